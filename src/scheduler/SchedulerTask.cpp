@@ -92,38 +92,13 @@ void tellWhy(QString* why, const QString& path, int error)
 
 bool writeFileAtomically(const QString& path, const QByteArray& data, int mode, QString* why)
 {
-    const QString folder = QFileInfo(path).absolutePath();
-    errno = 0;
-    if (!FileModes::makePath(folder)) {
-        // A folder of the path that is a file leaves errno at EEXIST; say what it means.
-        tellWhy(why, folder, errno == 0 || errno == EEXIST ? ENOTDIR : errno);
-        return false;
-    }
-    const QByteArray target = QFile::encodeName(path);
-    QByteArray temp = QFile::encodeName(folder) + "/.tmp-XXXXXX";
-    // mkstemp makes the file 0600 with O_EXCL, so nothing else ever sees it half-written or opened wider.
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        tellWhy(why, path, errno);
-        return false;
-    }
     int error = 0;
-    auto step = [&error](bool ok) {
-        if (!ok && error == 0)
-            error = errno ? errno : EIO;
-        return ok;
-    };
-    errno = 0;
-    bool ok = step(FileModes::writeAll(fd, data));
-    ok = ok && step(::fchmod(fd, mode_t(mode)) == 0) && step(::fsync(fd) == 0);
-    ok = step(::close(fd) == 0) && ok;
-    // rename replaces a link at the target name, never writes through it.
-    ok = ok && step(::rename(temp.constData(), target.constData()) == 0);
-    if (!ok) {
-        ::unlink(temp.constData());
-        tellWhy(why, path, error);
-    }
-    return ok;
+    QString where;
+    if (FileModes::writeWhole(
+            path, mode, [&data](QIODevice& file) { return file.write(data) == data.size(); }, &error, &where))
+        return true;
+    tellWhy(why, where, error);
+    return false;
 }
 
 bool writeAgent(Kind kind, int frequency, const QTime& time, const QDate& today, QString* why)
@@ -172,7 +147,11 @@ bool reloadAgents(Kind kind, QString* why)
 
 bool writeList(const QString& path, const QStringList& entries, QString* why)
 {
-    const SchedulerList::Document doc = SchedulerList::document(entries);
+    SchedulerList::Document doc;
+    int error = 0;
+    QString where;
+    if (SchedulerList::write(path, entries, &doc, &error, &where))
+        return true;
     if (doc.problem == SchedulerList::Document::TooLarge) {
         if (why)
             *why = QCoreApplication::translate(
@@ -189,7 +168,8 @@ bool writeList(const QString& path, const QStringList& entries, QString* why)
                        .arg(FileNames::shown(entries.at(doc.entry)));
         return false;
     }
-    return writeFileAtomically(path, doc.bytes, 0644, why);
+    tellWhy(why, where, error);
+    return false;
 }
 
 QStringList readList(const QString& path, QString* problem)
