@@ -742,9 +742,10 @@ private slots:
         // An old file: its attributes lie in their home places, not only in the log.
         QVERIFY(volume.unmount());
         QVERIFY(mountAgain(volume));
-        QByteArray before = outsideTheLog(fs, volume.image);
+        const QByteArray before = outsideTheLog(fs, volume.image);
+        QVERIFY(!before.isEmpty());
         for (const QByteArray& mark : markers)
-            QVERIFY2(before.contains(mark) || fs != QLatin1String("btrfs"), mark.constData());
+            QVERIFY2(before.contains(mark), mark.constData());
 
         ActingUser user;
         if (asUser)

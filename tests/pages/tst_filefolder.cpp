@@ -129,7 +129,9 @@ void TestFileFolder::protectedPaths_data()
     QTest::newRow("home with slash") << h + "/" << true;
     QTest::newRow("parent of home") << h + "/.." << true;
     QTest::newRow("dot-dot back into home") << h + "/Docs/../" << true;
-    QTest::newRow("dot-dot out to etc") << h + "/Docs/../../../../../../../../../../etc/passwd" << true;
+    // Up to the root from wherever the test's home lies, however deep.
+    const QString toRoot = QStringLiteral("/..").repeated(QDir::cleanPath(h + "/Docs").count(QLatin1Char('/')));
+    QTest::newRow("dot-dot out to etc") << h + "/Docs" + toRoot + "/etc/passwd" << true;
     QTest::newRow("user folder") << h + "/Docs" << false;
     QTest::newRow("user file") << h + "/Docs/a.txt" << false;
     QTest::newRow("data folder") << VantorApp::dataFolder() << true;

@@ -528,9 +528,8 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("inFolder");
-        QStringList kinds{QStringLiteral("pipe"), QStringLiteral("socket")};
-        if (::geteuid() == 0)
-            kinds << QStringLiteral("character node") << QStringLiteral("block node");
+        const QStringList kinds{QStringLiteral("pipe"), QStringLiteral("socket"), QStringLiteral("character node"),
+                                QStringLiteral("block node")};
         for (const QString& kind : kinds) {
             QTest::newRow(qPrintable(kind + QStringLiteral(", chosen"))) << kind << false;
             QTest::newRow(qPrintable(kind + QStringLiteral(", in a chosen folder"))) << kind << true;
@@ -541,6 +540,8 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(bool, inFolder);
+        if (kind.endsWith(QLatin1String(" node")) && ::geteuid() != 0)
+            QSKIP("needs root: device nodes");
         // Short: a socket's path has room for about a hundred bytes.
         const QString folder = m_root.base() + QStringLiteral("/s%1").arg(++m_specials);
         QVERIFY(QDir().mkpath(folder));

@@ -19,6 +19,7 @@
 #include "shell/VantorMain.h"
 #include "shell/connecttocloud.h"
 #include "theme/Theme.h"
+#include "volumes/DriveInsertEjectInfo.h"
 #include "support/FixtureVolume.h"
 #include "support/Contrast.h"
 #include "support/LaunchRecorder.h"
@@ -195,10 +196,21 @@ void TestTracesMain::init()
     storeCloudAccount(QString(), QString());
     QSettings(app->m_settingsPath, PlistFormat::format()).setValue("VXF_State", 0);
     m_launches.clear();
+    // The free-space page lists a volume of the test's own, and hears of no
+    // drive, whatever this machine mounts or unmounts meanwhile.
+    const QString mount = m_root.base() + "/vol";
+    QVERIFY(QDir().mkpath(mount));
+    EraseUnusedSpace::setVolumeSource([mount] { return QList<VolumeFacts>{fixtureVolume(mount)}; });
+    const QString table = m_root.base() + "/mountinfo";
+    QVERIFY(TestRoot::writeFile(table, "22 1 8:1 / " + QFile::encodeName(mount) + " rw - ext4 /dev/fixture1 rw\n"));
+    DriveInsertEjectInfo::setMountTable(table);
+    m_driveInsertEjectInfo.startWatching();
 }
 
 void TestTracesMain::cleanup()
 {
+    EraseUnusedSpace::setVolumeSource(nullptr);
+    DriveInsertEjectInfo::setMountTable(QString());
     VantorApp::GetInstance()->m_bErasureRunning = false;
     TracesMain::DestroyInstance();
     flushDeletes();
@@ -913,11 +925,6 @@ void TestTracesMain::pagesMadeLateHeardOfChanges()
     VantorApp* app = VantorApp::GetInstance();
     const bool startupComplete = app->m_bStartupComplete;
     app->m_bStartupComplete = true;
-    // One volume whose free space stays put between the two pages.
-    const QString mount = m_root.base() + "/vol";
-    QVERIFY(QDir().mkpath(mount));
-    EraseUnusedSpace::setVolumeSource([mount] { return QList<VolumeFacts>{fixtureVolume(mount)}; });
-    auto restoreVolumes = qScopeGuard([] { EraseUnusedSpace::setVolumeSource(nullptr); });
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral("LANG_DE"), QStringLiteral(VANTOR_INNER_RESOURCES_DIR "/Translation/DE")));
     const int fromLook = change == 1 ? 1 : 0;

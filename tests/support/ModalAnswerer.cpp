@@ -4,11 +4,35 @@
 #include <QDialog>
 #include <QLabel>
 
+namespace {
+
+int s_live = 0;
+
+} // namespace
+
 ModalAnswerer::ModalAnswerer(QList<int> answers) : m_answers(std::move(answers))
 {
+    ++s_live;
     m_timer.setInterval(10);
     connect(&m_timer, &QTimer::timeout, this, &ModalAnswerer::check);
     m_timer.start();
+}
+
+ModalAnswerer::~ModalAnswerer()
+{
+    --s_live;
+}
+
+int ModalAnswerer::liveCount()
+{
+    return s_live;
+}
+
+QString ModalAnswerer::describe(const QDialog* dialog)
+{
+    const auto* title = dialog->findChild<QLabel*>(QStringLiteral("label"));
+    const auto* text = dialog->findChild<QLabel*>(QStringLiteral("MessageString"));
+    return (title ? title->text() : dialog->windowTitle()) + QLatin1Char('|') + (text ? text->text() : QString());
 }
 
 void ModalAnswerer::check()
@@ -16,9 +40,6 @@ void ModalAnswerer::check()
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (!dialog || !dialog->isVisible())
         return;
-    const auto* title = dialog->findChild<QLabel*>(QStringLiteral("label"));
-    const auto* text = dialog->findChild<QLabel*>(QStringLiteral("MessageString"));
-    m_messages << (title ? title->text() : dialog->windowTitle()) + QLatin1Char('|') +
-                      (text ? text->text() : QString());
+    m_messages << describe(dialog);
     dialog->done(m_answers.isEmpty() ? 0 : m_answers.takeFirst());
 }

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTimer>
 
+class QDialog;
+
 // Answers the modal dialogs a test's code opens (the program's MessageBox and
 // any other QDialog): while it lives it watches for an active modal dialog,
 // records "title|message" (the labels named "label" and "MessageString", or
@@ -14,8 +16,14 @@ class ModalAnswerer : public QObject
 {
 public:
     explicit ModalAnswerer(QList<int> answers = {});
+    ~ModalAnswerer() override;
     QStringList messages() const { return m_messages; }
     void clear() { m_messages.clear(); }
+
+    // How many answerers are alive: while one is, every dialog has an answer.
+    static int liveCount();
+    // "title|message" of a dialog, as messages() records it.
+    static QString describe(const QDialog* dialog);
 
 private:
     void check();

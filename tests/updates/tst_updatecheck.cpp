@@ -102,6 +102,9 @@ private:
 
 void TestUpdateCheck::initTestCase()
 {
+    // Without it every fetch fails as if no server answered: said here, once.
+    const QString noModule = UpdateFetch::moduleProblem();
+    QVERIFY2(noModule.isEmpty(), qPrintable(noModule));
     QVERIFY(m_root.isValid());
     QVERIFY(m_server.isListening());
     QVERIFY(m_certificates.isValid());
