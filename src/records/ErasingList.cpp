@@ -134,8 +134,7 @@ bool ErasingList::begin(const QString& processId, const QString& startTime, int 
     // Never another run's list: a name taken already is not used.
     m_fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (m_fd < 0) {
-        *why =
-            QStringLiteral("%1 cannot be made: %2").arg(m_path, QString::fromLocal8Bit(std::strerror(errno)));
+        *why = refusalText(Refusal::RecordsListUnmade, {m_path, QString::fromLocal8Bit(std::strerror(errno))});
         return false;
     }
     QByteArray header = kHeader;
@@ -150,11 +149,9 @@ bool ErasingList::begin(const QString& processId, const QString& startTime, int 
         ::close(m_fd);
         m_fd = -1;
         ::unlink(native.constData());
-        *why =
-            QStringLiteral("there is no room for the records of this erasure in %1 (%2 bytes are needed: %3)")
-                .arg(QFile::decodeName(native).section(QLatin1Char('/'), 0, -2))
-                .arg(room)
-                .arg(QString::fromLocal8Bit(std::strerror(shown)));
+        *why = refusalText(Refusal::NoRoomForRecords, {QFile::decodeName(native).section(QLatin1Char('/'), 0, -2),
+                                                       QString::number(room),
+                                                       QString::fromLocal8Bit(std::strerror(shown))});
         return false;
     }
     // The new entry of the folder lasts as well.
