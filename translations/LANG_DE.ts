@@ -2130,7 +2130,7 @@ Bitte schreiben Sie an:
     </message>
     <message>
         <source>Update: Vantor File Eraser </source>
-        <translation>Update: Vantor File Eraser </translation>
+        <translation>Update für Vantor File Eraser </translation>
     </message>
     <message>
         <source>New version details:&lt;br&gt;</source>

@@ -405,7 +405,8 @@ std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRe
             noteItem.rect = QRect(noteX, y + height + 2, rightEnd - noteX, noteHeight - 2);
             out.push_back(noteItem);
         }
-        y += qMax(pitch, height + noteHeight + 16);
+        // A row taller than one line (a long path, a note) takes its extra height besides.
+        y += pitch + (height - lineHeight) + noteHeight;
     };
     if (type == QLatin1String("2") || type == QLatin1String("0") || type == QLatin1String("4")) {
         for (const FileDataInfo& file : input.files) {

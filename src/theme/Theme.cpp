@@ -14,6 +14,7 @@
 #include <QFocusEvent>
 #include <QFocusFrame>
 #include <QHash>
+#include <QLayout>
 #include <QMutex>
 #include <QSet>
 #include <QPointer>
@@ -220,14 +221,16 @@ private:
             return;
         frame->ensurePolished();
         view->ensurePolished();
+        // Laid out at the size it was given, to see what the rows get.
+        if (QLayout* layout = frame->layout())
+            layout->activate();
         int rows = 0;
         for (int i = 0; i < combo->count(); ++i)
             rows += view->sizeHintForRow(i);
-        // What the window holds around the rows: its frame, margins and the view's frame.
-        const int chrome = frame->height() - view->viewport()->height();
-        const int needed = rows + qMax(0, chrome);
-        if (needed <= frame->height())
+        const int extra = rows + 2 * view->frameWidth() - view->height();
+        if (extra <= 0)
             return;
+        const int needed = frame->height() + extra;
         QRect geometry = frame->geometry();
         geometry.setHeight(needed);
         // Kept on the screen: a list that would run off its bottom opens upwards.
@@ -237,6 +240,8 @@ private:
                 geometry.moveBottom(room.bottom());
         }
         frame->setGeometry(geometry);
+        if (QLayout* layout = frame->layout())
+            layout->activate();
     }
 };
 

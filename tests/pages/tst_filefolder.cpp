@@ -393,6 +393,7 @@ void TestFileFolder::searchDialogChecks()
     dialog.setChosenLocation(QDir::homePath());
     QCOMPARE(dialog.location(), QDir::homePath());
     QVERIFY(VantorApp::RestrictSystemFolder(QDir::homePath()));
+    dialog.setChosenLocation(m_folder);
 
     // Three "*" in one name are refused; two in each of several names pass.
     QVERIFY(dialog.CheckSeprator(QStringLiteral("a*b*c;;x*y;*z;w*")));

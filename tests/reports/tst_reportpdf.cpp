@@ -289,7 +289,7 @@ private slots:
         useLanguage(LangEnglish);
         QVERIFY(ReportFixture::seed(db));
         // Lines break where the paper ends: compared without white space.
-        auto bare = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); };
+        auto bare = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("[\\s\\x{00A0}\\x{202F}]"))); };
         QVERIFY2(reason != wipeNoteRecordText(item), qPrintable(reason));
         QVERIFY2(bare(two).contains(bare(reason)), qPrintable(reason + QLatin1Char('\n') + two));
         QVERIFY(!two.contains(QStringLiteral("Not erased")));

@@ -24,6 +24,7 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTableWidget>
+#include <QLabel>
 #include <QtTest>
 
 #include <unistd.h>
