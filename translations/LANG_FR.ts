@@ -622,7 +622,7 @@ Le document se trouve ici&#xa0;:
     </message>
     <message>
         <source>the task&apos;s command is %1 characters long, longer than cron takes. Its longest parts: %2. Use shorter folder names there (or move the program or the data folder to a shorter path) and schedule the task again.</source>
-        <translation>la commande de la tâche fait %1 caractères, plus que cron n&apos;accepte. Ses parties les plus longues : %2. Utilisez des noms de dossiers plus courts à ces endroits (ou déplacez le programme ou le dossier de données vers un chemin plus court) et planifiez de nouveau la tâche.</translation>
+        <translation>la commande de la tâche fait %1 caractères, plus que cron n&apos;accepte. Ses parties les plus longues&#xa0;: %2. Utilisez des noms de dossiers plus courts à ces endroits (ou déplacez le programme ou le dossier de données vers un chemin plus court) et planifiez de nouveau la tâche.</translation>
     </message>
 </context>
 <context>
@@ -1575,7 +1575,7 @@ Ce dossier ne peut pas être effacé.</translation>
     </message>
     <message>
         <source>the administrator&apos;s tasks run as root, and %1 can change %2: the task would run as root whatever is put there. Install Vantor File Eraser in a folder only the administrator can change (such as /opt) and schedule the task from there</source>
-        <translation>les tâches de l&apos;administrateur s&apos;exécutent en tant que root, et %1 peut modifier %2 : la tâche exécuterait en tant que root tout ce qui y est placé. Installez Vantor File Eraser dans un dossier que seul l&apos;administrateur peut modifier (par exemple /opt) et planifiez la tâche depuis ce dossier</translation>
+        <translation>les tâches de l&apos;administrateur s&apos;exécutent en tant que root, et %1 peut modifier %2&#xa0;: la tâche exécuterait en tant que root tout ce qui y est placé. Installez Vantor File Eraser dans un dossier que seul l&apos;administrateur peut modifier (par exemple /opt) et planifiez la tâche depuis ce dossier</translation>
     </message>
     <message>
         <source>files and folders</source>
@@ -1591,7 +1591,7 @@ Ce dossier ne peut pas être effacé.</translation>
     </message>
     <message>
         <source>The scheduled erasure of %1 starts Vantor File Eraser from %2, which is not there any more, and could not be moved to %3: %4. Schedule the task again.</source>
-        <translation>L&apos;effacement planifié de %1 lance Vantor File Eraser depuis %2, où il ne se trouve plus, et n&apos;a pas pu être déplacé vers %3 : %4. Planifiez de nouveau la tâche.</translation>
+        <translation>L&apos;effacement planifié de %1 lance Vantor File Eraser depuis %2, où il ne se trouve plus, et n&apos;a pas pu être déplacé vers %3&#xa0;: %4. Planifiez de nouveau la tâche.</translation>
     </message>
 </context>
 <context>

@@ -198,7 +198,7 @@ L&apos;indirizzo è:
     </message>
     <message>
         <source>Total Size</source>
-        <translation>Dimensione totale</translation>
+        <translation>Dim. totale</translation>
     </message>
     <message>
         <source>File</source>
@@ -2120,7 +2120,7 @@ Scrivi a:
     </message>
     <message>
         <source>Total Size</source>
-        <translation>Dimensione totale</translation>
+        <translation>Dim. totale</translation>
     </message>
     <message>
         <source>File</source>

@@ -210,13 +210,16 @@ void MessageBox::fitTexts()
     if (textHeight <= message->height())
         return;
     message->resize(message->width(), textHeight);
+    // The panel's layout grows the panel at once to hold the taller text
+    // above the button row; the box and its frames follow by as much.
+    const int before = ui->RightPanel->height();
     ui->RightPanel_Header->setMinimumHeight(message->y() + textHeight + 4);
     QLayout* layout = ui->RightPanel->layout();
     layout->activate();
-    const int extra = layout->minimumSize().height() - ui->RightPanel->height();
+    const int extra = qMax(layout->minimumSize().height(), ui->RightPanel->height()) - before;
     if (extra > 0) {
-        for (QWidget* w : {static_cast<QWidget*>(ui->frame), ui->LeftPanel, static_cast<QWidget*>(ui->RightPanel),
-                           static_cast<QWidget*>(this)}) {
+        ui->RightPanel->resize(ui->RightPanel->width(), before + extra);
+        for (QWidget* w : {static_cast<QWidget*>(ui->frame), ui->LeftPanel, static_cast<QWidget*>(this)}) {
             w->setMinimumHeight(w->minimumHeight() + extra);
             if (w->maximumHeight() < QWIDGETSIZE_MAX)
                 w->setMaximumHeight(w->maximumHeight() + extra);

@@ -220,19 +220,7 @@ QStringList cutTexts(QWidget* window)
 // The colour most of a picture shows.
 QColor commonColour(const QImage& image)
 {
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            ++counts[image.pixel(x, y) | 0xFF000000u];
-    QRgb best = 0;
-    int most = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > most) {
-            most = it.value();
-            best = it.key();
-        }
-    }
-    return QColor(best);
+    return Contrast::groundOf(image, image.rect());
 }
 
 // The strongest contrast any pixel of a picture has with its common colour:
@@ -427,7 +415,11 @@ void TestLabelFit::walk(QWidget* window, const QString& name)
 {
     window->show();
     QCoreApplication::processEvents();
-    for (const QString& line : cutTexts(window) + cutLists(window, Theme::isDark()) + brokenAddresses(window))
+    // A summary walked on its own has no ground of its own (the working
+    // window gives it one): its scroll bars are judged there, not here.
+    const bool ownGround = !name.endsWith(QLatin1String("summary"));
+    for (const QString& line :
+         cutTexts(window) + cutLists(window, Theme::isDark() && ownGround) + brokenAddresses(window))
         m_cut << name + QStringLiteral(": ") + line;
     // For a look by eye: VANTOR_GRAB names a folder for a picture of each window walked.
     const QString grabs = qEnvironmentVariable("VANTOR_GRAB");
