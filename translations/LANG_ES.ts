@@ -2132,6 +2132,21 @@ Escriba a:
     </message>
 </context>
 <context>
+    <name>UnendedRuns</name>
+    <message>
+        <source>Vantor File Eraser ended before an erasure was finished.</source>
+        <translation>Vantor File Eraser terminó antes de que finalizara un borrado.</translation>
+    </message>
+    <message>
+        <source>Erasure %1, started %2: %3 items erased, %4 left partly overwritten (erase them again), %5 not reached.</source>
+        <translation>Borrado %1, iniciado el %2: %3 elementos borrados, %4 dejados sobrescritos en parte (bórrelos de nuevo), %5 no alcanzados.</translation>
+    </message>
+    <message>
+        <source>The Reports page lists every item of the erasure with its status.</source>
+        <translation>La página Informes muestra cada elemento del borrado con su estado.</translation>
+    </message>
+</context>
+<context>
     <name>UpdateFetch</name>
     <message>
         <source>The update address does not use a secure connection (https).</source>
@@ -2650,6 +2665,30 @@ Escriba a:
     <message>
         <source>the program could not be started from %1</source>
         <translation>no se pudo iniciar el programa desde %1</translation>
+    </message>
+    <message>
+        <source>Not erased: the program ended before it reached this item.</source>
+        <translation>No borrado: el programa terminó antes de llegar a este elemento.</translation>
+    </message>
+    <message>
+        <source>The program ended while erasing it, and at the next start %1 was not there, so it could not be checked: it may be partly overwritten.</source>
+        <translation>El programa terminó mientras lo borraba y en el siguiente inicio %1 no estaba, así que no se pudo comprobar: puede estar sobrescrito en parte.</translation>
+    </message>
+    <message>
+        <source>Not erased: it was found during the erasure, and the data folder had no room to record it before it would be touched.</source>
+        <translation>No borrado: se encontró durante el borrado y la carpeta de datos no tenía espacio para registrarlo antes de tocarlo.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to write the erasure to disk...</source>
+        <translation>Esperando a que %1 escriba el borrado en el disco...</translation>
+    </message>
+    <message>
+        <source>Clearing the freed file entries of %1...</source>
+        <translation>Limpiando las entradas de archivo liberadas de %1...</translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked for this erasure</source>
+        <translation>no se puede bloquear %1 para este borrado</translation>
     </message>
 </context>
 <context>

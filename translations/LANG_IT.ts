@@ -2132,6 +2132,21 @@ Scrivi a:
     </message>
 </context>
 <context>
+    <name>UnendedRuns</name>
+    <message>
+        <source>Vantor File Eraser ended before an erasure was finished.</source>
+        <translation>Vantor File Eraser è terminato prima che una cancellazione fosse completata.</translation>
+    </message>
+    <message>
+        <source>Erasure %1, started %2: %3 items erased, %4 left partly overwritten (erase them again), %5 not reached.</source>
+        <translation>Cancellazione %1, avviata il %2: %3 elementi cancellati, %4 lasciati parzialmente sovrascritti (cancellarli di nuovo), %5 non raggiunti.</translation>
+    </message>
+    <message>
+        <source>The Reports page lists every item of the erasure with its status.</source>
+        <translation>La pagina Rapporti elenca ogni elemento della cancellazione con il suo stato.</translation>
+    </message>
+</context>
+<context>
     <name>UpdateFetch</name>
     <message>
         <source>The update address does not use a secure connection (https).</source>
@@ -2650,6 +2665,30 @@ Scrivi a:
     <message>
         <source>the program could not be started from %1</source>
         <translation>impossibile avviare il programma da %1</translation>
+    </message>
+    <message>
+        <source>Not erased: the program ended before it reached this item.</source>
+        <translation>Non cancellato: il programma è terminato prima di raggiungere questo elemento.</translation>
+    </message>
+    <message>
+        <source>The program ended while erasing it, and at the next start %1 was not there, so it could not be checked: it may be partly overwritten.</source>
+        <translation>Il programma è terminato durante la sua cancellazione e all’avvio successivo %1 non era presente, quindi non è stato possibile verificarlo: potrebbe essere parzialmente sovrascritto.</translation>
+    </message>
+    <message>
+        <source>Not erased: it was found during the erasure, and the data folder had no room to record it before it would be touched.</source>
+        <translation>Non cancellato: è stato trovato durante la cancellazione e la cartella dei dati non aveva spazio per registrarlo prima di modificarlo.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to write the erasure to disk...</source>
+        <translation>In attesa che %1 scriva la cancellazione sul disco...</translation>
+    </message>
+    <message>
+        <source>Clearing the freed file entries of %1...</source>
+        <translation>Pulizia delle voci di file liberate di %1...</translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked for this erasure</source>
+        <translation>impossibile bloccare %1 per questa cancellazione</translation>
     </message>
 </context>
 <context>
