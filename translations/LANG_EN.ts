@@ -1509,19 +1509,19 @@ Selected folder can&apos;t be erased.</translation>
     <name>SchedulerTask</name>
     <message>
         <source>it is a protected folder or lies in one</source>
-        <translation>it is a protected folder or lies in one</translation>
+        <translation type="vanished">it is a protected folder or lies in one</translation>
     </message>
     <message>
         <source>it belongs to another user</source>
-        <translation>it belongs to another user</translation>
+        <translation type="vanished">it belongs to another user</translation>
     </message>
     <message>
         <source>it lies in a folder another user may change</source>
-        <translation>it lies in a folder another user may change</translation>
+        <translation type="vanished">it lies in a folder another user may change</translation>
     </message>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
-        <translation>the task list is not the user&apos;s own or others may change it</translation>
+        <translation type="vanished">the task list is not the user&apos;s own or others may change it</translation>
     </message>
     <message>
         <source>%1 could not be written (%2)</source>
@@ -1533,11 +1533,11 @@ Selected folder can&apos;t be erased.</translation>
     </message>
     <message>
         <source>the task list could not be read (%1)</source>
-        <translation>the task list could not be read (%1)</translation>
+        <translation type="vanished">the task list could not be read (%1)</translation>
     </message>
     <message>
         <source>the task list could not be read: it is damaged or is not a task list</source>
-        <translation>the task list could not be read: it is damaged or is not a task list</translation>
+        <translation type="vanished">the task list could not be read: it is damaged or is not a task list</translation>
     </message>
     <message>
         <source>the task list would be larger than %1 MB, the most a task list can hold. Choose fewer items, or folders that hold them</source>
@@ -1549,15 +1549,15 @@ Selected folder can&apos;t be erased.</translation>
     </message>
     <message>
         <source>the task list is missing: it was removed or moved after the task was scheduled. Schedule the task again</source>
-        <translation>the task list is missing: it was removed or moved after the task was scheduled. Schedule the task again</translation>
+        <translation type="vanished">the task list is missing: it was removed or moved after the task was scheduled. Schedule the task again</translation>
     </message>
     <message>
         <source>the task list is larger than %1 MB, the most a task list can hold. Schedule the task again with fewer items</source>
-        <translation>the task list is larger than %1 MB, the most a task list can hold. Schedule the task again with fewer items</translation>
+        <translation type="vanished">the task list is larger than %1 MB, the most a task list can hold. Schedule the task again with fewer items</translation>
     </message>
     <message>
         <source>this entry is not a full path</source>
-        <translation>this entry is not a full path</translation>
+        <translation type="vanished">this entry is not a full path</translation>
     </message>
     <message>
         <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
@@ -1863,7 +1863,7 @@ Selected folder can&apos;t be erased.</translation>
     </message>
     <message>
         <source>the hand-off record %1 could not be written (%2)</source>
-        <translation>the hand-off record %1 could not be written (%2)</translation>
+        <translation type="vanished">the hand-off record %1 could not be written (%2)</translation>
     </message>
     <message>
         <source>Scheduled erasure not run: %1</source>
@@ -1871,11 +1871,11 @@ Selected folder can&apos;t be erased.</translation>
     </message>
     <message>
         <source>the program could not be started from %1</source>
-        <translation>the program could not be started from %1</translation>
+        <translation type="vanished">the program could not be started from %1</translation>
     </message>
     <message>
         <source>the hand-off record %1 was not there to be taken (another start of the program took or removed it)</source>
-        <translation>the hand-off record %1 was not there to be taken (another start of the program took or removed it)</translation>
+        <translation type="vanished">the hand-off record %1 was not there to be taken (another start of the program took or removed it)</translation>
     </message>
     <message>
         <source>The data folder %1 cannot be used: the folder %2 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
@@ -2633,6 +2633,58 @@ Please write to:
         <translation>Names of the files and folders erased on %1 may still be readable in its log, which an erasure of its unused space clears, and in the listings its small folders keep inside their inodes, which no erasure of this program reaches.</translation>
     </message>
     <message>
+        <source>it is a protected folder or lies in one</source>
+        <translation>it is a protected folder or lies in one</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>it belongs to another user</translation>
+    </message>
+    <message>
+        <source>it lies in a folder another user may change</source>
+        <translation>it lies in a folder another user may change</translation>
+    </message>
+    <message>
+        <source>the task list is not the user&apos;s own or others may change it</source>
+        <translation>the task list is not the user&apos;s own or others may change it</translation>
+    </message>
+    <message>
+        <source>the task list is missing: it was removed or moved after the task was scheduled. Schedule the task again</source>
+        <translation>the task list is missing: it was removed or moved after the task was scheduled. Schedule the task again</translation>
+    </message>
+    <message>
+        <source>the task list could not be read (%1)</source>
+        <translation>the task list could not be read (%1)</translation>
+    </message>
+    <message>
+        <source>the task list could not be read: it is damaged or is not a task list</source>
+        <translation>the task list could not be read: it is damaged or is not a task list</translation>
+    </message>
+    <message>
+        <source>the task list is larger than %1 MB, the most a task list can hold. Schedule the task again with fewer items</source>
+        <translation>the task list is larger than %1 MB, the most a task list can hold. Schedule the task again with fewer items</translation>
+    </message>
+    <message>
+        <source>this entry is not a full path</source>
+        <translation>this entry is not a full path</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made: %2</source>
+        <translation>%1 cannot be made: %2</translation>
+    </message>
+    <message>
+        <source>there is no room for the records of this erasure in %1 (%2 bytes are needed: %3)</source>
+        <translation>there is no room for the records of this erasure in %1 (%2 bytes are needed: %3)</translation>
+    </message>
+    <message>
+        <source>the hand-off record %1 could not be written (%2)</source>
+        <translation>the hand-off record %1 could not be written (%2)</translation>
+    </message>
+    <message>
+        <source>the hand-off record %1 was not there to be taken (another start of the program took or removed it)</source>
+        <translation>the hand-off record %1 was not there to be taken (another start of the program took or removed it)</translation>
+    </message>
+    <message>
         <source>Not erased: the program ended before it reached this item.</source>
         <translation>Not erased: the program ended before it reached this item.</translation>
     </message>
@@ -2663,6 +2715,14 @@ Please write to:
     <message>
         <source>Not erased: %1 belongs to another user, and the sticky bit of its folder lets only its owner remove it; it was left as it was.</source>
         <translation>Not erased: %1 belongs to another user, and the sticky bit of its folder lets only its owner remove it; it was left as it was.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked for this erasure</source>
+        <translation>%1 cannot be locked for this erasure</translation>
+    </message>
+    <message>
+        <source>the program could not be started from %1</source>
+        <translation>the program could not be started from %1</translation>
     </message>
 </context>
 <context>

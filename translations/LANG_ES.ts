@@ -1400,7 +1400,7 @@ El documento está aquí:
     </message>
     <message>
         <source>Erase Files &amp;&amp; Folders</source>
-        <translation>Borrar archivos &amp;&amp; carpetas</translation>
+        <translation>Borrar archivos y carpetas</translation>
     </message>
     <message>
         <source>Daily</source>
@@ -1502,26 +1502,26 @@ La carpeta seleccionada no se puede borrar.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The task runs from your account&apos;s own schedule at the chosen time, as you. It needs no password: none is asked for or saved.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La tarea se ejecuta a la hora elegida desde la programación propia de su cuenta, como usted. No necesita contraseña: no se pide ni se guarda ninguna.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La tarea se ejecuta a la hora elegida desde la programación propia de su cuenta, con su usuario. No necesita contraseña: no se pide ni se guarda ninguna.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>SchedulerTask</name>
     <message>
         <source>it is a protected folder or lies in one</source>
-        <translation>es una carpeta protegida o está dentro de una</translation>
+        <translation type="vanished">es una carpeta protegida o está dentro de una</translation>
     </message>
     <message>
         <source>it belongs to another user</source>
-        <translation>pertenece a otro usuario</translation>
+        <translation type="vanished">pertenece a otro usuario</translation>
     </message>
     <message>
         <source>it lies in a folder another user may change</source>
-        <translation>está en una carpeta que otro usuario puede modificar</translation>
+        <translation type="vanished">está en una carpeta que otro usuario puede modificar</translation>
     </message>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
-        <translation>la lista de tareas no es del usuario u otros pueden modificarla</translation>
+        <translation type="vanished">la lista de tareas no es del usuario u otros pueden modificarla</translation>
     </message>
     <message>
         <source>%1 could not be written (%2)</source>
@@ -1533,11 +1533,11 @@ La carpeta seleccionada no se puede borrar.</translation>
     </message>
     <message>
         <source>the task list could not be read (%1)</source>
-        <translation>no se pudo leer la lista de tareas (%1)</translation>
+        <translation type="vanished">no se pudo leer la lista de tareas (%1)</translation>
     </message>
     <message>
         <source>the task list could not be read: it is damaged or is not a task list</source>
-        <translation>no se pudo leer la lista de tareas: está dañada o no es una lista de tareas</translation>
+        <translation type="vanished">no se pudo leer la lista de tareas: está dañada o no es una lista de tareas</translation>
     </message>
     <message>
         <source>the task list would be larger than %1 MB, the most a task list can hold. Choose fewer items, or folders that hold them</source>
@@ -1549,15 +1549,15 @@ La carpeta seleccionada no se puede borrar.</translation>
     </message>
     <message>
         <source>the task list is missing: it was removed or moved after the task was scheduled. Schedule the task again</source>
-        <translation>falta la lista de tareas: se eliminó o se movió después de programar la tarea. Programe la tarea de nuevo</translation>
+        <translation type="vanished">falta la lista de tareas: se eliminó o se movió después de programar la tarea. Programe la tarea de nuevo</translation>
     </message>
     <message>
         <source>the task list is larger than %1 MB, the most a task list can hold. Schedule the task again with fewer items</source>
-        <translation>la lista de tareas supera %1 MB, el máximo que puede contener una lista de tareas. Programe la tarea de nuevo con menos elementos</translation>
+        <translation type="vanished">la lista de tareas supera %1 MB, el máximo que puede contener una lista de tareas. Programe la tarea de nuevo con menos elementos</translation>
     </message>
     <message>
         <source>this entry is not a full path</source>
-        <translation>esta entrada no es una ruta completa</translation>
+        <translation type="vanished">esta entrada no es una ruta completa</translation>
     </message>
     <message>
         <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
@@ -1863,7 +1863,7 @@ La carpeta seleccionada no se puede borrar.</translation>
     </message>
     <message>
         <source>the hand-off record %1 could not be written (%2)</source>
-        <translation>no se pudo escribir el registro de traspaso %1 (%2)</translation>
+        <translation type="vanished">no se pudo escribir el registro de traspaso %1 (%2)</translation>
     </message>
     <message>
         <source>Scheduled erasure not run: %1</source>
@@ -1871,11 +1871,11 @@ La carpeta seleccionada no se puede borrar.</translation>
     </message>
     <message>
         <source>the program could not be started from %1</source>
-        <translation>no se pudo iniciar el programa desde %1</translation>
+        <translation type="vanished">no se pudo iniciar el programa desde %1</translation>
     </message>
     <message>
         <source>the hand-off record %1 was not there to be taken (another start of the program took or removed it)</source>
-        <translation>el registro de traspaso %1 no estaba disponible (otro inicio del programa lo tomó o lo eliminó)</translation>
+        <translation type="vanished">el registro de traspaso %1 no estaba disponible (otro inicio del programa lo tomó o lo eliminó)</translation>
     </message>
     <message>
         <source>The data folder %1 cannot be used: the folder %2 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
@@ -1937,7 +1937,7 @@ La carpeta seleccionada no se puede borrar.</translation>
     </message>
     <message>
         <source>          Erase Files &amp;&amp; Folders</source>
-        <translation>          Borrar archivos &amp;&amp; carpetas</translation>
+        <translation>          Borrar archivos y carpetas</translation>
     </message>
     <message>
         <source>          Erase Free Space</source>
@@ -2115,7 +2115,7 @@ Escriba a:
     </message>
     <message>
         <source>Records of an erasure are still being sent to Vantor cloud. Wait until they are sent, or exit now and send them later with Upload on the Reports page?</source>
-        <translation>Todavía se están enviando registros de un borrado a la nube de Vantor. ¿Esperar a que se envíen, o salir ahora y enviarlos más tarde con Cargar en la página de informes?</translation>
+        <translation>Todavía se están enviando registros de un borrado a la nube de Vantor. ¿Esperar a que se envíen, o salir ahora y enviarlos más tarde con Subir en la página de informes?</translation>
     </message>
     <message>
         <source>Wait</source>
@@ -2610,7 +2610,7 @@ Escriba a:
     </message>
     <message>
         <source>Not erased: %1 took more data than it holds without running full (its file system compresses or deduplicates what is written), so its unused space could not be overwritten.</source>
-        <translation>No borrado: %1 aceptó más datos de los que cabe sin llenarse (su sistema de archivos comprime o deduplica lo que se escribe), así que su espacio libre no se pudo sobrescribir.</translation>
+        <translation>No borrado: %1 aceptó más datos de los que caben en él sin llenarse (su sistema de archivos comprime o deduplica lo que se escribe), así que su espacio libre no se pudo sobrescribir.</translation>
     </message>
     <message>
         <source>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, now unused space. Erase the unused space of that volume to finish.</source>
@@ -2630,7 +2630,63 @@ Escriba a:
     </message>
     <message>
         <source>Names of the files and folders erased on %1 may still be readable in its log, which an erasure of its unused space clears, and in the listings its small folders keep inside their inodes, which no erasure of this program reaches.</source>
-        <translation>Los nombres de los archivos y carpetas borrados en %1 pueden seguir siendo legibles en su registro, que un borrado de su espacio libre vacía, y en las listas que sus carpetas pequeñas guardan dentro de sus inodos, que ningún borrado de este programa alcanza.</translation>
+        <translation>Los nombres de los archivos y carpetas borrados en %1 pueden seguir siendo legibles en su diario, que un borrado de su espacio libre vacía, y en las listas que sus carpetas pequeñas guardan dentro de sus inodos, que ningún borrado de este programa alcanza.</translation>
+    </message>
+    <message>
+        <source>it is a protected folder or lies in one</source>
+        <translation>es una carpeta protegida o está dentro de una</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>it lies in a folder another user may change</source>
+        <translation>está en una carpeta que otro usuario puede modificar</translation>
+    </message>
+    <message>
+        <source>the task list is not the user&apos;s own or others may change it</source>
+        <translation>la lista de tareas no es del usuario u otros pueden modificarla</translation>
+    </message>
+    <message>
+        <source>the task list is missing: it was removed or moved after the task was scheduled. Schedule the task again</source>
+        <translation>falta la lista de tareas: se eliminó o se movió después de programar la tarea. Programe la tarea de nuevo</translation>
+    </message>
+    <message>
+        <source>the task list could not be read (%1)</source>
+        <translation>no se pudo leer la lista de tareas (%1)</translation>
+    </message>
+    <message>
+        <source>the task list could not be read: it is damaged or is not a task list</source>
+        <translation>no se pudo leer la lista de tareas: está dañada o no es una lista de tareas</translation>
+    </message>
+    <message>
+        <source>the task list is larger than %1 MB, the most a task list can hold. Schedule the task again with fewer items</source>
+        <translation>la lista de tareas supera %1 MB, el máximo que puede contener una lista de tareas. Programe la tarea de nuevo con menos elementos</translation>
+    </message>
+    <message>
+        <source>this entry is not a full path</source>
+        <translation>esta entrada no es una ruta completa</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made: %2</source>
+        <translation>no se puede crear %1: %2</translation>
+    </message>
+    <message>
+        <source>there is no room for the records of this erasure in %1 (%2 bytes are needed: %3)</source>
+        <translation>no hay espacio para los registros de este borrado en %1 (se necesitan %2 bytes: %3)</translation>
+    </message>
+    <message>
+        <source>the hand-off record %1 could not be written (%2)</source>
+        <translation>no se pudo escribir el registro de traspaso %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the hand-off record %1 was not there to be taken (another start of the program took or removed it)</source>
+        <translation>el registro de traspaso %1 no estaba disponible (otro inicio del programa lo tomó o lo eliminó)</translation>
+    </message>
+    <message>
+        <source>the program could not be started from %1</source>
+        <translation>no se pudo iniciar el programa desde %1</translation>
     </message>
     <message>
         <source>Not erased: the program ended before it reached this item.</source>
@@ -2663,6 +2719,10 @@ Escriba a:
     <message>
         <source>Not erased: %1 belongs to another user, and the sticky bit of its folder lets only its owner remove it; it was left as it was.</source>
         <translation>No borrado: %1 pertenece a otro usuario y el sticky bit de su carpeta solo permite eliminarlo a su propietario; se dejó como estaba.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked for this erasure</source>
+        <translation>no se puede bloquear %1 para este borrado</translation>
     </message>
 </context>
 <context>
@@ -2783,7 +2843,7 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
     </message>
     <message>
         <source>Not every record of erasure run %1 reached Vantor cloud. Upload it from the Reports page to send the rest.</source>
-        <translation>No todos los registros del borrado %1 llegaron a la nube de Vantor. Cárguelo desde la página de informes para enviar el resto.</translation>
+        <translation>No todos los registros del borrado %1 llegaron a la nube de Vantor. Súbalo desde la página de informes para enviar el resto.</translation>
     </message>
     <message>
         <source>Erase</source>
@@ -3154,7 +3214,7 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
     </message>
     <message>
         <source>Not fully sent to Vantor cloud: click to upload it.</source>
-        <translation>No se envió por completo a la nube de Vantor: haga clic para cargarlo.</translation>
+        <translation>No se envió por completo a la nube de Vantor: haga clic para subirlo.</translation>
     </message>
 </context>
 <context>

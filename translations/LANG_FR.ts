@@ -632,7 +632,7 @@ Le document se trouve ici&#xa0;:
     </message>
     <message>
         <source>the task&apos;s command is %1 characters long, longer than cron takes. Its longest parts: %2. Use shorter folder names there (or move the program or the data folder to a shorter path) and schedule the task again.</source>
-        <translation>la commande de la tâche fait %1 caractères, plus que cron n&apos;accepte. Ses parties les plus longues : %2. Utilisez des noms de dossiers plus courts à ces endroits (ou déplacez le programme ou le dossier de données vers un chemin plus court) et planifiez de nouveau la tâche.</translation>
+        <translation>la commande de la tâche fait %1 caractères, plus que cron n&apos;accepte. Ses parties les plus longues&#xa0;: %2. Utilisez des noms de dossiers plus courts à ces endroits (ou déplacez le programme ou le dossier de données vers un chemin plus court) et planifiez de nouveau la tâche.</translation>
     </message>
 </context>
 <context>
@@ -1400,7 +1400,7 @@ Le document se trouve ici&#xa0;:
     </message>
     <message>
         <source>Erase Files &amp;&amp; Folders</source>
-        <translation>Effacer fichiers &amp;&amp; dossiers</translation>
+        <translation>Effacer fichiers et dossiers</translation>
     </message>
     <message>
         <source>Daily</source>
@@ -1509,19 +1509,19 @@ Ce dossier ne peut pas être effacé.</translation>
     <name>SchedulerTask</name>
     <message>
         <source>it is a protected folder or lies in one</source>
-        <translation>c&apos;est un dossier protégé ou il se trouve dans l&apos;un d&apos;eux</translation>
+        <translation type="vanished">c&apos;est un dossier protégé ou il se trouve dans l&apos;un d&apos;eux</translation>
     </message>
     <message>
         <source>it belongs to another user</source>
-        <translation>il appartient à un autre utilisateur</translation>
+        <translation type="vanished">il appartient à un autre utilisateur</translation>
     </message>
     <message>
         <source>it lies in a folder another user may change</source>
-        <translation>il se trouve dans un dossier qu&apos;un autre utilisateur peut modifier</translation>
+        <translation type="vanished">il se trouve dans un dossier qu&apos;un autre utilisateur peut modifier</translation>
     </message>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
-        <translation>la liste de tâches n&apos;appartient pas à l&apos;utilisateur ou d&apos;autres peuvent la modifier</translation>
+        <translation type="vanished">la liste de tâches n&apos;appartient pas à l&apos;utilisateur ou d&apos;autres peuvent la modifier</translation>
     </message>
     <message>
         <source>%1 could not be written (%2)</source>
@@ -1533,11 +1533,11 @@ Ce dossier ne peut pas être effacé.</translation>
     </message>
     <message>
         <source>the task list could not be read (%1)</source>
-        <translation>la liste de tâches n&apos;a pas pu être lue (%1)</translation>
+        <translation type="vanished">la liste de tâches n&apos;a pas pu être lue (%1)</translation>
     </message>
     <message>
         <source>the task list could not be read: it is damaged or is not a task list</source>
-        <translation>la liste de tâches n&apos;a pas pu être lue&#xa0;: elle est endommagée ou n&apos;est pas une liste de tâches</translation>
+        <translation type="vanished">la liste de tâches n&apos;a pas pu être lue&#xa0;: elle est endommagée ou n&apos;est pas une liste de tâches</translation>
     </message>
     <message>
         <source>the task list would be larger than %1 MB, the most a task list can hold. Choose fewer items, or folders that hold them</source>
@@ -1549,15 +1549,15 @@ Ce dossier ne peut pas être effacé.</translation>
     </message>
     <message>
         <source>the task list is missing: it was removed or moved after the task was scheduled. Schedule the task again</source>
-        <translation>la liste de tâches est introuvable&#xa0;: elle a été supprimée ou déplacée après la planification de la tâche. Planifiez de nouveau la tâche</translation>
+        <translation type="vanished">la liste de tâches est introuvable&#xa0;: elle a été supprimée ou déplacée après la planification de la tâche. Planifiez de nouveau la tâche</translation>
     </message>
     <message>
         <source>the task list is larger than %1 MB, the most a task list can hold. Schedule the task again with fewer items</source>
-        <translation>la liste de tâches dépasse %1 Mo, le maximum qu&apos;une liste de tâches peut contenir. Planifiez de nouveau la tâche avec moins d&apos;éléments</translation>
+        <translation type="vanished">la liste de tâches dépasse %1 Mo, le maximum qu&apos;une liste de tâches peut contenir. Planifiez de nouveau la tâche avec moins d&apos;éléments</translation>
     </message>
     <message>
         <source>this entry is not a full path</source>
-        <translation>cette entrée n&apos;est pas un chemin complet</translation>
+        <translation type="vanished">cette entrée n&apos;est pas un chemin complet</translation>
     </message>
     <message>
         <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
@@ -1593,7 +1593,7 @@ Ce dossier ne peut pas être effacé.</translation>
 
     <message>
         <source>the administrator&apos;s tasks run as root, and %1 can change %2: the task would run as root whatever is put there. Install Vantor File Eraser in a folder only the administrator can change (such as /opt) and schedule the task from there</source>
-        <translation>les tâches de l&apos;administrateur s&apos;exécutent en tant que root, et %1 peut modifier %2 : la tâche exécuterait en tant que root tout ce qui y est placé. Installez Vantor File Eraser dans un dossier que seul l&apos;administrateur peut modifier (par exemple /opt) et planifiez la tâche depuis ce dossier</translation>
+        <translation>les tâches de l&apos;administrateur s&apos;exécutent en tant que root, et %1 peut modifier %2&#xa0;: la tâche exécuterait en tant que root tout ce qui y est placé. Installez Vantor File Eraser dans un dossier que seul l&apos;administrateur peut modifier (par exemple /opt) et planifiez la tâche depuis ce dossier</translation>
     </message>
 
     <message>
@@ -1613,7 +1613,7 @@ Ce dossier ne peut pas être effacé.</translation>
 
     <message>
         <source>The scheduled erasure of %1 starts Vantor File Eraser from %2, which is not there any more, and could not be moved to %3: %4. Schedule the task again.</source>
-        <translation>L&apos;effacement planifié de %1 lance Vantor File Eraser depuis %2, où il ne se trouve plus, et n&apos;a pas pu être déplacé vers %3 : %4. Planifiez de nouveau la tâche.</translation>
+        <translation>L&apos;effacement planifié de %1 lance Vantor File Eraser depuis %2, où il ne se trouve plus, et n&apos;a pas pu être déplacé vers %3&#xa0;: %4. Planifiez de nouveau la tâche.</translation>
     </message>
 </context>
 <context>
@@ -1863,7 +1863,7 @@ Ce dossier ne peut pas être effacé.</translation>
     </message>
     <message>
         <source>the hand-off record %1 could not be written (%2)</source>
-        <translation>l&apos;enregistrement de transmission %1 n&apos;a pas pu être écrit (%2)</translation>
+        <translation type="vanished">l&apos;enregistrement de transmission %1 n&apos;a pas pu être écrit (%2)</translation>
     </message>
     <message>
         <source>Scheduled erasure not run: %1</source>
@@ -1871,11 +1871,11 @@ Ce dossier ne peut pas être effacé.</translation>
     </message>
     <message>
         <source>the program could not be started from %1</source>
-        <translation>le programme n&apos;a pas pu être démarré depuis %1</translation>
+        <translation type="vanished">le programme n&apos;a pas pu être démarré depuis %1</translation>
     </message>
     <message>
         <source>the hand-off record %1 was not there to be taken (another start of the program took or removed it)</source>
-        <translation>l&apos;enregistrement de transmission %1 n&apos;était plus là (un autre démarrage du programme l&apos;a pris ou supprimé)</translation>
+        <translation type="vanished">l&apos;enregistrement de transmission %1 n&apos;était plus là (un autre démarrage du programme l&apos;a pris ou supprimé)</translation>
     </message>
     <message>
         <source>The data folder %1 cannot be used: the folder %2 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
@@ -1937,7 +1937,7 @@ Ce dossier ne peut pas être effacé.</translation>
     </message>
     <message>
         <source>          Erase Files &amp;&amp; Folders</source>
-        <translation>          Effacer fichiers &amp;&amp; dossiers</translation>
+        <translation>          Effacer fichiers et dossiers</translation>
     </message>
     <message>
         <source>          Erase Free Space</source>
@@ -2115,7 +2115,7 @@ Veuillez écrire à&#xa0;:
     </message>
     <message>
         <source>Records of an erasure are still being sent to Vantor cloud. Wait until they are sent, or exit now and send them later with Upload on the Reports page?</source>
-        <translation>Des enregistrements d&apos;un effacement sont encore en cours d&apos;envoi vers le cloud Vantor. Attendre leur envoi, ou quitter maintenant et les envoyer plus tard avec Envoyer sur la page Rapports&#xa0;?</translation>
+        <translation>Des enregistrements d&apos;un effacement sont encore en cours d&apos;envoi vers le cloud Vantor. Attendre leur envoi, ou quitter maintenant et les envoyer plus tard avec «&#xa0;Envoyer&#xa0;» sur la page Rapports&#xa0;?</translation>
     </message>
     <message>
         <source>Wait</source>
@@ -2610,7 +2610,7 @@ Veuillez écrire à&#xa0;:
     </message>
     <message>
         <source>Not erased: %1 took more data than it holds without running full (its file system compresses or deduplicates what is written), so its unused space could not be overwritten.</source>
-        <translation>Non effacé&#xa0;: %1 a accepté plus de données qu&apos;il n&apos;en contient sans être plein (son système de fichiers compresse ou déduplique ce qui est écrit), son espace libre n&apos;a donc pas pu être écrasé.</translation>
+        <translation>Non effacé&#xa0;: %1 a accepté plus de données qu&apos;il ne peut en contenir sans être plein (son système de fichiers compresse ou déduplique ce qui est écrit), son espace libre n&apos;a donc pas pu être écrasé.</translation>
     </message>
     <message>
         <source>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, now unused space. Erase the unused space of that volume to finish.</source>
@@ -2631,6 +2631,58 @@ Veuillez écrire à&#xa0;:
     <message>
         <source>Names of the files and folders erased on %1 may still be readable in its log, which an erasure of its unused space clears, and in the listings its small folders keep inside their inodes, which no erasure of this program reaches.</source>
         <translation>Les noms des fichiers et dossiers effacés sur %1 peuvent encore être lisibles dans son journal, que l&apos;effacement de son espace libre vide, et dans les listes que ses petits dossiers gardent dans leurs inodes, qu&apos;aucun effacement de ce programme n&apos;atteint.</translation>
+    </message>
+    <message>
+        <source>it is a protected folder or lies in one</source>
+        <translation>c&apos;est un dossier protégé ou il se trouve dans l&apos;un d&apos;eux</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>il appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>it lies in a folder another user may change</source>
+        <translation>il se trouve dans un dossier qu&apos;un autre utilisateur peut modifier</translation>
+    </message>
+    <message>
+        <source>the task list is not the user&apos;s own or others may change it</source>
+        <translation>la liste de tâches n&apos;appartient pas à l&apos;utilisateur ou d&apos;autres peuvent la modifier</translation>
+    </message>
+    <message>
+        <source>the task list is missing: it was removed or moved after the task was scheduled. Schedule the task again</source>
+        <translation>la liste de tâches est introuvable&#xa0;: elle a été supprimée ou déplacée après la planification de la tâche. Planifiez de nouveau la tâche</translation>
+    </message>
+    <message>
+        <source>the task list could not be read (%1)</source>
+        <translation>la liste de tâches n&apos;a pas pu être lue (%1)</translation>
+    </message>
+    <message>
+        <source>the task list could not be read: it is damaged or is not a task list</source>
+        <translation>la liste de tâches n&apos;a pas pu être lue&#xa0;: elle est endommagée ou n&apos;est pas une liste de tâches</translation>
+    </message>
+    <message>
+        <source>the task list is larger than %1 MB, the most a task list can hold. Schedule the task again with fewer items</source>
+        <translation>la liste de tâches dépasse %1 Mo, le maximum qu&apos;une liste de tâches peut contenir. Planifiez de nouveau la tâche avec moins d&apos;éléments</translation>
+    </message>
+    <message>
+        <source>this entry is not a full path</source>
+        <translation>cette entrée n&apos;est pas un chemin complet</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made: %2</source>
+        <translation>%1 ne peut pas être créé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>there is no room for the records of this erasure in %1 (%2 bytes are needed: %3)</source>
+        <translation>il n&apos;y a pas de place pour les enregistrements de cet effacement dans %1 (%2 octets nécessaires&#xa0;: %3)</translation>
+    </message>
+    <message>
+        <source>the hand-off record %1 could not be written (%2)</source>
+        <translation>l&apos;enregistrement de transmission %1 n&apos;a pas pu être écrit (%2)</translation>
+    </message>
+    <message>
+        <source>the hand-off record %1 was not there to be taken (another start of the program took or removed it)</source>
+        <translation>l&apos;enregistrement de transmission %1 n&apos;était plus là (un autre démarrage du programme l&apos;a pris ou supprimé)</translation>
     </message>
     <message>
         <source>Not erased: the program ended before it reached this item.</source>
@@ -2663,6 +2715,14 @@ Veuillez écrire à&#xa0;:
     <message>
         <source>Not erased: %1 belongs to another user, and the sticky bit of its folder lets only its owner remove it; it was left as it was.</source>
         <translation>Non effacé&#xa0;: %1 appartient à un autre utilisateur, et le sticky bit de son dossier ne permet qu&apos;à son propriétaire de le supprimer&#xa0;; il a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked for this erasure</source>
+        <translation>%1 ne peut pas être verrouillé pour cet effacement</translation>
+    </message>
+    <message>
+        <source>the program could not be started from %1</source>
+        <translation>le programme n&apos;a pas pu être démarré depuis %1</translation>
     </message>
 </context>
 <context>

@@ -295,7 +295,7 @@ The address is:
     </message>
     <message>
         <source>Are you sure you want to proceed?</source>
-        <translation>続行してもよろしいですか?</translation>
+        <translation>続行してもよろしいですか？</translation>
     </message>
     <message>
         <source>Selected volume:</source>
@@ -1251,7 +1251,7 @@ The document is here:
     </message>
     <message>
         <source>Erase Traces (Total: </source>
-        <translation>トレースの消去 (合計: </translation>
+        <translation>痕跡の消去 (合計: </translation>
     </message>
     <message>
         <source>Erased by Scheduler (Total: </source>
@@ -1329,7 +1329,7 @@ The document is here:
     </message>
     <message>
         <source>Do you want to stop the current process?</source>
-        <translation>現在の処理を停止しますか?</translation>
+        <translation>現在の処理を停止しますか？</translation>
     </message>
 </context>
 <context>
@@ -1509,19 +1509,19 @@ Selected folder can&apos;t be erased.</source>
     <name>SchedulerTask</name>
     <message>
         <source>it is a protected folder or lies in one</source>
-        <translation>保護されたフォルダーであるか、その中にあります</translation>
+        <translation type="vanished">保護されたフォルダーであるか、その中にあります</translation>
     </message>
     <message>
         <source>it belongs to another user</source>
-        <translation>別のユーザーが所有しています</translation>
+        <translation type="vanished">別のユーザーが所有しています</translation>
     </message>
     <message>
         <source>it lies in a folder another user may change</source>
-        <translation>別のユーザーが変更できるフォルダー内にあります</translation>
+        <translation type="vanished">別のユーザーが変更できるフォルダー内にあります</translation>
     </message>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
-        <translation>タスクリストがユーザー自身のものではないか、他のユーザーが変更できます</translation>
+        <translation type="vanished">タスクリストがユーザー自身のものではないか、他のユーザーが変更できます</translation>
     </message>
     <message>
         <source>%1 could not be written (%2)</source>
@@ -1533,11 +1533,11 @@ Selected folder can&apos;t be erased.</source>
     </message>
     <message>
         <source>the task list could not be read (%1)</source>
-        <translation>タスクリストを読み取れませんでした (%1)</translation>
+        <translation type="vanished">タスクリストを読み取れませんでした (%1)</translation>
     </message>
     <message>
         <source>the task list could not be read: it is damaged or is not a task list</source>
-        <translation>タスクリストを読み取れませんでした: 破損しているか、タスクリストではありません</translation>
+        <translation type="vanished">タスクリストを読み取れませんでした: 破損しているか、タスクリストではありません</translation>
     </message>
     <message>
         <source>the task list would be larger than %1 MB, the most a task list can hold. Choose fewer items, or folders that hold them</source>
@@ -1549,15 +1549,15 @@ Selected folder can&apos;t be erased.</source>
     </message>
     <message>
         <source>the task list is missing: it was removed or moved after the task was scheduled. Schedule the task again</source>
-        <translation>タスクリストがありません: タスクのスケジュール後に削除または移動されました。タスクをもう一度スケジュールしてください</translation>
+        <translation type="vanished">タスクリストがありません: タスクのスケジュール後に削除または移動されました。タスクをもう一度スケジュールしてください</translation>
     </message>
     <message>
         <source>the task list is larger than %1 MB, the most a task list can hold. Schedule the task again with fewer items</source>
-        <translation>タスクリストが %1 MB を超えています。これはタスクリストに保存できる上限です。項目を減らしてタスクをもう一度スケジュールしてください</translation>
+        <translation type="vanished">タスクリストが %1 MB を超えています。これはタスクリストに保存できる上限です。項目を減らしてタスクをもう一度スケジュールしてください</translation>
     </message>
     <message>
         <source>this entry is not a full path</source>
-        <translation>この項目は完全なパスではありません</translation>
+        <translation type="vanished">この項目は完全なパスではありません</translation>
     </message>
     <message>
         <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
@@ -1798,7 +1798,7 @@ Selected folder can&apos;t be erased.</source>
     </message>
     <message>
         <source>A new major version of Vantor File Eraser is available now. Do you wish to upgrade to new version?</source>
-        <translation>Vantor File Eraser の新しいメジャーバージョンが利用可能になりました。新しいバージョンにアップグレードしますか?</translation>
+        <translation>Vantor File Eraser の新しいメジャーバージョンが利用可能になりました。新しいバージョンにアップグレードしますか？</translation>
     </message>
     <message>
         <source>Installing new version of Vantor File Eraser will remove all old version files.</source>
@@ -1863,7 +1863,7 @@ Selected folder can&apos;t be erased.</source>
     </message>
     <message>
         <source>the hand-off record %1 could not be written (%2)</source>
-        <translation>引き渡しレコード %1 を書き込めませんでした (%2)</translation>
+        <translation type="vanished">引き渡しレコード %1 を書き込めませんでした (%2)</translation>
     </message>
     <message>
         <source>Scheduled erasure not run: %1</source>
@@ -1871,11 +1871,11 @@ Selected folder can&apos;t be erased.</source>
     </message>
     <message>
         <source>the program could not be started from %1</source>
-        <translation>%1 からプログラムを起動できませんでした</translation>
+        <translation type="vanished">%1 からプログラムを起動できませんでした</translation>
     </message>
     <message>
         <source>the hand-off record %1 was not there to be taken (another start of the program took or removed it)</source>
-        <translation>引き渡しレコード %1 がありませんでした (プログラムの別の起動が取得または削除しました)</translation>
+        <translation type="vanished">引き渡しレコード %1 がありませんでした (プログラムの別の起動が取得または削除しました)</translation>
     </message>
     <message>
         <source>The data folder %1 cannot be used: the folder %2 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
@@ -2057,7 +2057,7 @@ Selected folder can&apos;t be erased.</source>
     </message>
     <message>
         <source>Select traces you want to erase.</source>
-        <translation>消去するトレースを選択してください。</translation>
+        <translation>消去する痕跡を選択してください。</translation>
     </message>
     <message>
         <source>Select a volume to erase free space.</source>
@@ -2115,7 +2115,7 @@ Please write to:
     </message>
     <message>
         <source>Records of an erasure are still being sent to Vantor cloud. Wait until they are sent, or exit now and send them later with Upload on the Reports page?</source>
-        <translation>消去の記録をまだ Vantor クラウドに送信しています。送信が終わるまで待ちますか、それとも今すぐ終了して後でレポートページのアップロードで送信しますか?</translation>
+        <translation>消去の記録をまだ Vantor クラウドに送信しています。送信が終わるまで待ちますか、それとも今すぐ終了して後でレポートページのアップロードで送信しますか？</translation>
     </message>
     <message>
         <source>Wait</source>
@@ -2630,7 +2630,63 @@ Please write to:
     </message>
     <message>
         <source>Names of the files and folders erased on %1 may still be readable in its log, which an erasure of its unused space clears, and in the listings its small folders keep inside their inodes, which no erasure of this program reaches.</source>
-        <translation>%1 で消去したファイルとフォルダーの名前は、ログ (空き領域を消去すると消えます) と、小さなフォルダーが自身の inode 内に保持する一覧 (このプログラムのどの消去も届きません) に、まだ読み取れる形で残っている可能性があります。</translation>
+        <translation>%1 で消去したファイルとフォルダーの名前は、ジャーナル (空き領域を消去すると消えます) と、小さなフォルダーが自身の inode 内に保持する一覧 (このプログラムのどの消去も届きません) に、まだ読み取れる形で残っている可能性があります。</translation>
+    </message>
+    <message>
+        <source>it is a protected folder or lies in one</source>
+        <translation>保護されたフォルダーであるか、その中にあります</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>別のユーザーが所有しています</translation>
+    </message>
+    <message>
+        <source>it lies in a folder another user may change</source>
+        <translation>別のユーザーが変更できるフォルダー内にあります</translation>
+    </message>
+    <message>
+        <source>the task list is not the user&apos;s own or others may change it</source>
+        <translation>タスクリストがユーザー自身のものではないか、他のユーザーが変更できます</translation>
+    </message>
+    <message>
+        <source>the task list is missing: it was removed or moved after the task was scheduled. Schedule the task again</source>
+        <translation>タスクリストがありません: タスクのスケジュール後に削除または移動されました。タスクをもう一度スケジュールしてください</translation>
+    </message>
+    <message>
+        <source>the task list could not be read (%1)</source>
+        <translation>タスクリストを読み取れませんでした (%1)</translation>
+    </message>
+    <message>
+        <source>the task list could not be read: it is damaged or is not a task list</source>
+        <translation>タスクリストを読み取れませんでした: 破損しているか、タスクリストではありません</translation>
+    </message>
+    <message>
+        <source>the task list is larger than %1 MB, the most a task list can hold. Schedule the task again with fewer items</source>
+        <translation>タスクリストが %1 MB を超えています。これはタスクリストに保存できる上限です。項目を減らしてタスクをもう一度スケジュールしてください</translation>
+    </message>
+    <message>
+        <source>this entry is not a full path</source>
+        <translation>この項目は完全なパスではありません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made: %2</source>
+        <translation>%1 を作成できません: %2</translation>
+    </message>
+    <message>
+        <source>there is no room for the records of this erasure in %1 (%2 bytes are needed: %3)</source>
+        <translation>%1 にこの消去の記録を保存する空きがありません (%2 バイト必要です: %3)</translation>
+    </message>
+    <message>
+        <source>the hand-off record %1 could not be written (%2)</source>
+        <translation>引き渡しレコード %1 を書き込めませんでした (%2)</translation>
+    </message>
+    <message>
+        <source>the hand-off record %1 was not there to be taken (another start of the program took or removed it)</source>
+        <translation>引き渡しレコード %1 がありませんでした (プログラムの別の起動が取得または削除しました)</translation>
+    </message>
+    <message>
+        <source>the program could not be started from %1</source>
+        <translation>%1 からプログラムを起動できませんでした</translation>
     </message>
     <message>
         <source>Not erased: the program ended before it reached this item.</source>
@@ -2663,6 +2719,10 @@ Please write to:
     <message>
         <source>Not erased: %1 belongs to another user, and the sticky bit of its folder lets only its owner remove it; it was left as it was.</source>
         <translation>消去されませんでした: %1 は別のユーザーのものであり、フォルダーのスティッキービットにより所有者しか削除できません。そのまま残されました。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked for this erasure</source>
+        <translation>この消去のために %1 をロックできません</translation>
     </message>
 </context>
 <context>
@@ -2713,7 +2773,7 @@ Please write to:
     </message>
     <message>
         <source>Do you want to stop the current process?</source>
-        <translation>現在の処理を停止しますか?</translation>
+        <translation>現在の処理を停止しますか？</translation>
     </message>
     <message>
         <source>The selected volume is no longer available. Nothing was erased.</source>
@@ -2866,7 +2926,7 @@ Restart system to allow changes to take effect.</source>
     </message>
     <message>
         <source>Are you sure you want to logout of your cloud account?</source>
-        <translation>クラウドアカウントからログアウトしてもよろしいですか?</translation>
+        <translation>クラウドアカウントからログアウトしてもよろしいですか？</translation>
     </message>
     <message>
         <source>Connecting...</source>

@@ -266,6 +266,10 @@ public:
     // of its file system, and by identity (device and inode) of the path and
     // every folder above it, so a bind mount of a protected folder is one too.
     static bool RestrictSystemFolder(const QString& path);
+    // The same for a place to search in: the user's own home folder may be
+    // searched (a search lists, and each match is checked on its own), though
+    // it is never erased whole.
+    static bool RestrictSearchLocation(const QString& path);
 
     // The user's data folder (DataFolder::path), not root-prefixed.
     static QString dataFolder();

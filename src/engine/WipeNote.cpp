@@ -179,6 +179,53 @@ const char* refusalSource(int error)
     }
 }
 
+const char* refusalSource(Refusal reason)
+{
+    switch (reason) {
+    case Refusal::ProtectedFolder:
+        return QT_TRANSLATE_NOOP("WipeNote", "it is a protected folder or lies in one");
+    case Refusal::OtherUsersEntry:
+        return QT_TRANSLATE_NOOP("WipeNote", "it belongs to another user");
+    case Refusal::FolderOthersMayChange:
+        return QT_TRANSLATE_NOOP("WipeNote", "it lies in a folder another user may change");
+    case Refusal::ListNotOwn:
+        return QT_TRANSLATE_NOOP("WipeNote", "the task list is not the user's own or others may change it");
+    case Refusal::ListMissing:
+        return QT_TRANSLATE_NOOP("WipeNote", "the task list is missing: it was removed or moved after the task was "
+                                             "scheduled. Schedule the task again");
+    case Refusal::ListUnreadable:
+        return QT_TRANSLATE_NOOP("WipeNote", "the task list could not be read (%1)");
+    case Refusal::ListDamaged:
+        return QT_TRANSLATE_NOOP("WipeNote", "the task list could not be read: it is damaged or is not a task list");
+    case Refusal::ListTooLarge:
+        return QT_TRANSLATE_NOOP("WipeNote", "the task list is larger than %1 MB, the most a task list can hold. "
+                                             "Schedule the task again with fewer items");
+    case Refusal::NotFullPath:
+        return QT_TRANSLATE_NOOP("WipeNote", "this entry is not a full path");
+    case Refusal::RecordsListUnmade:
+        return QT_TRANSLATE_NOOP("WipeNote", "%1 cannot be made: %2");
+    case Refusal::RecordsListUnlocked:
+        return QT_TRANSLATE_NOOP("WipeNote", "%1 cannot be locked for this erasure");
+    case Refusal::NoRoomForRecords:
+        return QT_TRANSLATE_NOOP("WipeNote", "there is no room for the records of this erasure in %1 (%2 bytes are "
+                                             "needed: %3)");
+    case Refusal::HandOffUnwritten:
+        return QT_TRANSLATE_NOOP("WipeNote", "the hand-off record %1 could not be written (%2)");
+    case Refusal::HandOffGone:
+        return QT_TRANSLATE_NOOP("WipeNote", "the hand-off record %1 was not there to be taken (another start of the "
+                                             "program took or removed it)");
+    case Refusal::ProgramUnstarted:
+        return QT_TRANSLATE_NOOP("WipeNote", "the program could not be started from %1");
+    }
+    return "";
+}
+
+const Refusal kRefusals[] = {Refusal::ProtectedFolder,  Refusal::OtherUsersEntry,   Refusal::FolderOthersMayChange,
+                             Refusal::ListNotOwn,       Refusal::ListMissing,       Refusal::ListUnreadable,
+                             Refusal::ListDamaged,      Refusal::ListTooLarge,      Refusal::NotFullPath,
+                             Refusal::RecordsListUnmade, Refusal::RecordsListUnlocked, Refusal::NoRoomForRecords, Refusal::HandOffUnwritten,
+                             Refusal::HandOffGone,      Refusal::ProgramUnstarted};
+
 QString noteText(const APPWIPINGINFO& item, const char* source, bool translated)
 {
     const QString text = translated ? QCoreApplication::translate("WipeNote", source) : QString::fromUtf8(source);
@@ -200,10 +247,61 @@ QString noteText(const APPWIPINGINFO& item, const char* source, bool translated)
                                             : QString::fromUtf8(why);
         return text.arg(subject, reason);
     }
+    if (item.note == NoteRejected && translated)
+        return text.arg(FileNames::shown(localRefusal(item.noteSubject)));
     return text.contains(QLatin1String("%1")) ? text.arg(subject) : text;
 }
 
 } // namespace
+
+namespace {
+
+// The values put in at once: a value holding "%2" stays as it is.
+QString withValues(const QString& text, const QStringList& v)
+{
+    switch (v.size()) {
+    case 0:
+        return text;
+    case 1:
+        return text.arg(v.at(0));
+    case 2:
+        return text.arg(v.at(0), v.at(1));
+    default:
+        return text.arg(v.at(0), v.at(1), v.at(2));
+    }
+}
+
+} // namespace
+
+QString refusalText(Refusal reason, const QStringList& values)
+{
+    return withValues(QString::fromUtf8(refusalSource(reason)), values);
+}
+
+QString localRefusal(const QString& recorded)
+{
+    static const QVector<QPair<Refusal, QRegularExpression>> patterns = [] {
+        QVector<QPair<Refusal, QRegularExpression>> list;
+        for (Refusal reason : kRefusals) {
+            QStringList escaped;
+            for (const QString& w : QString::fromUtf8(refusalSource(reason)).split(QRegularExpression(QStringLiteral("%[1-9]"))))
+                escaped << QRegularExpression::escape(w);
+            list.append({reason, QRegularExpression(QLatin1Char('^') + escaped.join(QLatin1String("(.*)")) +
+                                                    QLatin1Char('$'),
+                                                    QRegularExpression::DotMatchesEverythingOption)});
+        }
+        return list;
+    }();
+    for (const auto& p : patterns) {
+        const QRegularExpressionMatch m = p.second.match(recorded);
+        if (!m.hasMatch())
+            continue;
+        QStringList values = m.capturedTexts();
+        values.removeFirst();
+        return withValues(QCoreApplication::translate("WipeNote", refusalSource(p.first)), values);
+    }
+    return recorded;
+}
 
 namespace {
 
@@ -398,6 +496,9 @@ QString localNote(const QString& recorded, int* words)
             break;
         case NoteRefused:
             text = words.arg(m.captured(1), localReason(m.captured(2)));
+            break;
+        case NoteRejected:
+            text = words.arg(localRefusal(m.captured(1)));
             break;
         default:
             text = m.lastCapturedIndex() >= 1 ? words.arg(m.captured(1)) : words;

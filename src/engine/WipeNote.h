@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 struct APPWIPINGINFO;
@@ -64,6 +65,31 @@ enum WipeNote {
     NoteOtherUsersEntry,  // the entry belongs to another user: nothing touched
     NoteOtherUsersSticky, // the same, in a folder whose sticky bit keeps it its owner's
 };
+
+// Why an item was refused before anything of it was touched (the subject
+// of NoteRejected). Its record, and the scheduler's log, keep the English
+// words; the windows and reports say them in the interface language.
+enum class Refusal {
+    ProtectedFolder,      // the entry is or lies in a protected folder
+    OtherUsersEntry,      // the entry belongs to another user
+    FolderOthersMayChange, // the entry lies in a folder another user may change
+    ListNotOwn,           // the task list is not the user's own, or others may change it
+    ListMissing,          // the task list is gone
+    ListUnreadable,       // the task list cannot be opened; %1 the system's reason
+    ListDamaged,          // the task list is no task list
+    ListTooLarge,         // the task list is larger than %1 MB
+    NotFullPath,          // a task entry that is no full path
+    RecordsListUnmade,    // the run's list ahead (%1) cannot be made; %2 the system's reason
+    RecordsListUnlocked,  // the run's list ahead (%1) cannot be locked for the run
+    NoRoomForRecords,     // no room for the run's records in %1; %2 bytes needed; %3 the system's reason
+    HandOffUnwritten,     // the hand-off record %1 cannot be written; %2 the system's reason
+    HandOffGone,          // the hand-off record %1 was taken by another start
+    ProgramUnstarted,     // the program could not be started from %1
+};
+// The reason in English, with its values, as a record keeps it.
+QString refusalText(Refusal reason, const QStringList& values = {});
+// A reason as refusalText gave it, in the interface language; any other text as it is.
+QString localRefusal(const QString& recorded);
 
 // A step of a run's work that is no item of its own, shown instead of the
 // item's path while it lasts.

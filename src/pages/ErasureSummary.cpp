@@ -146,11 +146,17 @@ ErasureSummary::ErasureSummary(QWidget* parent) : QDialog(parent)
     fitHeight();
     fitButtons();
 
-    // Tab goes left to right; the filled button is the default and has the
-    // focus, so the focus ring and Return both mean "go on".
+    // Tab goes left to right. An erasure starts only by a press of Proceed:
+    // no button is the default, Return presses nothing, and the focus starts
+    // on Cancel.
     setTabOrder(pushButton_close, pushButton_Cancel_2);
     setTabOrder(pushButton_Cancel_2, next_btn);
-    Frameless::setDefaultButton(next_btn);
+    for (QPushButton* b : {pushButton_Cancel_2, next_btn}) {
+        b->setDefault(false);
+        if (b->focusPolicy() == Qt::NoFocus)
+            b->setFocusPolicy(Qt::StrongFocus);
+    }
+    pushButton_Cancel_2->setFocus(Qt::OtherFocusReason);
     Frameless::keepWithOwner(this);
 }
 
@@ -411,7 +417,7 @@ void ErasureSummary::mouseMoveEvent(QMouseEvent* event)
 
 void ErasureSummary::keyPressEvent(QKeyEvent* event)
 {
-    Frameless::handleKey(this, event);
+    Frameless::handleKey(event);
 }
 
 void ErasureSummary::changeEvent(QEvent* event)

@@ -235,6 +235,7 @@ void FileFolder::retranslateUi()
 void FileFolder::setupTable(const QList<int>& widths)
 {
     auto* table = tableWidget_FilesFolders;
+    table->setRowCount(0);
     table->setColumnCount(5);
     table->setHorizontalHeaderLabels({tr("No"), tr("Name"), tr("Folder"), tr("File"), tr("Size")});
     for (int c = 0; c < widths.size(); ++c)
@@ -498,7 +499,7 @@ void FileFolder::ProcessFileSearchErasePath(const QString& location, const QStri
     if (searchRunning())
         return;
     // The location itself is only searched, never erased; each match is checked on its own.
-    if (VantorApp::RestrictSystemFolder(location)) {
+    if (VantorApp::RestrictSearchLocation(location)) {
         inform(tr("Search & Erase"),
                tr("System files will not be added to erasure list. You can erase user data only."));
         return;
@@ -641,9 +642,9 @@ void FileFolder::changeEvent(QEvent* event)
             retranslateUi();
             layoutLanguage();
         }
-        // Only the texts change: the list the user made stays, where it is,
-        // under renamed headings, with the buttons that go with it.
         setupTable({50, 280, 80, 80, 30});
+        tableWidget_FilesFolders->setGeometry(16, 150, 658, 330);
+        reset();
     }
     QWidget::changeEvent(event);
 }

@@ -543,7 +543,7 @@ void WipingWizard::showOutcome()
             !m_run->refusal().isEmpty()
                 ? tr("The records of this erasure cannot be kept: %1. Nothing was erased. Free some space "
                      "in the data folder and start the erasure again.")
-                      .arg(FileNames::shown(m_run->refusal()))
+                      .arg(FileNames::shown(localRefusal(m_run->refusal())))
             : kind == 1 ? tr("The selected volume is no longer available. Nothing was erased.")
                         : tr("The erasure could not be started. Nothing was erased.");
         MessageBox(tr("Erasure Failed"), text, MessageIcon::Warning, ButtonRole::Ok).exec();

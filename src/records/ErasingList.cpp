@@ -172,7 +172,7 @@ bool ErasingList::begin(const QString& processId, const QString& startTime, int 
         // Never another run's list: a name taken already is not used.
         m_fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (m_fd < 0) {
-            *why = QStringLiteral("%1 cannot be made: %2").arg(m_path, errorText(errno));
+            *why = refusalText(Refusal::RecordsListUnmade, {m_path, errorText(errno)});
             return false;
         }
         struct stat st;
@@ -182,7 +182,7 @@ bool ErasingList::begin(const QString& processId, const QString& startTime, int 
         }
     }
     if (m_fd < 0) {
-        *why = QStringLiteral("%1 cannot be locked for this erasure").arg(m_path);
+        *why = refusalText(Refusal::RecordsListUnlocked, {m_path});
         return false;
     }
     QByteArray header = kHeader;
@@ -198,11 +198,8 @@ bool ErasingList::begin(const QString& processId, const QString& startTime, int 
         ::unlink(native.constData());
         ::close(m_fd);
         m_fd = -1;
-        *why =
-            QStringLiteral("there is no room for the records of this erasure in %1 (%2 bytes are needed: %3)")
-                .arg(QFile::decodeName(native).section(QLatin1Char('/'), 0, -2))
-                .arg(room)
-                .arg(errorText(shown));
+        *why = refusalText(Refusal::NoRoomForRecords, {QFile::decodeName(native).section(QLatin1Char('/'), 0, -2),
+                                                       QString::number(room), errorText(shown)});
         return false;
     }
     m_written = header.size();

@@ -89,12 +89,12 @@ void fit(QPdfPlaceholder& item, int width)
 }
 
 // Keeps a text inside `width` in its own size: a text longer than the width
-// breaks into lines.
+// breaks into lines, between words or, for one word, anywhere.
 void wrapWithin(QPdfPlaceholder& item, int width)
 {
     item.rect.setWidth(qMax(1, width));
     if (measure(item.text, item.pointSize, item.bold) > item.rect.width() - 2)
-        item.flags = int(Qt::TextWordWrap);
+        item.flags = item.text.contains(QLatin1Char(' ')) ? int(Qt::TextWordWrap) : int(Qt::TextWrapAnywhere);
 }
 
 const char kWatermark[] = ":/images/images/Report/WaterMark.png";
@@ -197,7 +197,8 @@ std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRe
         const int latest = end - (end - v.rect.left()) / 3;
         const int left = qMax(v.rect.left(), qMin(wanted, latest));
         v.rect.moveLeft(left);
-        fit(v, end - left);
+        // Every value keeps the size of the others, whatever its label's length.
+        wrapWithin(v, end - left);
         // A value of one word (an identifier) broken anywhere is broken into
         // even lines, so no line holds a lone character or two.
         if (v.flags == int(Qt::TextWrapAnywhere)) {
@@ -281,14 +282,17 @@ std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRe
     declaration.flags = Qt::TextSingleLine;
     add(declaration, rightEnd - L - 10);
     const int signatureX = L + T + 7;
-    // The date line keeps the size of the texts beside it and takes a second
-    // line when a language's month names make it longer than its place.
-    QPdfPlaceholder dateLine(ReportData::text(QT_TRANSLATE_NOOP("ReportsaveDialog", "Date:")) +
-                                 ReportData::reportLocale().toString(
-                                     now, ReportData::text(QT_TRANSLATE_NOOP("ReportsaveDialog",
-                                                                             " MMMM' 'dd,' 'yyyy hh:mm:ss"))),
-                             L + 10, 790, W, 700, false, 10);
-    wrapWithin(dateLine, signatureX - 4 - L - 10);
+    // The date line keeps the size of the texts beside it; when a language's
+    // month names make it longer than its place, the date goes whole under
+    // its label rather than losing its time to a second line.
+    const QString dateLabel = ReportData::text(QT_TRANSLATE_NOOP("ReportsaveDialog", "Date:"));
+    const QString dateText = ReportData::reportLocale().toString(
+        now, ReportData::text(QT_TRANSLATE_NOOP("ReportsaveDialog", " MMMM' 'dd,' 'yyyy hh:mm:ss")));
+    const int dateRoom = signatureX - 4 - L - 10;
+    QPdfPlaceholder dateLine(dateLabel + dateText, L + 10, 790, W, 700, false, 10);
+    if (measure(dateLine.text, 10, false) > dateRoom - 2)
+        dateLine.text = dateLabel.trimmed() + QLatin1Char('\n') + dateText.trimmed();
+    wrapWithin(dateLine, dateRoom);
     out.push_back(dateLine);
     const QString signatureLine = QStringLiteral("-----------------------------------");
     out.emplace_back(signatureLine, signatureX, 790, H, 700, false, 10);
@@ -347,8 +351,10 @@ std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRe
     out.emplace_back(QStringLiteral(")"), L + a + b + e + 55, 100, 10, 80, true, size);
 
     // Rows: the status at the right edge, the size before it, the path in
-    // the rest, broken into lines when it is longer. A row that would reach
-    // the footer starts the next page, which repeats the page head.
+    // the rest, broken into lines when it is longer. A page holds 26 rows,
+    // spread evenly from under its head to the footer; a row that would reach
+    // the footer (a long path, a note) starts the next page early, which
+    // repeats the page head.
     int statusWidth = 0;
     for (const char* status : {"Completed", "Aborted", "Failed"})
         statusWidth =
@@ -357,7 +363,12 @@ std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRe
     const int sizeWidth = measure(QStringLiteral("999999999 KB"), 10, false);
     const int sizeX = statusX - 10 - sizeWidth;
     const int rowsBottom = 850;
+    const int rowsPerPage = 26;
+    const int lineHeight = 14;
+    auto pitchFrom = [&](int top) { return (rowsBottom - top - lineHeight) / (rowsPerPage - 1); };
     int y = 150;
+    int pitch = pitchFrom(y);
+    int rowsOnPage = 0;
     // A file's note (what the overwrite could not reach, why it was left)
     // goes under its row, whole, in a small type.
     const int noteX = L + 20;
@@ -365,18 +376,21 @@ std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRe
                    const QString& sizeText, const QString& note) {
         fit(text, textWidth);
         text.flags = text.text.contains(QLatin1Char(' ')) ? int(Qt::TextWordWrap) : int(Qt::TextWrapAnywhere);
-        const int height = qMax(14, textHeight(text));
+        const int height = qMax(lineHeight, textHeight(text));
         QPdfPlaceholder noteItem(note, noteX, 0, rightEnd - noteX, 10, false, 8, QPen(QColor(0xB3, 0x59, 0x00)));
         noteItem.flags = Qt::TextWordWrap;
         const int noteHeight = note.isEmpty() ? 0 : textHeight(noteItem) + 2;
-        if (y + height + noteHeight > rowsBottom) {
+        if (rowsOnPage == rowsPerPage || (rowsOnPage > 0 && y + height + noteHeight > rowsBottom)) {
             pageNumberItem(pageNumber);
             out.push_back(QPdfPlaceholder::pageBreak());
             ++pageNumber;
             pageRule();
             pageTitle(ReportData::text(QT_TRANSLATE_NOOP("ReportsaveDialog", "Detailed Erasure Report")));
             y = 110;
+            pitch = pitchFrom(y);
+            rowsOnPage = 0;
         }
+        ++rowsOnPage;
         text.rect = QRect(text.rect.left(), y, text.rect.width(), height);
         out.push_back(text);
         if (!sizeText.isEmpty()) {
@@ -391,7 +405,8 @@ std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRe
             noteItem.rect = QRect(noteX, y + height + 2, rightEnd - noteX, noteHeight - 2);
             out.push_back(noteItem);
         }
-        y += qMax(30, height + noteHeight + 16);
+        // A row taller than one line (a long path, a note) takes its extra height besides.
+        y += pitch + (height - lineHeight) + noteHeight;
     };
     if (type == QLatin1String("2") || type == QLatin1String("0") || type == QLatin1String("4")) {
         for (const FileDataInfo& file : input.files) {

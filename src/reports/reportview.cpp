@@ -22,7 +22,6 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -31,7 +30,6 @@
 #include <QThread>
 
 #include <algorithm>
-#include <iterator>
 #include <memory>
 #include <numeric>
 
@@ -48,8 +46,6 @@ QString reportImage(const char* name)
 
 // The Upload cell of a run the cloud has whole.
 const int kSentRole = Qt::UserRole + 7;
-// The stored value a Type or Status cell names.
-const int kStoredRole = Qt::UserRole + 8;
 
 const char kUploadFailed[] = QT_TRANSLATE_NOOP(
     "reportview", "Failed to sync erasure report. Connect the app to Vantor cloud account and "
@@ -141,6 +137,7 @@ reportview::reportview(QWidget* parent) : QWidget(parent)
     for (QPushButton* b : {pushButton_Search, pushButton_ReportSetting, pushButton_ReportSave})
         b->setFlat(true);
     retranslateUi();
+    nameKindsAndColumns();
 
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
 
@@ -200,43 +197,27 @@ void reportview::retranslateUi()
     label_7->setText(tr("<html><head/><body><p>icon to view the report in a new window.</p></body></html>"));
     label_From->setText(tr("  From"));
     label_To->setText(tr("  To"));
-    pushButton_Search->setToolTip(
-        QStringLiteral("<html><head/><body><p style='background-color: white; color: black;'>") +
-        tr("Search Report").toHtmlEscaped() + QStringLiteral("</p></body></html>"));
+    // The form's plain tooltip; the page dresses it when it is made.
+    pushButton_Search->setToolTip(tr("Search Report"));
     pushButton_Search->setText(QString());
     pushButton_ReportSetting->setText(tr("Report Settings"));
     pushButton_ReportSave->setText(tr("Save"));
-    // The kinds of erasure to filter by, in the order of their index.
-    const QString kinds[] = {tr("All"), tr("Erase File Folders"), tr("Erase Traces"), tr("Erase Free Space")};
-    for (int i = 0; i < int(std::size(kinds)); ++i) {
-        if (i < comboBox_Report->count())
-            comboBox_Report->setItemText(i, kinds[i]);
-        else
-            comboBox_Report->addItem(kinds[i]);
-    }
+}
+
+void reportview::nameKindsAndColumns()
+{
+    // The kinds of erasure to filter by, in the order of their index, and the
+    // column headings: named once, in the language the page is made in.
+    for (const QString& kind : {tr("All"), tr("Erase File Folders"), tr("Erase Traces"), tr("Erase Free Space")})
+        comboBox_Report->addItem(kind);
     // The whole headings; fitColumns() puts them in the header, cut where they do not fit.
     m_headerTexts = QStringList{QStringLiteral(" "), tr("Report ID"), tr("Type"), tr("Date"),
                                 tr("Total Files"), tr("Successful"), tr("Failed"), tr("Process Status"),
                                 // These two headings name the columns' actions as they are in every language.
                                 QStringLiteral("Preview"), QStringLiteral("Upload")};
-    // The rows listed are named again in place, from what is stored with
-    // them: a new search would drop the user's ticks.
-    QTableWidget* table = tableWidget_Report;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (QTableWidgetItem* type = table->item(row, ColType))
-            type->setText(ReportData::typeName(type->data(kStoredRole).toString()));
-        if (QTableWidgetItem* status = table->item(row, ColStatus))
-            status->setText(ReportData::statusText(status->data(kStoredRole).toString()));
-        if (QTableWidgetItem* preview = table->item(row, ColPreview)) {
-            preview->setText(tr("View"));
-            if (!preview->toolTip().isEmpty())
-                preview->setToolTip(tr("Preview Report"));
-        }
-        if (QTableWidgetItem* upload = table->item(row, ColUpload)) {
-            upload->setText(tr("Upload"));
-            upload->setToolTip(sentToolTip(upload->data(kSentRole).toBool()));
-        }
-    }
+    pushButton_Search->setToolTip(
+        QStringLiteral("<html><head/><body><p style='background-color: white; color: black;'>") +
+        tr("Search Report").toHtmlEscaped() + QStringLiteral("</p></body></html>"));
 }
 
 void reportview::fill(bool searchButton)
@@ -299,11 +280,6 @@ void reportview::fill(bool searchButton)
                     item->setToolTip(tr("Preview Report"));
                 }
             }
-            // The type and status are named from what is stored, again on a language change.
-            if (column == ColType)
-                item->setData(kStoredRole, p.ProcessType);
-            else if (column == ColStatus)
-                item->setData(kStoredRole, p.Status);
             table->setItem(row, column, item);
         }
     }
@@ -645,16 +621,27 @@ void reportview::applyLanguageLayout(bool)
     fitLine(label_6, width);
     label_6->setGeometry(16, qMax(100, y + 22), width, 18);
 
+    const int filterWidth = widthForEntries(comboBox_Report, 164);
+    // The row keeps within its strip, the search button last: where the
+    // captions and the filter's entries are long, the date fields give way,
+    // never below the room their dates take.
+    const int strip = pushButton_Search->parentWidget()->width();
+    const int fixed = advance(label_From) + 6 + 14 + advance(label_To) + 6 + 14 + filterWidth + 8 + 15;
+    int dateWidth = 130;
+    if (fixed + 2 * dateWidth > strip) {
+        const QFontMetrics dates(dateEdit_ReportFrom->font());
+        const int least = dates.horizontalAdvance(dateEdit_ReportFrom->text()) + 40;
+        dateWidth = qMax(least, (strip - fixed) / 2);
+    }
     int x = 0;
     label_From->setGeometry(x, 11, advance(label_From), 16);
     x += label_From->width() + 6;
-    dateEdit_ReportFrom->setGeometry(x, 8, 130, 25);
-    x += 130 + 14;
+    dateEdit_ReportFrom->setGeometry(x, 8, dateWidth, 25);
+    x += dateWidth + 14;
     label_To->setGeometry(x, 11, advance(label_To), 16);
     x += label_To->width() + 6;
-    dateEdit_ReportTo->setGeometry(x, 8, 130, 25);
-    x += 130 + 14;
-    const int filterWidth = widthForEntries(comboBox_Report, 164);
+    dateEdit_ReportTo->setGeometry(x, 8, dateWidth, 25);
+    x += dateWidth + 14;
     comboBox_Report->setGeometry(x, 8, filterWidth, 25);
     x += filterWidth + 8;
     pushButton_Search->setGeometry(x, 12, 15, 15);
@@ -668,14 +655,6 @@ void reportview::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
-        // The date fields take the chosen language's way of writing a date
-        // and naming the months, as they do on a page made in it: a field
-        // keeps what it was made with.
-        for (QDateEdit* d : {dateEdit_ReportFrom, dateEdit_ReportTo}) {
-            d->setLocale(QLocale());
-            d->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
-        }
-        fitColumns();
         applyLanguageLayout(true);
     }
     QWidget::changeEvent(event);

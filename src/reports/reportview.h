@@ -87,6 +87,7 @@ private:
     // Sizes the columns to their headings and cells within the table's width;
     // what cannot fit is cut with an ellipsis and shown whole in a tooltip.
     void fitColumns();
+    void nameKindsAndColumns();
     void applyLanguageLayout(bool languageChange);
     void startUpload(const QString& reportId);
     // The tooltip of an Upload cell: whether the cloud has the whole run.

@@ -1474,7 +1474,7 @@ void TracesMain::changeEvent(QEvent* event)
     CreateMenuBar();
     placeEraseNow();
     updateButtonStyles();
-    // Only the texts change: the bottom buttons stay those of the page shown
-    // (none on the reports page, OK on a summary or the scheduler), and the
-    // pages keep theirs.
+    ui->pushButton_OK->hide();
+    ui->pushButton_EraseNow->show();
+    ui->pushButton_Next->hide();
 }

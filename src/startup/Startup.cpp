@@ -1,5 +1,6 @@
 #include "startup/Startup.h"
 
+#include "engine/WipeNote.h"
 #include "app/VantorApp.h"
 #include "engine/MainWipeThread.h"
 #include "platform/DataFolder.h"
@@ -118,8 +119,7 @@ bool writeRecord(const QString& path, const char* text, int length, QString* why
     std::memcpy(record.data(), text, qMin<size_t>(std::strlen(text), size_t(length - 1)));
     auto failed = [&path, why](int error) {
         if (why)
-            *why = QCoreApplication::translate("Startup", "the hand-off record %1 could not be written (%2)")
-                       .arg(path, QString::fromLocal8Bit(std::strerror(error)));
+            *why = refusalText(Refusal::HandOffUnwritten, {path, QString::fromLocal8Bit(std::strerror(error))});
         return false;
     };
     // Remove whatever is there and create the file ourselves, so a link
@@ -618,7 +618,7 @@ int handOff(const QString& applicationDir, SingleInstance& instance)
         removeFile(launchRequestPath(files));
         removeFile(launcherNamePath(files));
         return refuseScheduledStart(
-            files, QCoreApplication::translate("Startup", "the program could not be started from %1").arg(bundle));
+            files, refusalText(Refusal::ProgramUnstarted, {bundle}));
     }
     QTimer::singleShot(handOffQuitDelayMs, qApp, &QCoreApplication::quit);
     return QCoreApplication::exec();
@@ -958,10 +958,7 @@ int start(const QString& taskName, const QString& applicationDir)
     if (requestGone) {
         QString why = UserTempFolder::make();
         if (why.isEmpty())
-            why = QCoreApplication::translate("Startup",
-                                              "the hand-off record %1 was not there to be taken (another "
-                                              "start of the program took or removed it)")
-                      .arg(launchRequestPath(handedOffFiles));
+            why = refusalText(Refusal::HandOffGone, {launchRequestPath(handedOffFiles)});
         return refuseScheduledStart(handedOffFiles, why);
     }
     if (!onlyInstance)

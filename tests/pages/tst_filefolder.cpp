@@ -436,6 +436,11 @@ void TestFileFolder::searchDialogChecks()
     QCOMPARE(dialog.location(), QString());
     dialog.setChosenLocation(m_folder);
     QCOMPARE(dialog.location(), m_folder);
+    // The user's own home folder is a place to search in, though never erased whole.
+    dialog.setChosenLocation(QDir::homePath());
+    QCOMPARE(dialog.location(), QDir::homePath());
+    QVERIFY(VantorApp::RestrictSystemFolder(QDir::homePath()));
+    dialog.setChosenLocation(m_folder);
 
     // Three "*" in one name are refused; two in each of several names pass.
     QVERIFY(dialog.CheckSeprator(QStringLiteral("a*b*c;;x*y;*z;w*")));

@@ -184,10 +184,12 @@ private slots:
     {
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("pageCount");
-        QTest::newRow("page 2 full") << 23 << 2;
-        QTest::newRow("one more") << 24 << 3;
-        QTest::newRow("page 3 full") << 48 << 3;
-        QTest::newRow("one more again") << 49 << 4;
+        // 26 rows a detail page.
+        QTest::newRow("page 2 full") << 26 << 2;
+        QTest::newRow("one more") << 27 << 3;
+        QTest::newRow("page 3 full") << 52 << 3;
+        QTest::newRow("one more again") << 53 << 4;
+        QTest::newRow("303 rows") << 303 << 13;
     }
 
     void fileRowsBreakPages()
@@ -261,6 +263,8 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::newRow("German") << int(LangGerman);
         QTest::newRow("Japanese") << int(LangJapanese);
+        QTest::newRow("French") << int(LangFrench);
+        QTest::newRow("Spanish") << int(LangSpanish);
     }
 
     // The reason a file was not erased prints in the interface language, as
@@ -285,7 +289,7 @@ private slots:
         useLanguage(LangEnglish);
         QVERIFY(ReportFixture::seed(db));
         // Lines break where the paper ends: compared without white space.
-        auto bare = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); };
+        auto bare = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("[\\s\\x{00A0}\\x{202F}]"))); };
         QVERIFY2(reason != wipeNoteRecordText(item), qPrintable(reason));
         QVERIFY2(bare(two).contains(bare(reason)), qPrintable(reason + QLatin1Char('\n') + two));
         QVERIFY(!two.contains(QStringLiteral("Not erased")));
@@ -439,7 +443,8 @@ private slots:
                       {"Erased By:", 10},         {"Validated By:", 10},  {"Department:", 10}};
         // An A4 Plus page at 72 dots an inch, as the report is written.
         const std::vector<QPdfPlaceholder> items = ReportsaveDialog::GeneratePdfPlaceholders(
-            QRect(0, 0, 644, 1008), input, QStringLiteral("Report"), QDateTime::currentDateTime());
+            QRect(0, 0, 644, 1008), input, QStringLiteral("Report"),
+            QDateTime(QDate(2026, 9, 30), QTime(23, 59, 59))); // the longest month name in most languages
         QStringList wrong;
         for (const auto& label : labels) {
             const QString text = QCoreApplication::translate("ReportsaveDialog", label.source);
@@ -464,12 +469,25 @@ private slots:
                              .arg(width)
                              .arg(item.rect.width())
                              .arg(items[i + 1].rect.left());
+            // Its value is set like every other value, whatever the label's length.
+            const QPdfPlaceholder& value = items[i + 1];
+            if (value.pointSize != 10 || value.rect.top() != item.rect.top() + (label.size == 10 ? 0 : 3))
+                wrong << QStringLiteral("%1 %2: size %3 at %4").arg(text, value.text).arg(value.pointSize).arg(
+                             value.rect.top());
         }
-        // The date line under the declaration, whatever its month is called.
-        const QString date = QCoreApplication::translate("ReportsaveDialog", "Date:");
+        // The date line under the declaration, whatever its month is called,
+        // in the size of its neighbours, its date and time on one line.
+        const QString date = QCoreApplication::translate("ReportsaveDialog", "Date:").trimmed();
         for (const QPdfPlaceholder& item : items) {
-            if (item.text.startsWith(date) && item.rect.top() == 790 && item.pointSize != 10)
-                wrong << item.text + QStringLiteral(": size %1").arg(item.pointSize);
+            if (!item.text.startsWith(date) || item.rect.top() != 790)
+                continue;
+            QFont font(QString::fromLatin1(QPdfPlaceholder::kFontFamily));
+            font.setPixelSize(10);
+            font.setStyleStrategy(QFont::PreferNoShaping);
+            const QString when = item.text.split(QLatin1Char('\n')).last();
+            if (item.pointSize != 10 || QFontMetrics(font).horizontalAdvance(when) > item.rect.width() - 2 ||
+                !when.contains(QStringLiteral("23:59:59")))
+                wrong << item.text + QStringLiteral(": size %1 in %2").arg(item.pointSize).arg(item.rect.width());
         }
         useLanguage(LangEnglish);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));

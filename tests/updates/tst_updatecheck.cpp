@@ -496,7 +496,7 @@ void TestUpdateCheck::offerDetailsShowVersionAsText_data()
     QTest::newRow("dark major") << true << true << QString() << dark;
     QTest::newRow("dark minor, German")
         << true << false << QStringLiteral("DE")
-        << QStringLiteral("Details zur neuen Version:\nAktualisierung: Vantor File Eraser ");
+        << QStringLiteral("Details zur neuen Version:\nUpdate f\u00fcr Vantor File Eraser ");
 }
 
 void TestUpdateCheck::offerDetailsShowVersionAsText()
