@@ -2628,6 +2628,10 @@ Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
         <source>Not every record of erasure run %1 reached Vantor cloud. Upload it from the Reports page to send the rest.</source>
         <translation>Nicht alle Datensätze des Löschvorgangs %1 haben die Vantor Cloud erreicht. Laden Sie ihn auf der Berichtsseite hoch, um den Rest zu senden.</translation>
     </message>
+    <message>
+        <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
+        <translation>Die Vantor Cloud hat dieser Löschung die Nummer %1 gegeben, die eine frühere Löschung auf diesem Computer bereits hat. Die Löschung ist als %2 gespeichert und wurde nicht gesendet; laden Sie sie auf der Berichtsseite hoch.</translation>
+    </message>
 </context>
 <context>
     <name>connecttocloud</name>
@@ -2990,6 +2994,33 @@ Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
     <message>
         <source>Not fully sent to Vantor cloud: click to upload it.</source>
         <translation>Nicht vollständig an die Vantor Cloud gesendet: zum Hochladen klicken.</translation>
+    </message>
+    <message>
+        <source>The records of this erasure are still being sent to Vantor cloud. Upload it once they are sent, if the list then offers it.</source>
+        <translation>Die Datensätze dieser Löschung werden noch an die Vantor Cloud gesendet. Laden Sie sie hoch, sobald sie gesendet sind, falls die Liste es dann anbietet.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not accept it (HTTP status %1).</source>
+        <translation>Der Löschbericht konnte nicht synchronisiert werden: Die Vantor Cloud hat ihn nicht angenommen (HTTP-Status %1).</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not accept it. It answered: %1</source>
+        <translation>Der Löschbericht konnte nicht synchronisiert werden: Die Vantor Cloud hat ihn nicht angenommen. Ihre Antwort: %1</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not answer. Try again later.</source>
+        <translation>Der Löschbericht konnte nicht synchronisiert werden: Die Vantor Cloud hat nicht geantwortet. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud could not be reached. Check the internet connection and try again.</source>
+        <translation>Der Löschbericht konnte nicht synchronisiert werden: Die Vantor Cloud war nicht erreichbar. Prüfen Sie die Internetverbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) had been sent before without an answer and were not sent again, so that none reaches Vantor cloud twice.</source>
+        <translation>
+            <numerusform>%n Datensatz war bereits ohne Antwort gesendet worden und wurde nicht erneut gesendet, damit keiner die Vantor Cloud zweimal erreicht.</numerusform>
+            <numerusform>%n Datensätze waren bereits ohne Antwort gesendet worden und wurden nicht erneut gesendet, damit keiner die Vantor Cloud zweimal erreicht.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2628,6 +2628,10 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
         <source>Not every record of erasure run %1 reached Vantor cloud. Upload it from the Reports page to send the rest.</source>
         <translation>Niet alle gegevens van wisbewerking %1 hebben de Vantor-cloud bereikt. Upload hem vanaf de pagina Rapporten om de rest te verzenden.</translation>
     </message>
+    <message>
+        <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
+        <translation>De Vantor-cloud gaf deze wisbewerking het nummer %1, dat een eerdere wisbewerking op deze computer al heeft. De wisbewerking is vastgelegd als %2 en niet verzonden; upload hem vanaf de pagina Rapporten.</translation>
+    </message>
 </context>
 <context>
     <name>connecttocloud</name>
@@ -2990,6 +2994,33 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
     <message>
         <source>Not fully sent to Vantor cloud: click to upload it.</source>
         <translation>Niet volledig naar de Vantor-cloud verzonden: klik om te uploaden.</translation>
+    </message>
+    <message>
+        <source>The records of this erasure are still being sent to Vantor cloud. Upload it once they are sent, if the list then offers it.</source>
+        <translation>De gegevens van deze wisbewerking worden nog naar de Vantor-cloud verzonden. Upload hem zodra ze verzonden zijn, als de lijst het dan nog aanbiedt.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not accept it (HTTP status %1).</source>
+        <translation>Het wisrapport kon niet worden gesynchroniseerd: de Vantor-cloud heeft het niet aangenomen (HTTP-status %1).</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not accept it. It answered: %1</source>
+        <translation>Het wisrapport kon niet worden gesynchroniseerd: de Vantor-cloud heeft het niet aangenomen. Het antwoord was: %1</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not answer. Try again later.</source>
+        <translation>Het wisrapport kon niet worden gesynchroniseerd: de Vantor-cloud heeft niet geantwoord. Probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud could not be reached. Check the internet connection and try again.</source>
+        <translation>Het wisrapport kon niet worden gesynchroniseerd: de Vantor-cloud was niet bereikbaar. Controleer de internetverbinding en probeer het opnieuw.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) had been sent before without an answer and were not sent again, so that none reaches Vantor cloud twice.</source>
+        <translation>
+            <numerusform>%n record was al eerder zonder antwoord verzonden en is niet opnieuw verzonden, zodat geen enkel record de Vantor-cloud twee keer bereikt.</numerusform>
+            <numerusform>%n records waren al eerder zonder antwoord verzonden en zijn niet opnieuw verzonden, zodat geen enkel record de Vantor-cloud twee keer bereikt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

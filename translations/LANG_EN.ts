@@ -2628,6 +2628,10 @@ Restart system to allow changes to take effect.</translation>
         <source>Not every record of erasure run %1 reached Vantor cloud. Upload it from the Reports page to send the rest.</source>
         <translation>Not every record of erasure run %1 reached Vantor cloud. Upload it from the Reports page to send the rest.</translation>
     </message>
+    <message>
+        <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
+        <translation>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</translation>
+    </message>
 </context>
 <context>
     <name>connecttocloud</name>
@@ -2990,6 +2994,33 @@ Restart system to allow changes to take effect.</translation>
     <message>
         <source>Not fully sent to Vantor cloud: click to upload it.</source>
         <translation>Not fully sent to Vantor cloud: click to upload it.</translation>
+    </message>
+    <message>
+        <source>The records of this erasure are still being sent to Vantor cloud. Upload it once they are sent, if the list then offers it.</source>
+        <translation>The records of this erasure are still being sent to Vantor cloud. Upload it once they are sent, if the list then offers it.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not accept it (HTTP status %1).</source>
+        <translation>Failed to sync erasure report: Vantor cloud did not accept it (HTTP status %1).</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not accept it. It answered: %1</source>
+        <translation>Failed to sync erasure report: Vantor cloud did not accept it. It answered: %1</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not answer. Try again later.</source>
+        <translation>Failed to sync erasure report: Vantor cloud did not answer. Try again later.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud could not be reached. Check the internet connection and try again.</source>
+        <translation>Failed to sync erasure report: Vantor cloud could not be reached. Check the internet connection and try again.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) had been sent before without an answer and were not sent again, so that none reaches Vantor cloud twice.</source>
+        <translation>
+            <numerusform>%n record had been sent before without an answer and was not sent again, so that none reaches Vantor cloud twice.</numerusform>
+            <numerusform>%n records had been sent before without an answer and were not sent again, so that none reaches Vantor cloud twice.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2628,6 +2628,10 @@ Redémarrez le système pour appliquer les modifications.</translation>
         <source>Not every record of erasure run %1 reached Vantor cloud. Upload it from the Reports page to send the rest.</source>
         <translation>Tous les enregistrements de l&apos;effacement %1 ne sont pas parvenus au cloud Vantor. Envoyez-le depuis la page Rapports pour transmettre le reste.</translation>
     </message>
+    <message>
+        <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
+        <translation>Le cloud Vantor a attribué à cet effacement le numéro %1, que porte déjà un effacement antérieur sur cet ordinateur. L&apos;effacement est enregistré sous %2 et n&apos;a pas été envoyé ; envoyez-le depuis la page Rapports.</translation>
+    </message>
 </context>
 <context>
     <name>connecttocloud</name>
@@ -2990,6 +2994,33 @@ Redémarrez le système pour appliquer les modifications.</translation>
     <message>
         <source>Not fully sent to Vantor cloud: click to upload it.</source>
         <translation>Pas entièrement envoyé au cloud Vantor&#xa0;: cliquez pour l&apos;envoyer.</translation>
+    </message>
+    <message>
+        <source>The records of this erasure are still being sent to Vantor cloud. Upload it once they are sent, if the list then offers it.</source>
+        <translation>Les enregistrements de cet effacement sont encore en cours d&apos;envoi au cloud Vantor. Envoyez-le une fois ceux-ci envoyés, si la liste le propose alors.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not accept it (HTTP status %1).</source>
+        <translation>Échec de la synchronisation du rapport : le cloud Vantor ne l&apos;a pas accepté (statut HTTP %1).</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not accept it. It answered: %1</source>
+        <translation>Échec de la synchronisation du rapport : le cloud Vantor ne l&apos;a pas accepté. Sa réponse : %1</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not answer. Try again later.</source>
+        <translation>Échec de la synchronisation du rapport : le cloud Vantor n&apos;a pas répondu. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud could not be reached. Check the internet connection and try again.</source>
+        <translation>Échec de la synchronisation du rapport : le cloud Vantor est injoignable. Vérifiez la connexion Internet et réessayez.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) had been sent before without an answer and were not sent again, so that none reaches Vantor cloud twice.</source>
+        <translation>
+            <numerusform>%n enregistrement avait déjà été envoyé sans réponse et n&apos;a pas été renvoyé, afin qu&apos;aucun ne parvienne deux fois au cloud Vantor.</numerusform>
+            <numerusform>%n enregistrements avaient déjà été envoyés sans réponse et n&apos;ont pas été renvoyés, afin qu&apos;aucun ne parvienne deux fois au cloud Vantor.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

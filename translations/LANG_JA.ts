@@ -2628,6 +2628,10 @@ Restart system to allow changes to take effect.</source>
         <source>Not every record of erasure run %1 reached Vantor cloud. Upload it from the Reports page to send the rest.</source>
         <translation>消去 %1 の記録の一部が Vantor クラウドに届きませんでした。残りを送信するには、レポートページからアップロードしてください。</translation>
     </message>
+    <message>
+        <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
+        <translation>Vantor クラウドはこの消去に番号 %1 を割り当てましたが、この番号はこのコンピューター上の以前の消去がすでに使用しています。この消去は %2 として記録され、送信されていません。レポートページからアップロードしてください。</translation>
+    </message>
 </context>
 <context>
     <name>connecttocloud</name>
@@ -2990,6 +2994,32 @@ Restart system to allow changes to take effect.</source>
     <message>
         <source>Not fully sent to Vantor cloud: click to upload it.</source>
         <translation>Vantor クラウドへの送信が完了していません: クリックしてアップロードします。</translation>
+    </message>
+    <message>
+        <source>The records of this erasure are still being sent to Vantor cloud. Upload it once they are sent, if the list then offers it.</source>
+        <translation>この消去の記録はまだ Vantor クラウドに送信中です。送信が終わった後、一覧にまだ表示される場合にアップロードしてください。</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not accept it (HTTP status %1).</source>
+        <translation>消去レポートを同期できませんでした: Vantor クラウドが受け付けませんでした (HTTP ステータス %1)。</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not accept it. It answered: %1</source>
+        <translation>消去レポートを同期できませんでした: Vantor クラウドが受け付けませんでした。応答: %1</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not answer. Try again later.</source>
+        <translation>消去レポートを同期できませんでした: Vantor クラウドから応答がありませんでした。後でもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud could not be reached. Check the internet connection and try again.</source>
+        <translation>消去レポートを同期できませんでした: Vantor クラウドに接続できませんでした。インターネット接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) had been sent before without an answer and were not sent again, so that none reaches Vantor cloud twice.</source>
+        <translation>
+            <numerusform>%n 件の記録は以前に送信されましたが応答がなかったため、Vantor クラウドに二重に届かないよう再送信しませんでした。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
