@@ -3015,12 +3015,9 @@ Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
         <source>Failed to sync erasure report: Vantor cloud could not be reached. Check the internet connection and try again.</source>
         <translation>Der Löschbericht konnte nicht synchronisiert werden: Die Vantor Cloud war nicht erreichbar. Prüfen Sie die Internetverbindung und versuchen Sie es erneut.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n record(s) had been sent before without an answer and were not sent again, so that none reaches Vantor cloud twice.</source>
-        <translation>
-            <numerusform>%n Datensatz war bereits ohne Antwort gesendet worden und wurde nicht erneut gesendet, damit keiner die Vantor Cloud zweimal erreicht.</numerusform>
-            <numerusform>%n Datensätze waren bereits ohne Antwort gesendet worden und wurden nicht erneut gesendet, damit keiner die Vantor Cloud zweimal erreicht.</numerusform>
-        </translation>
+    <message>
+        <source>Records sent before without an answer were not sent again, so that none reaches Vantor cloud twice: %1.</source>
+        <translation>Bereits ohne Antwort gesendete Datensätze wurden nicht erneut gesendet, damit keiner die Vantor Cloud zweimal erreicht: %1.</translation>
     </message>
 </context>
 <context>

@@ -3015,12 +3015,9 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
         <source>Failed to sync erasure report: Vantor cloud could not be reached. Check the internet connection and try again.</source>
         <translation>Het wisrapport kon niet worden gesynchroniseerd: de Vantor-cloud was niet bereikbaar. Controleer de internetverbinding en probeer het opnieuw.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n record(s) had been sent before without an answer and were not sent again, so that none reaches Vantor cloud twice.</source>
-        <translation>
-            <numerusform>%n record was al eerder zonder antwoord verzonden en is niet opnieuw verzonden, zodat geen enkel record de Vantor-cloud twee keer bereikt.</numerusform>
-            <numerusform>%n records waren al eerder zonder antwoord verzonden en zijn niet opnieuw verzonden, zodat geen enkel record de Vantor-cloud twee keer bereikt.</numerusform>
-        </translation>
+    <message>
+        <source>Records sent before without an answer were not sent again, so that none reaches Vantor cloud twice: %1.</source>
+        <translation>Records die al eerder zonder antwoord waren verzonden, zijn niet opnieuw verzonden, zodat geen enkel record de Vantor-cloud twee keer bereikt: %1.</translation>
     </message>
 </context>
 <context>

@@ -3015,12 +3015,9 @@ Restart system to allow changes to take effect.</translation>
         <source>Failed to sync erasure report: Vantor cloud could not be reached. Check the internet connection and try again.</source>
         <translation>Failed to sync erasure report: Vantor cloud could not be reached. Check the internet connection and try again.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n record(s) had been sent before without an answer and were not sent again, so that none reaches Vantor cloud twice.</source>
-        <translation>
-            <numerusform>%n record had been sent before without an answer and was not sent again, so that none reaches Vantor cloud twice.</numerusform>
-            <numerusform>%n records had been sent before without an answer and were not sent again, so that none reaches Vantor cloud twice.</numerusform>
-        </translation>
+    <message>
+        <source>Records sent before without an answer were not sent again, so that none reaches Vantor cloud twice: %1.</source>
+        <translation>Records sent before without an answer were not sent again, so that none reaches Vantor cloud twice: %1.</translation>
     </message>
 </context>
 <context>

@@ -3015,12 +3015,9 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
         <source>Failed to sync erasure report: Vantor cloud could not be reached. Check the internet connection and try again.</source>
         <translation>No se pudo sincronizar el informe de borrado: no se pudo conectar con la nube de Vantor. Compruebe la conexión a Internet y vuelva a intentarlo.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n record(s) had been sent before without an answer and were not sent again, so that none reaches Vantor cloud twice.</source>
-        <translation>
-            <numerusform>%n registro ya se había enviado sin respuesta y no se ha vuelto a enviar, para que ninguno llegue dos veces a la nube de Vantor.</numerusform>
-            <numerusform>%n registros ya se habían enviado sin respuesta y no se han vuelto a enviar, para que ninguno llegue dos veces a la nube de Vantor.</numerusform>
-        </translation>
+    <message>
+        <source>Records sent before without an answer were not sent again, so that none reaches Vantor cloud twice: %1.</source>
+        <translation>Los registros ya enviados sin respuesta no se han vuelto a enviar, para que ninguno llegue dos veces a la nube de Vantor: %1.</translation>
     </message>
 </context>
 <context>

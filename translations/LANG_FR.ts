@@ -2630,7 +2630,7 @@ Redémarrez le système pour appliquer les modifications.</translation>
     </message>
     <message>
         <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
-        <translation>Le cloud Vantor a attribué à cet effacement le numéro %1, que porte déjà un effacement antérieur sur cet ordinateur. L&apos;effacement est enregistré sous %2 et n&apos;a pas été envoyé ; envoyez-le depuis la page Rapports.</translation>
+        <translation>Le cloud Vantor a attribué à cet effacement le numéro %1, que porte déjà un effacement antérieur sur cet ordinateur. L&apos;effacement est enregistré sous %2 et n&apos;a pas été envoyé&#xa0;; envoyez-le depuis la page Rapports.</translation>
     </message>
 </context>
 <context>
@@ -3001,26 +3001,23 @@ Redémarrez le système pour appliquer les modifications.</translation>
     </message>
     <message>
         <source>Failed to sync erasure report: Vantor cloud did not accept it (HTTP status %1).</source>
-        <translation>Échec de la synchronisation du rapport : le cloud Vantor ne l&apos;a pas accepté (statut HTTP %1).</translation>
+        <translation>Échec de la synchronisation du rapport&#xa0;: le cloud Vantor ne l&apos;a pas accepté (statut HTTP %1).</translation>
     </message>
     <message>
         <source>Failed to sync erasure report: Vantor cloud did not accept it. It answered: %1</source>
-        <translation>Échec de la synchronisation du rapport : le cloud Vantor ne l&apos;a pas accepté. Sa réponse : %1</translation>
+        <translation>Échec de la synchronisation du rapport&#xa0;: le cloud Vantor ne l&apos;a pas accepté. Sa réponse&#xa0;: %1</translation>
     </message>
     <message>
         <source>Failed to sync erasure report: Vantor cloud did not answer. Try again later.</source>
-        <translation>Échec de la synchronisation du rapport : le cloud Vantor n&apos;a pas répondu. Réessayez plus tard.</translation>
+        <translation>Échec de la synchronisation du rapport&#xa0;: le cloud Vantor n&apos;a pas répondu. Réessayez plus tard.</translation>
     </message>
     <message>
         <source>Failed to sync erasure report: Vantor cloud could not be reached. Check the internet connection and try again.</source>
-        <translation>Échec de la synchronisation du rapport : le cloud Vantor est injoignable. Vérifiez la connexion Internet et réessayez.</translation>
+        <translation>Échec de la synchronisation du rapport&#xa0;: le cloud Vantor est injoignable. Vérifiez la connexion Internet et réessayez.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n record(s) had been sent before without an answer and were not sent again, so that none reaches Vantor cloud twice.</source>
-        <translation>
-            <numerusform>%n enregistrement avait déjà été envoyé sans réponse et n&apos;a pas été renvoyé, afin qu&apos;aucun ne parvienne deux fois au cloud Vantor.</numerusform>
-            <numerusform>%n enregistrements avaient déjà été envoyés sans réponse et n&apos;ont pas été renvoyés, afin qu&apos;aucun ne parvienne deux fois au cloud Vantor.</numerusform>
-        </translation>
+    <message>
+        <source>Records sent before without an answer were not sent again, so that none reaches Vantor cloud twice: %1.</source>
+        <translation>Les enregistrements déjà envoyés sans réponse n&apos;ont pas été renvoyés, afin qu&apos;aucun ne parvienne deux fois au cloud Vantor&#xa0;: %1.</translation>
     </message>
 </context>
 <context>

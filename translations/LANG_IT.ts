@@ -3015,12 +3015,9 @@ Riavvia il sistema per rendere effettive le modifiche.</translation>
         <source>Failed to sync erasure report: Vantor cloud could not be reached. Check the internet connection and try again.</source>
         <translation>Sincronizzazione del rapporto non riuscita: il cloud Vantor non è raggiungibile. Controlla la connessione a Internet e riprova.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n record(s) had been sent before without an answer and were not sent again, so that none reaches Vantor cloud twice.</source>
-        <translation>
-            <numerusform>%n record era già stato inviato senza risposta e non è stato inviato di nuovo, perché nessuno raggiunga il cloud Vantor due volte.</numerusform>
-            <numerusform>%n record erano già stati inviati senza risposta e non sono stati inviati di nuovo, perché nessuno raggiunga il cloud Vantor due volte.</numerusform>
-        </translation>
+    <message>
+        <source>Records sent before without an answer were not sent again, so that none reaches Vantor cloud twice: %1.</source>
+        <translation>I record già inviati senza risposta non sono stati inviati di nuovo, perché nessuno raggiunga il cloud Vantor due volte: %1.</translation>
     </message>
 </context>
 <context>

@@ -3015,11 +3015,9 @@ Restart system to allow changes to take effect.</source>
         <source>Failed to sync erasure report: Vantor cloud could not be reached. Check the internet connection and try again.</source>
         <translation>消去レポートを同期できませんでした: Vantor クラウドに接続できませんでした。インターネット接続を確認して、もう一度お試しください。</translation>
     </message>
-    <message numerus="yes">
-        <source>%n record(s) had been sent before without an answer and were not sent again, so that none reaches Vantor cloud twice.</source>
-        <translation>
-            <numerusform>%n 件の記録は以前に送信されましたが応答がなかったため、Vantor クラウドに二重に届かないよう再送信しませんでした。</numerusform>
-        </translation>
+    <message>
+        <source>Records sent before without an answer were not sent again, so that none reaches Vantor cloud twice: %1.</source>
+        <translation>以前に送信して応答のなかった記録は、Vantor クラウドに二重に届かないよう再送信しませんでした: %1 件。</translation>
     </message>
 </context>
 <context>

@@ -411,9 +411,9 @@ void reportview::startUpload(const QString& reportId)
         case LocalDb::UploadOutcome::Synced: {
             QString text = tr("Erasure report successfully synced with Vantor cloud.");
             if (result->onItsWay > 0)
-                text += QLatin1Char(' ') + tr("%n record(s) had been sent before without an answer and were "
-                                              "not sent again, so that none reaches Vantor cloud twice.",
-                                              "", result->onItsWay);
+                text += QLatin1Char(' ') + tr("Records sent before without an answer were not sent again, so "
+                                              "that none reaches Vantor cloud twice: %1.")
+                                               .arg(result->onItsWay);
             tellUser(tr("Upload Report"), text);
             break;
         }
