@@ -584,6 +584,46 @@ Das Dokument liegt hier:
         <source>the setting %1 (&quot;%2&quot;) holds a line break or another control character, which a crontab line cannot hold.</source>
         <translation>die Einstellung %1 (&quot;%2&quot;) enthält einen Zeilenumbruch oder ein anderes Steuerzeichen, das eine crontab-Zeile nicht aufnehmen kann.</translation>
     </message>
+    <message>
+        <source>the home folder (HOME)</source>
+        <translation>der persönliche Ordner (HOME)</translation>
+    </message>
+    <message>
+        <source>the data folder&apos;s base (XDG_DATA_HOME)</source>
+        <translation>der Basisordner der Daten (XDG_DATA_HOME)</translation>
+    </message>
+    <message>
+        <source>the display&apos;s authority file (XAUTHORITY)</source>
+        <translation>die Berechtigungsdatei der Anzeige (XAUTHORITY)</translation>
+    </message>
+    <message>
+        <source>the installation root (VANTOR_ROOT)</source>
+        <translation>der Stammordner der Installation (VANTOR_ROOT)</translation>
+    </message>
+    <message>
+        <source>the setting %1</source>
+        <translation>die Einstellung %1</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path</source>
+        <translation>der Pfad des Programms</translation>
+    </message>
+    <message>
+        <source>the log file</source>
+        <translation>die Protokolldatei</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3 characters)</source>
+        <translation>%1 %2 (%3 Zeichen)</translation>
+    </message>
+    <message>
+        <source>the task&apos;s command is %1 characters long, longer than cron takes.</source>
+        <translation>der Befehl der Aufgabe ist %1 Zeichen lang, länger als cron annimmt.</translation>
+    </message>
+    <message>
+        <source>the task&apos;s command is %1 characters long, longer than cron takes. Its longest parts: %2. Use shorter folder names there (or move the program or the data folder to a shorter path) and schedule the task again.</source>
+        <translation>der Befehl der Aufgabe ist %1 Zeichen lang, länger als cron annimmt. Seine längsten Teile: %2. Verwenden Sie dort kürzere Ordnernamen (oder verschieben Sie das Programm oder den Datenordner an einen kürzeren Pfad) und planen Sie die Aufgabe erneut.</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -1509,6 +1549,50 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
         <source>this entry is not a full path</source>
         <translation>dieser Eintrag ist kein vollständiger Pfad</translation>
     </message>
+    <message>
+        <source>the user %1</source>
+        <translation>der Benutzer %1</translation>
+    </message>
+    <message>
+        <source>every user</source>
+        <translation>jeder Benutzer</translation>
+    </message>
+    <message>
+        <source>the group %1</source>
+        <translation>die Gruppe %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be looked at (%2)</source>
+        <translation>%1 konnte nicht geprüft werden (%2)</translation>
+    </message>
+    <message>
+        <source>the program %1</source>
+        <translation>das Programm %1</translation>
+    </message>
+    <message>
+        <source>the folder %1</source>
+        <translation>den Ordner %1</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s tasks run as root, and %1 can change %2: the task would run as root whatever is put there. Install Vantor File Eraser in a folder only the administrator can change (such as /opt) and schedule the task from there</source>
+        <translation>die Aufgaben des Administrators laufen als root, und %1 kann %2 ändern: die Aufgabe würde alles, was dort abgelegt wird, als root ausführen. Installieren Sie Vantor File Eraser in einem Ordner, den nur der Administrator ändern kann (etwa /opt), und planen Sie die Aufgabe von dort</translation>
+    </message>
+    <message>
+        <source>files and folders</source>
+        <translation>Dateien und Ordnern</translation>
+    </message>
+    <message>
+        <source>traces</source>
+        <translation>Spuren</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 started Vantor File Eraser from %2, which is not there any more. It now starts it from %3.</source>
+        <translation>Die geplante Löschung von %1 startete Vantor File Eraser aus %2, wo es nicht mehr liegt. Sie startet es jetzt aus %3.</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 starts Vantor File Eraser from %2, which is not there any more, and could not be moved to %3: %4. Schedule the task again.</source>
+        <translation>Die geplante Löschung von %1 startet Vantor File Eraser aus %2, wo es nicht mehr liegt, und konnte nicht auf %3 umgestellt werden: %4. Planen Sie die Aufgabe erneut.</translation>
+    </message>
 </context>
 <context>
     <name>Search_erase</name>
@@ -1791,6 +1875,10 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
         <source>Records</source>
         <translation>Protokolle</translation>
     </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Löschung planen</translation>
+    </message>
 </context>
 <context>
     <name>TraceCatalog</name>
@@ -2041,6 +2129,21 @@ Bitte schreiben Sie an:
     <message>
         <source>Status</source>
         <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>UnendedRuns</name>
+    <message>
+        <source>Vantor File Eraser ended before an erasure was finished.</source>
+        <translation>Vantor File Eraser wurde beendet, bevor ein Löschvorgang abgeschlossen war.</translation>
+    </message>
+    <message>
+        <source>Erasure %1, started %2: %3 items erased, %4 left partly overwritten (erase them again), %5 not reached.</source>
+        <translation>Löschvorgang %1, gestartet %2: %3 Elemente gelöscht, %4 teilweise überschrieben zurückgelassen (erneut löschen), %5 nicht erreicht.</translation>
+    </message>
+    <message>
+        <source>The Reports page lists every item of the erasure with its status.</source>
+        <translation>Die Seite „Berichte“ führt jedes Element des Löschvorgangs mit seinem Status auf.</translation>
     </message>
 </context>
 <context>
@@ -2506,6 +2609,26 @@ Bitte schreiben Sie an:
     <message>
         <source>Names of the files and folders erased on %1 may still be readable in its log, which an erasure of its unused space clears, and in the listings its small folders keep inside their inodes, which no erasure of this program reaches.</source>
         <translation>Namen der auf %1 gelöschten Dateien und Ordner können noch lesbar sein: in seinem Protokoll, das eine Löschung seines freien Speichers leert, und in den Listen, die seine kleinen Ordner in ihren Inodes führen und die keine Löschung dieses Programms erreicht.</translation>
+    </message>
+    <message>
+        <source>Not erased: the program ended before it reached this item.</source>
+        <translation>Nicht gelöscht: Das Programm wurde beendet, bevor es dieses Element erreichte.</translation>
+    </message>
+    <message>
+        <source>The program ended while erasing it, and at the next start %1 was not there, so it could not be checked: it may be partly overwritten.</source>
+        <translation>Das Programm wurde beendet, während es dieses Element löschte, und beim nächsten Start war %1 nicht vorhanden, daher konnte es nicht geprüft werden: Es ist möglicherweise teilweise überschrieben.</translation>
+    </message>
+    <message>
+        <source>Not erased: it was found during the erasure, and the data folder had no room to record it before it would be touched.</source>
+        <translation>Nicht gelöscht: Es wurde während des Löschvorgangs gefunden, und im Datenordner war kein Platz, um es vor der Bearbeitung aufzuzeichnen.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to write the erasure to disk...</source>
+        <translation>Warten, bis %1 das Löschen auf den Datenträger geschrieben hat...</translation>
+    </message>
+    <message>
+        <source>Clearing the freed file entries of %1...</source>
+        <translation>Die freigegebenen Dateieinträge von %1 werden geleert...</translation>
     </message>
 </context>
 <context>

@@ -584,6 +584,46 @@ Het document staat hier:
         <source>the setting %1 (&quot;%2&quot;) holds a line break or another control character, which a crontab line cannot hold.</source>
         <translation>de instelling %1 (&quot;%2&quot;) bevat een regeleinde of een ander stuurteken, dat een crontab-regel niet kan bevatten.</translation>
     </message>
+    <message>
+        <source>the home folder (HOME)</source>
+        <translation>de thuismap (HOME)</translation>
+    </message>
+    <message>
+        <source>the data folder&apos;s base (XDG_DATA_HOME)</source>
+        <translation>de basismap van de gegevens (XDG_DATA_HOME)</translation>
+    </message>
+    <message>
+        <source>the display&apos;s authority file (XAUTHORITY)</source>
+        <translation>het machtigingsbestand van het beeldscherm (XAUTHORITY)</translation>
+    </message>
+    <message>
+        <source>the installation root (VANTOR_ROOT)</source>
+        <translation>de hoofdmap van de installatie (VANTOR_ROOT)</translation>
+    </message>
+    <message>
+        <source>the setting %1</source>
+        <translation>de instelling %1</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path</source>
+        <translation>het pad van het programma</translation>
+    </message>
+    <message>
+        <source>the log file</source>
+        <translation>het logbestand</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3 characters)</source>
+        <translation>%1 %2 (%3 tekens)</translation>
+    </message>
+    <message>
+        <source>the task&apos;s command is %1 characters long, longer than cron takes.</source>
+        <translation>de opdracht van de taak is %1 tekens lang, langer dan cron aanneemt.</translation>
+    </message>
+    <message>
+        <source>the task&apos;s command is %1 characters long, longer than cron takes. Its longest parts: %2. Use shorter folder names there (or move the program or the data folder to a shorter path) and schedule the task again.</source>
+        <translation>de opdracht van de taak is %1 tekens lang, langer dan cron aanneemt. De langste delen: %2. Gebruik daar kortere mapnamen (of verplaats het programma of de gegevensmap naar een korter pad) en plan de taak opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -1509,6 +1549,50 @@ Deze map kan niet worden gewist.</translation>
         <source>this entry is not a full path</source>
         <translation>dit item is geen volledig pad</translation>
     </message>
+    <message>
+        <source>the user %1</source>
+        <translation>de gebruiker %1</translation>
+    </message>
+    <message>
+        <source>every user</source>
+        <translation>elke gebruiker</translation>
+    </message>
+    <message>
+        <source>the group %1</source>
+        <translation>de groep %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be looked at (%2)</source>
+        <translation>%1 kon niet worden bekeken (%2)</translation>
+    </message>
+    <message>
+        <source>the program %1</source>
+        <translation>het programma %1</translation>
+    </message>
+    <message>
+        <source>the folder %1</source>
+        <translation>de map %1</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s tasks run as root, and %1 can change %2: the task would run as root whatever is put there. Install Vantor File Eraser in a folder only the administrator can change (such as /opt) and schedule the task from there</source>
+        <translation>de taken van de beheerder draaien als root, en %1 kan %2 wijzigen: de taak zou alles wat daar wordt neergezet als root uitvoeren. Installeer Vantor File Eraser in een map die alleen de beheerder kan wijzigen (zoals /opt) en plan de taak van daaruit</translation>
+    </message>
+    <message>
+        <source>files and folders</source>
+        <translation>bestanden en mappen</translation>
+    </message>
+    <message>
+        <source>traces</source>
+        <translation>sporen</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 started Vantor File Eraser from %2, which is not there any more. It now starts it from %3.</source>
+        <translation>Het geplande wissen van %1 startte Vantor File Eraser vanuit %2, waar het niet meer staat. Het start het nu vanuit %3.</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 starts Vantor File Eraser from %2, which is not there any more, and could not be moved to %3: %4. Schedule the task again.</source>
+        <translation>Het geplande wissen van %1 start Vantor File Eraser vanuit %2, waar het niet meer staat, en kon niet worden verplaatst naar %3: %4. Plan de taak opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>Search_erase</name>
@@ -1791,6 +1875,10 @@ Deze map kan niet worden gewist.</translation>
         <source>Records</source>
         <translation>Registraties</translation>
     </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Wissen plannen</translation>
+    </message>
 </context>
 <context>
     <name>TraceCatalog</name>
@@ -2041,6 +2129,21 @@ Schrijf naar:
     <message>
         <source>Status</source>
         <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>UnendedRuns</name>
+    <message>
+        <source>Vantor File Eraser ended before an erasure was finished.</source>
+        <translation>Vantor File Eraser stopte voordat een wisbewerking klaar was.</translation>
+    </message>
+    <message>
+        <source>Erasure %1, started %2: %3 items erased, %4 left partly overwritten (erase them again), %5 not reached.</source>
+        <translation>Wisbewerking %1, gestart %2: %3 items gewist, %4 gedeeltelijk overschreven achtergelaten (wis ze opnieuw), %5 niet bereikt.</translation>
+    </message>
+    <message>
+        <source>The Reports page lists every item of the erasure with its status.</source>
+        <translation>De pagina Rapporten toont elk item van de wisbewerking met zijn status.</translation>
     </message>
 </context>
 <context>
@@ -2506,6 +2609,26 @@ Schrijf naar:
     <message>
         <source>Names of the files and folders erased on %1 may still be readable in its log, which an erasure of its unused space clears, and in the listings its small folders keep inside their inodes, which no erasure of this program reaches.</source>
         <translation>Namen van de bestanden en mappen die op %1 gewist zijn, kunnen nog leesbaar zijn in het logboek, dat het wissen van de vrije ruimte leegmaakt, en in de lijsten die kleine mappen in hun eigen inode bewaren, die geen enkele wisbewerking van dit programma bereikt.</translation>
+    </message>
+    <message>
+        <source>Not erased: the program ended before it reached this item.</source>
+        <translation>Niet gewist: het programma stopte voordat het dit item bereikte.</translation>
+    </message>
+    <message>
+        <source>The program ended while erasing it, and at the next start %1 was not there, so it could not be checked: it may be partly overwritten.</source>
+        <translation>Het programma stopte tijdens het wissen ervan, en bij de volgende start was %1 er niet, dus het kon niet worden gecontroleerd: het is mogelijk gedeeltelijk overschreven.</translation>
+    </message>
+    <message>
+        <source>Not erased: it was found during the erasure, and the data folder had no room to record it before it would be touched.</source>
+        <translation>Niet gewist: het werd tijdens het wissen gevonden, en de gegevensmap had geen ruimte om het vast te leggen voordat het werd aangeraakt.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to write the erasure to disk...</source>
+        <translation>Wachten tot %1 het wissen naar de schijf heeft geschreven...</translation>
+    </message>
+    <message>
+        <source>Clearing the freed file entries of %1...</source>
+        <translation>De vrijgegeven bestandsvermeldingen van %1 worden gewist...</translation>
     </message>
 </context>
 <context>

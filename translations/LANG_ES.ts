@@ -584,6 +584,46 @@ El documento está aquí:
         <source>the setting %1 (&quot;%2&quot;) holds a line break or another control character, which a crontab line cannot hold.</source>
         <translation>el ajuste %1 (&quot;%2&quot;) contiene un salto de línea u otro carácter de control, que una línea de crontab no puede contener.</translation>
     </message>
+    <message>
+        <source>the home folder (HOME)</source>
+        <translation>la carpeta personal (HOME)</translation>
+    </message>
+    <message>
+        <source>the data folder&apos;s base (XDG_DATA_HOME)</source>
+        <translation>la carpeta base de los datos (XDG_DATA_HOME)</translation>
+    </message>
+    <message>
+        <source>the display&apos;s authority file (XAUTHORITY)</source>
+        <translation>el archivo de autorización de la pantalla (XAUTHORITY)</translation>
+    </message>
+    <message>
+        <source>the installation root (VANTOR_ROOT)</source>
+        <translation>la raíz de la instalación (VANTOR_ROOT)</translation>
+    </message>
+    <message>
+        <source>the setting %1</source>
+        <translation>el ajuste %1</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path</source>
+        <translation>la ruta del programa</translation>
+    </message>
+    <message>
+        <source>the log file</source>
+        <translation>el archivo de registro</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3 characters)</source>
+        <translation>%1 %2 (%3 caracteres)</translation>
+    </message>
+    <message>
+        <source>the task&apos;s command is %1 characters long, longer than cron takes.</source>
+        <translation>el comando de la tarea tiene %1 caracteres, más de lo que cron acepta.</translation>
+    </message>
+    <message>
+        <source>the task&apos;s command is %1 characters long, longer than cron takes. Its longest parts: %2. Use shorter folder names there (or move the program or the data folder to a shorter path) and schedule the task again.</source>
+        <translation>el comando de la tarea tiene %1 caracteres, más de lo que cron acepta. Sus partes más largas: %2. Use allí nombres de carpeta más cortos (o mueva el programa o la carpeta de datos a una ruta más corta) y vuelva a programar la tarea.</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -1509,6 +1549,50 @@ La carpeta seleccionada no se puede borrar.</translation>
         <source>this entry is not a full path</source>
         <translation>esta entrada no es una ruta completa</translation>
     </message>
+    <message>
+        <source>the user %1</source>
+        <translation>el usuario %1</translation>
+    </message>
+    <message>
+        <source>every user</source>
+        <translation>cualquier usuario</translation>
+    </message>
+    <message>
+        <source>the group %1</source>
+        <translation>el grupo %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be looked at (%2)</source>
+        <translation>no se pudo examinar %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the program %1</source>
+        <translation>el programa %1</translation>
+    </message>
+    <message>
+        <source>the folder %1</source>
+        <translation>la carpeta %1</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s tasks run as root, and %1 can change %2: the task would run as root whatever is put there. Install Vantor File Eraser in a folder only the administrator can change (such as /opt) and schedule the task from there</source>
+        <translation>las tareas del administrador se ejecutan como root, y %1 puede modificar %2: la tarea ejecutaría como root cualquier cosa que se ponga allí. Instale Vantor File Eraser en una carpeta que solo el administrador pueda modificar (por ejemplo /opt) y programe la tarea desde allí</translation>
+    </message>
+    <message>
+        <source>files and folders</source>
+        <translation>archivos y carpetas</translation>
+    </message>
+    <message>
+        <source>traces</source>
+        <translation>rastros</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 started Vantor File Eraser from %2, which is not there any more. It now starts it from %3.</source>
+        <translation>El borrado programado de %1 iniciaba Vantor File Eraser desde %2, donde ya no está. Ahora lo inicia desde %3.</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 starts Vantor File Eraser from %2, which is not there any more, and could not be moved to %3: %4. Schedule the task again.</source>
+        <translation>El borrado programado de %1 inicia Vantor File Eraser desde %2, donde ya no está, y no se pudo trasladar a %3: %4. Vuelva a programar la tarea.</translation>
+    </message>
 </context>
 <context>
     <name>Search_erase</name>
@@ -1791,6 +1875,10 @@ La carpeta seleccionada no se puede borrar.</translation>
         <source>Records</source>
         <translation>Registros</translation>
     </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Programar borrado</translation>
+    </message>
 </context>
 <context>
     <name>TraceCatalog</name>
@@ -2041,6 +2129,21 @@ Escriba a:
     <message>
         <source>Status</source>
         <translation>Estado</translation>
+    </message>
+</context>
+<context>
+    <name>UnendedRuns</name>
+    <message>
+        <source>Vantor File Eraser ended before an erasure was finished.</source>
+        <translation>Vantor File Eraser terminó antes de que finalizara un borrado.</translation>
+    </message>
+    <message>
+        <source>Erasure %1, started %2: %3 items erased, %4 left partly overwritten (erase them again), %5 not reached.</source>
+        <translation>Borrado %1, iniciado el %2: %3 elementos borrados, %4 dejados sobrescritos en parte (bórrelos de nuevo), %5 no alcanzados.</translation>
+    </message>
+    <message>
+        <source>The Reports page lists every item of the erasure with its status.</source>
+        <translation>La página Informes muestra cada elemento del borrado con su estado.</translation>
     </message>
 </context>
 <context>
@@ -2506,6 +2609,26 @@ Escriba a:
     <message>
         <source>Names of the files and folders erased on %1 may still be readable in its log, which an erasure of its unused space clears, and in the listings its small folders keep inside their inodes, which no erasure of this program reaches.</source>
         <translation>Los nombres de los archivos y carpetas borrados en %1 pueden seguir siendo legibles en su registro, que un borrado de su espacio libre vacía, y en las listas que sus carpetas pequeñas guardan dentro de sus inodos, que ningún borrado de este programa alcanza.</translation>
+    </message>
+    <message>
+        <source>Not erased: the program ended before it reached this item.</source>
+        <translation>No borrado: el programa terminó antes de llegar a este elemento.</translation>
+    </message>
+    <message>
+        <source>The program ended while erasing it, and at the next start %1 was not there, so it could not be checked: it may be partly overwritten.</source>
+        <translation>El programa terminó mientras lo borraba y en el siguiente inicio %1 no estaba, así que no se pudo comprobar: puede estar sobrescrito en parte.</translation>
+    </message>
+    <message>
+        <source>Not erased: it was found during the erasure, and the data folder had no room to record it before it would be touched.</source>
+        <translation>No borrado: se encontró durante el borrado y la carpeta de datos no tenía espacio para registrarlo antes de tocarlo.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to write the erasure to disk...</source>
+        <translation>Esperando a que %1 escriba el borrado en el disco...</translation>
+    </message>
+    <message>
+        <source>Clearing the freed file entries of %1...</source>
+        <translation>Limpiando las entradas de archivo liberadas de %1...</translation>
     </message>
 </context>
 <context>

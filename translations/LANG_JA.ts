@@ -584,6 +584,46 @@ The document is here:
         <source>the setting %1 (&quot;%2&quot;) holds a line break or another control character, which a crontab line cannot hold.</source>
         <translation>設定 %1 (&quot;%2&quot;) に改行またはその他の制御文字が含まれており、crontab の行に書き込めません。</translation>
     </message>
+    <message>
+        <source>the home folder (HOME)</source>
+        <translation>ホームフォルダー (HOME)</translation>
+    </message>
+    <message>
+        <source>the data folder&apos;s base (XDG_DATA_HOME)</source>
+        <translation>データフォルダーの基点 (XDG_DATA_HOME)</translation>
+    </message>
+    <message>
+        <source>the display&apos;s authority file (XAUTHORITY)</source>
+        <translation>ディスプレイの認証ファイル (XAUTHORITY)</translation>
+    </message>
+    <message>
+        <source>the installation root (VANTOR_ROOT)</source>
+        <translation>インストールのルート (VANTOR_ROOT)</translation>
+    </message>
+    <message>
+        <source>the setting %1</source>
+        <translation>設定 %1</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path</source>
+        <translation>プログラムのパス</translation>
+    </message>
+    <message>
+        <source>the log file</source>
+        <translation>ログファイル</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3 characters)</source>
+        <translation>%1 %2 (%3 文字)</translation>
+    </message>
+    <message>
+        <source>the task&apos;s command is %1 characters long, longer than cron takes.</source>
+        <translation>タスクのコマンドは %1 文字あり、cron が受け付ける長さを超えています。</translation>
+    </message>
+    <message>
+        <source>the task&apos;s command is %1 characters long, longer than cron takes. Its longest parts: %2. Use shorter folder names there (or move the program or the data folder to a shorter path) and schedule the task again.</source>
+        <translation>タスクのコマンドは %1 文字あり、cron が受け付ける長さを超えています。特に長い部分: %2。そこでより短いフォルダー名を使い (またはプログラムかデータフォルダーをより短いパスに移し)、タスクをもう一度スケジュールしてください。</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -1509,6 +1549,50 @@ Selected folder can&apos;t be erased.</source>
         <source>this entry is not a full path</source>
         <translation>この項目は完全なパスではありません</translation>
     </message>
+    <message>
+        <source>the user %1</source>
+        <translation>ユーザー %1</translation>
+    </message>
+    <message>
+        <source>every user</source>
+        <translation>すべてのユーザー</translation>
+    </message>
+    <message>
+        <source>the group %1</source>
+        <translation>グループ %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be looked at (%2)</source>
+        <translation>%1 を確認できませんでした (%2)</translation>
+    </message>
+    <message>
+        <source>the program %1</source>
+        <translation>プログラム %1</translation>
+    </message>
+    <message>
+        <source>the folder %1</source>
+        <translation>フォルダー %1</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s tasks run as root, and %1 can change %2: the task would run as root whatever is put there. Install Vantor File Eraser in a folder only the administrator can change (such as /opt) and schedule the task from there</source>
+        <translation>管理者のタスクは root として実行されますが、%1 が %2 を変更できます。そこに置かれたものは何でも root として実行されてしまいます。Vantor File Eraser を管理者だけが変更できるフォルダー (/opt など) にインストールし、そこからタスクをスケジュールしてください</translation>
+    </message>
+    <message>
+        <source>files and folders</source>
+        <translation>ファイルとフォルダー</translation>
+    </message>
+    <message>
+        <source>traces</source>
+        <translation>痕跡</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 started Vantor File Eraser from %2, which is not there any more. It now starts it from %3.</source>
+        <translation>%1 のスケジュール消去は Vantor File Eraser を %2 から起動していましたが、そこにはもうありません。今後は %3 から起動します。</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 starts Vantor File Eraser from %2, which is not there any more, and could not be moved to %3: %4. Schedule the task again.</source>
+        <translation>%1 のスケジュール消去は Vantor File Eraser を %2 から起動しますが、そこにはもうありません。%3 に移すこともできませんでした: %4。タスクをもう一度スケジュールしてください。</translation>
+    </message>
 </context>
 <context>
     <name>Search_erase</name>
@@ -1791,6 +1875,10 @@ Selected folder can&apos;t be erased.</source>
         <source>Records</source>
         <translation>記録</translation>
     </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>消去のスケジュール</translation>
+    </message>
 </context>
 <context>
     <name>TraceCatalog</name>
@@ -2041,6 +2129,21 @@ Please write to:
     <message>
         <source>Status</source>
         <translation>状態</translation>
+    </message>
+</context>
+<context>
+    <name>UnendedRuns</name>
+    <message>
+        <source>Vantor File Eraser ended before an erasure was finished.</source>
+        <translation>消去が完了する前に Vantor File Eraser が終了しました。</translation>
+    </message>
+    <message>
+        <source>Erasure %1, started %2: %3 items erased, %4 left partly overwritten (erase them again), %5 not reached.</source>
+        <translation>消去 %1（開始 %2）: %3 個の項目を消去、%4 個は一部が上書きされたまま（もう一度消去してください）、%5 個は未到達です。</translation>
+    </message>
+    <message>
+        <source>The Reports page lists every item of the erasure with its status.</source>
+        <translation>レポート ページに、この消去のすべての項目とその状態が表示されます。</translation>
     </message>
 </context>
 <context>
@@ -2506,6 +2609,26 @@ Please write to:
     <message>
         <source>Names of the files and folders erased on %1 may still be readable in its log, which an erasure of its unused space clears, and in the listings its small folders keep inside their inodes, which no erasure of this program reaches.</source>
         <translation>%1 で消去したファイルとフォルダーの名前は、ログ (空き領域を消去すると消えます) と、小さなフォルダーが自身の inode 内に保持する一覧 (このプログラムのどの消去も届きません) に、まだ読み取れる形で残っている可能性があります。</translation>
+    </message>
+    <message>
+        <source>Not erased: the program ended before it reached this item.</source>
+        <translation>消去されていません: この項目に達する前にプログラムが終了しました。</translation>
+    </message>
+    <message>
+        <source>The program ended while erasing it, and at the next start %1 was not there, so it could not be checked: it may be partly overwritten.</source>
+        <translation>この項目の消去中にプログラムが終了し、次回の起動時に %1 が見つからなかったため確認できませんでした。一部が上書きされている可能性があります。</translation>
+    </message>
+    <message>
+        <source>Not erased: it was found during the erasure, and the data folder had no room to record it before it would be touched.</source>
+        <translation>消去されていません: 消去中に見つかりましたが、処理する前に記録するための空きがデータ フォルダーにありませんでした。</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to write the erasure to disk...</source>
+        <translation>%1 が消去をディスクに書き込むのを待っています...</translation>
+    </message>
+    <message>
+        <source>Clearing the freed file entries of %1...</source>
+        <translation>%1 の解放されたファイル エントリを消去しています...</translation>
     </message>
 </context>
 <context>

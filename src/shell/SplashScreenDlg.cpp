@@ -6,6 +6,7 @@
 #include "widgets/PageFormat.h"
 #include "platform/PlistFormat.h"
 #include "records/DamagedRecords.h"
+#include "records/UnendedRuns.h"
 #include "widgets/MessageBox.h"
 #include "shell/VantorMain.h"
 
@@ -207,8 +208,10 @@ void SplashScreenDlg::SplashThreadComplete()
     m_home->show();
     // The records were made ready while the splash showed: a database set
     // aside meanwhile is told over the home screen, once.
-    const QString recordsNotice = DamagedRecords::takeNotice();
-    if (!recordsNotice.isEmpty()) {
+    // Likewise the runs the program did not live to end, closed meanwhile.
+    for (const QString& recordsNotice : {DamagedRecords::takeNotice(), UnendedRuns::takeNotice()}) {
+        if (recordsNotice.isEmpty())
+            continue;
         MessageBox box(QCoreApplication::translate("Startup", "Records"), recordsNotice, MessageIcon::Warning,
                        ButtonRole::Ok, m_home);
         box.exec();
