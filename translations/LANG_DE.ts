@@ -2853,6 +2853,10 @@ Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
         <source>Another erasure is running (a scheduled erasure, or the program started again). Nothing was erased. Wait until it has ended, then erase again.</source>
         <translation>Eine andere Löschung läuft (eine geplante Löschung oder das erneut gestartete Programm). Es wurde nichts gelöscht. Warten Sie, bis sie beendet ist, und löschen Sie dann erneut.</translation>
     </message>
+    <message>
+        <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
+        <translation>Die Vantor Cloud hat dieser Löschung die Nummer %1 gegeben, die eine frühere Löschung auf diesem Computer bereits hat. Die Löschung ist als %2 gespeichert und wurde nicht gesendet; laden Sie sie auf der Berichtsseite hoch.</translation>
+    </message>
 </context>
 <context>
     <name>connecttocloud</name>
@@ -3215,6 +3219,30 @@ Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
     <message>
         <source>Not fully sent to Vantor cloud: click to upload it.</source>
         <translation>Nicht vollständig an die Vantor Cloud gesendet: zum Hochladen klicken.</translation>
+    </message>
+    <message>
+        <source>The records of this erasure are still being sent to Vantor cloud. Upload it once they are sent, if the list then offers it.</source>
+        <translation>Die Datensätze dieser Löschung werden noch an die Vantor Cloud gesendet. Laden Sie sie hoch, sobald sie gesendet sind, falls die Liste es dann anbietet.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not accept it (HTTP status %1).</source>
+        <translation>Der Löschbericht konnte nicht synchronisiert werden: Die Vantor Cloud hat ihn nicht angenommen (HTTP-Status %1).</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not accept it. It answered: %1</source>
+        <translation>Der Löschbericht konnte nicht synchronisiert werden: Die Vantor Cloud hat ihn nicht angenommen. Ihre Antwort: %1</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not answer. Try again later.</source>
+        <translation>Der Löschbericht konnte nicht synchronisiert werden: Die Vantor Cloud hat nicht geantwortet. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud could not be reached. Check the internet connection and try again.</source>
+        <translation>Der Löschbericht konnte nicht synchronisiert werden: Die Vantor Cloud war nicht erreichbar. Prüfen Sie die Internetverbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Records sent before without an answer were not sent again, so that none reaches Vantor cloud twice: %1.</source>
+        <translation>Bereits ohne Antwort gesendete Datensätze wurden nicht erneut gesendet, damit keiner die Vantor Cloud zweimal erreicht: %1.</translation>
     </message>
 </context>
 <context>

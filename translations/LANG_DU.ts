@@ -2853,6 +2853,10 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
         <source>Another erasure is running (a scheduled erasure, or the program started again). Nothing was erased. Wait until it has ended, then erase again.</source>
         <translation>Er loopt al een andere wisbewerking (een geplande wisbewerking, of het programma dat opnieuw is gestart). Er is niets gewist. Wacht tot die klaar is en wis dan opnieuw.</translation>
     </message>
+    <message>
+        <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
+        <translation>De Vantor-cloud gaf deze wisbewerking het nummer %1, dat een eerdere wisbewerking op deze computer al heeft. De wisbewerking is vastgelegd als %2 en niet verzonden; upload hem vanaf de pagina Rapporten.</translation>
+    </message>
 </context>
 <context>
     <name>connecttocloud</name>
@@ -3215,6 +3219,30 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
     <message>
         <source>Not fully sent to Vantor cloud: click to upload it.</source>
         <translation>Niet volledig naar de Vantor-cloud verzonden: klik om te uploaden.</translation>
+    </message>
+    <message>
+        <source>The records of this erasure are still being sent to Vantor cloud. Upload it once they are sent, if the list then offers it.</source>
+        <translation>De gegevens van deze wisbewerking worden nog naar de Vantor-cloud verzonden. Upload hem zodra ze verzonden zijn, als de lijst het dan nog aanbiedt.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not accept it (HTTP status %1).</source>
+        <translation>Het wisrapport kon niet worden gesynchroniseerd: de Vantor-cloud heeft het niet aangenomen (HTTP-status %1).</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not accept it. It answered: %1</source>
+        <translation>Het wisrapport kon niet worden gesynchroniseerd: de Vantor-cloud heeft het niet aangenomen. Het antwoord was: %1</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not answer. Try again later.</source>
+        <translation>Het wisrapport kon niet worden gesynchroniseerd: de Vantor-cloud heeft niet geantwoord. Probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud could not be reached. Check the internet connection and try again.</source>
+        <translation>Het wisrapport kon niet worden gesynchroniseerd: de Vantor-cloud was niet bereikbaar. Controleer de internetverbinding en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Records sent before without an answer were not sent again, so that none reaches Vantor cloud twice: %1.</source>
+        <translation>Records die al eerder zonder antwoord waren verzonden, zijn niet opnieuw verzonden, zodat geen enkel record de Vantor-cloud twee keer bereikt: %1.</translation>
     </message>
 </context>
 <context>

@@ -2852,6 +2852,8 @@ Restart system to allow changes to take effect.</translation>
     <message>
         <source>Another erasure is running (a scheduled erasure, or the program started again). Nothing was erased. Wait until it has ended, then erase again.</source>
         <translation>Another erasure is running (a scheduled erasure, or the program started again). Nothing was erased. Wait until it has ended, then erase again.</translation>
+        <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
+        <translation>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</translation>
     </message>
 </context>
 <context>
@@ -3215,6 +3217,30 @@ Restart system to allow changes to take effect.</translation>
     <message>
         <source>Not fully sent to Vantor cloud: click to upload it.</source>
         <translation>Not fully sent to Vantor cloud: click to upload it.</translation>
+    </message>
+    <message>
+        <source>The records of this erasure are still being sent to Vantor cloud. Upload it once they are sent, if the list then offers it.</source>
+        <translation>The records of this erasure are still being sent to Vantor cloud. Upload it once they are sent, if the list then offers it.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not accept it (HTTP status %1).</source>
+        <translation>Failed to sync erasure report: Vantor cloud did not accept it (HTTP status %1).</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not accept it. It answered: %1</source>
+        <translation>Failed to sync erasure report: Vantor cloud did not accept it. It answered: %1</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not answer. Try again later.</source>
+        <translation>Failed to sync erasure report: Vantor cloud did not answer. Try again later.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud could not be reached. Check the internet connection and try again.</source>
+        <translation>Failed to sync erasure report: Vantor cloud could not be reached. Check the internet connection and try again.</translation>
+    </message>
+    <message>
+        <source>Records sent before without an answer were not sent again, so that none reaches Vantor cloud twice: %1.</source>
+        <translation>Records sent before without an answer were not sent again, so that none reaches Vantor cloud twice: %1.</translation>
     </message>
 </context>
 <context>

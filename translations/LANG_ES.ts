@@ -2853,6 +2853,10 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
         <source>Another erasure is running (a scheduled erasure, or the program started again). Nothing was erased. Wait until it has ended, then erase again.</source>
         <translation>Hay otro borrado en curso (un borrado programado o el programa iniciado de nuevo). No se ha borrado nada. Espere a que termine y vuelva a borrar.</translation>
     </message>
+    <message>
+        <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
+        <translation>La nube de Vantor dio a este borrado el número %1, que ya tiene un borrado anterior en este equipo. El borrado se ha registrado como %2 y no se ha enviado; cárguelo desde la página de informes.</translation>
+    </message>
 </context>
 <context>
     <name>connecttocloud</name>
@@ -3215,6 +3219,30 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
     <message>
         <source>Not fully sent to Vantor cloud: click to upload it.</source>
         <translation>No se envió por completo a la nube de Vantor: haga clic para subirlo.</translation>
+    </message>
+    <message>
+        <source>The records of this erasure are still being sent to Vantor cloud. Upload it once they are sent, if the list then offers it.</source>
+        <translation>Los registros de este borrado todavía se están enviando a la nube de Vantor. Cárguelo cuando se hayan enviado, si la lista lo ofrece entonces.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not accept it (HTTP status %1).</source>
+        <translation>No se pudo sincronizar el informe de borrado: la nube de Vantor no lo aceptó (estado HTTP %1).</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not accept it. It answered: %1</source>
+        <translation>No se pudo sincronizar el informe de borrado: la nube de Vantor no lo aceptó. Respondió: %1</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not answer. Try again later.</source>
+        <translation>No se pudo sincronizar el informe de borrado: la nube de Vantor no respondió. Vuelva a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud could not be reached. Check the internet connection and try again.</source>
+        <translation>No se pudo sincronizar el informe de borrado: no se pudo conectar con la nube de Vantor. Compruebe la conexión a Internet y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Records sent before without an answer were not sent again, so that none reaches Vantor cloud twice: %1.</source>
+        <translation>Los registros ya enviados sin respuesta no se han vuelto a enviar, para que ninguno llegue dos veces a la nube de Vantor: %1.</translation>
     </message>
 </context>
 <context>

@@ -2852,6 +2852,8 @@ Redémarrez le système pour appliquer les modifications.</translation>
     <message>
         <source>Another erasure is running (a scheduled erasure, or the program started again). Nothing was erased. Wait until it has ended, then erase again.</source>
         <translation>Un autre effacement est en cours (un effacement planifié, ou le programme lancé une seconde fois). Rien n&apos;a été effacé. Attendez qu&apos;il soit terminé, puis effacez de nouveau.</translation>
+        <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
+        <translation>Le cloud Vantor a attribué à cet effacement le numéro %1, que porte déjà un effacement antérieur sur cet ordinateur. L&apos;effacement est enregistré sous %2 et n&apos;a pas été envoyé&#xa0;; envoyez-le depuis la page Rapports.</translation>
     </message>
 </context>
 <context>
@@ -3215,6 +3217,30 @@ Redémarrez le système pour appliquer les modifications.</translation>
     <message>
         <source>Not fully sent to Vantor cloud: click to upload it.</source>
         <translation>Pas entièrement envoyé au cloud Vantor&#xa0;: cliquez pour l&apos;envoyer.</translation>
+    </message>
+    <message>
+        <source>The records of this erasure are still being sent to Vantor cloud. Upload it once they are sent, if the list then offers it.</source>
+        <translation>Les enregistrements de cet effacement sont encore en cours d&apos;envoi au cloud Vantor. Envoyez-le une fois ceux-ci envoyés, si la liste le propose alors.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not accept it (HTTP status %1).</source>
+        <translation>Échec de la synchronisation du rapport&#xa0;: le cloud Vantor ne l&apos;a pas accepté (statut HTTP %1).</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not accept it. It answered: %1</source>
+        <translation>Échec de la synchronisation du rapport&#xa0;: le cloud Vantor ne l&apos;a pas accepté. Sa réponse&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not answer. Try again later.</source>
+        <translation>Échec de la synchronisation du rapport&#xa0;: le cloud Vantor n&apos;a pas répondu. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud could not be reached. Check the internet connection and try again.</source>
+        <translation>Échec de la synchronisation du rapport&#xa0;: le cloud Vantor est injoignable. Vérifiez la connexion Internet et réessayez.</translation>
+    </message>
+    <message>
+        <source>Records sent before without an answer were not sent again, so that none reaches Vantor cloud twice: %1.</source>
+        <translation>Les enregistrements déjà envoyés sans réponse n&apos;ont pas été renvoyés, afin qu&apos;aucun ne parvienne deux fois au cloud Vantor&#xa0;: %1.</translation>
     </message>
 </context>
 <context>

@@ -2853,6 +2853,10 @@ Riavvia il sistema per rendere effettive le modifiche.</translation>
         <source>Another erasure is running (a scheduled erasure, or the program started again). Nothing was erased. Wait until it has ended, then erase again.</source>
         <translation>È in corso un&apos;altra cancellazione (una cancellazione pianificata o il programma avviato di nuovo). Non è stato cancellato nulla. Attendi che sia terminata, poi cancella di nuovo.</translation>
     </message>
+    <message>
+        <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
+        <translation>Il cloud Vantor ha assegnato a questa cancellazione il numero %1, che una cancellazione precedente su questo computer ha già. La cancellazione è registrata come %2 e non è stata inviata; caricala dalla pagina Report.</translation>
+    </message>
 </context>
 <context>
     <name>connecttocloud</name>
@@ -3215,6 +3219,30 @@ Riavvia il sistema per rendere effettive le modifiche.</translation>
     <message>
         <source>Not fully sent to Vantor cloud: click to upload it.</source>
         <translation>Non inviato completamente al cloud Vantor: fai clic per caricarlo.</translation>
+    </message>
+    <message>
+        <source>The records of this erasure are still being sent to Vantor cloud. Upload it once they are sent, if the list then offers it.</source>
+        <translation>I record di questa cancellazione sono ancora in fase di invio al cloud Vantor. Caricala quando sono stati inviati, se l&apos;elenco lo propone ancora.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not accept it (HTTP status %1).</source>
+        <translation>Sincronizzazione del rapporto non riuscita: il cloud Vantor non l&apos;ha accettato (stato HTTP %1).</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not accept it. It answered: %1</source>
+        <translation>Sincronizzazione del rapporto non riuscita: il cloud Vantor non l&apos;ha accettato. Ha risposto: %1</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not answer. Try again later.</source>
+        <translation>Sincronizzazione del rapporto non riuscita: il cloud Vantor non ha risposto. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud could not be reached. Check the internet connection and try again.</source>
+        <translation>Sincronizzazione del rapporto non riuscita: il cloud Vantor non è raggiungibile. Controlla la connessione a Internet e riprova.</translation>
+    </message>
+    <message>
+        <source>Records sent before without an answer were not sent again, so that none reaches Vantor cloud twice: %1.</source>
+        <translation>I record già inviati senza risposta non sono stati inviati di nuovo, perché nessuno raggiunga il cloud Vantor due volte: %1.</translation>
     </message>
 </context>
 <context>

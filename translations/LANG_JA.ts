@@ -2852,6 +2852,8 @@ Restart system to allow changes to take effect.</source>
     <message>
         <source>Another erasure is running (a scheduled erasure, or the program started again). Nothing was erased. Wait until it has ended, then erase again.</source>
         <translation>別の消去が実行中です (スケジュールされた消去、またはもう一度起動されたプログラム)。何も消去されていません。終了するまで待ってから、もう一度消去してください。</translation>
+        <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
+        <translation>Vantor クラウドはこの消去に番号 %1 を割り当てましたが、この番号はこのコンピューター上の以前の消去がすでに使用しています。この消去は %2 として記録され、送信されていません。レポートページからアップロードしてください。</translation>
     </message>
 </context>
 <context>
@@ -3215,6 +3217,30 @@ Restart system to allow changes to take effect.</source>
     <message>
         <source>Not fully sent to Vantor cloud: click to upload it.</source>
         <translation>Vantor クラウドへの送信が完了していません: クリックしてアップロードします。</translation>
+    </message>
+    <message>
+        <source>The records of this erasure are still being sent to Vantor cloud. Upload it once they are sent, if the list then offers it.</source>
+        <translation>この消去の記録はまだ Vantor クラウドに送信中です。送信が終わった後、一覧にまだ表示される場合にアップロードしてください。</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not accept it (HTTP status %1).</source>
+        <translation>消去レポートを同期できませんでした: Vantor クラウドが受け付けませんでした (HTTP ステータス %1)。</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not accept it. It answered: %1</source>
+        <translation>消去レポートを同期できませんでした: Vantor クラウドが受け付けませんでした。応答: %1</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not answer. Try again later.</source>
+        <translation>消去レポートを同期できませんでした: Vantor クラウドから応答がありませんでした。後でもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud could not be reached. Check the internet connection and try again.</source>
+        <translation>消去レポートを同期できませんでした: Vantor クラウドに接続できませんでした。インターネット接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Records sent before without an answer were not sent again, so that none reaches Vantor cloud twice: %1.</source>
+        <translation>以前に送信して応答のなかった記録は、Vantor クラウドに二重に届かないよう再送信しませんでした: %1 件。</translation>
     </message>
 </context>
 <context>

@@ -507,6 +507,16 @@ void WipingWizard::CompleteWipingProcess()
 
 void WipingWizard::tellUnsentRecords()
 {
+    if (!m_run->cloudIdTaken().isEmpty()) {
+        MessageBox(tr("Vantor Cloud"),
+                   tr("Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer "
+                      "already has. The erasure is recorded as %2 and was not sent; upload it from the Reports "
+                      "page.")
+                       .arg(m_run->cloudIdTaken(), m_run->processId()),
+                   MessageIcon::Warning, ButtonRole::Ok)
+            .exec();
+        return;
+    }
     if (!m_run->cloudIncomplete())
         return;
     const QString id = m_run->processId();

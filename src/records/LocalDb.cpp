@@ -86,6 +86,12 @@ const char* const kCreateStatements[] = {
     "CREATE TABLE IF NOT EXISTS CustomFields ("
     "ProcessID INT, "
     "CustomFieldName1 VARCHAR(260))",
+
+    // Which posts of a process the cloud took (1) or may have taken (2).
+    "CREATE TABLE IF NOT EXISTS CloudPosts ("
+    "ProcessID VARCHAR(500), "
+    "Record TEXT, "
+    "State INT)",
 };
 
 QString dataFolder()

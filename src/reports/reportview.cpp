@@ -3,6 +3,7 @@
 #include "theme/Theme.h"
 
 #include "app/VantorApp.h"
+#include "run/RunController.h"
 #include "widgets/PageFormat.h"
 #include "reports/Preview.h"
 #include "reports/ReportData.h"
@@ -333,7 +334,36 @@ void reportview::on_myTableWidgetWindow_cellClicked(int row, int column)
         tellUser(tr("Upload Report"), tr("Erasure report already synced with Vantor cloud."));
         return;
     }
+    // The run's own posts are still on their way: an upload now would send them a second time.
+    if (RunController::sendingToCloud(id)) {
+        tellUser(tr("Upload Report"), tr("The records of this erasure are still being sent to Vantor cloud. "
+                                         "Upload it once they are sent, if the list then offers it."));
+        return;
+    }
     startUpload(id);
+}
+
+QString reportview::uploadFailure(const CloudReply& refusal)
+{
+    switch (refusal.delivery) {
+    case CloudReply::Delivery::Answered: {
+        // What the cloud said, cut to what a message can show.
+        QString answer = refusal.text.simplified();
+        if (answer.size() > 200)
+            answer = answer.left(200) + QChar(0x2026);
+        if (answer.isEmpty())
+            return tr("Failed to sync erasure report: Vantor cloud did not accept it (HTTP status %1).")
+                .arg(refusal.httpStatus);
+        return tr("Failed to sync erasure report: Vantor cloud did not accept it. It answered: %1")
+            .arg(FileNames::shown(answer));
+    }
+    case CloudReply::Delivery::NoAnswer:
+        return tr("Failed to sync erasure report: Vantor cloud did not answer. Try again later.");
+    case CloudReply::Delivery::NotSent:
+        break;
+    }
+    return tr("Failed to sync erasure report: Vantor cloud could not be reached. Check the internet "
+              "connection and try again.");
 }
 
 void reportview::startUpload(const QString& reportId)
@@ -354,14 +384,23 @@ void reportview::startUpload(const QString& reportId)
         delete m_busy;
         m_cloudId = result->cloudId;
         switch (result->outcome) {
-        case LocalDb::UploadOutcome::Synced:
-            tellUser(tr("Upload Report"), tr("Erasure report successfully synced with Vantor cloud."));
+        case LocalDb::UploadOutcome::Synced: {
+            QString text = tr("Erasure report successfully synced with Vantor cloud.");
+            if (result->onItsWay > 0)
+                text += QLatin1Char(' ') + tr("Records sent before without an answer were not sent again, so "
+                                              "that none reaches Vantor cloud twice: %1.")
+                                               .arg(result->onItsWay);
+            tellUser(tr("Upload Report"), text);
             break;
+        }
         case LocalDb::UploadOutcome::AlreadySynced:
             tellUser(tr("Upload Report"), tr("Erasure report already synced with Vantor cloud."));
             break;
-        default:
+        case LocalDb::UploadOutcome::NotLoggedIn:
             tellUser(tr("Upload Report"), tr(kUploadFailed));
+            break;
+        default:
+            tellUser(tr("Upload Report"), uploadFailure(result->refusal));
             break;
         }
         OnSearchReport();

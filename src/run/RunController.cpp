@@ -22,13 +22,8 @@
 namespace {
 
 RunController* g_active = nullptr;
-
-// The cloud says "Success" to a document it took; anything else, no reply
-// included, means the document may not be there.
-bool accepted(const QString& reply)
-{
-    return reply.trimmed().startsWith(QLatin1String("Success"));
-}
+// The runs whose documents are on their way to the cloud, by process id.
+QSet<QString> g_sending;
 
 } // namespace
 
@@ -56,6 +51,8 @@ RunController::RunController(EraseRequest request, const Options& options, QObje
 
 RunController::~RunController()
 {
+    if (m_facts.cloud && !m_settled)
+        g_sending.remove(m_facts.processId);
     releaseWorker();
     if (g_active == this) {
         g_active = nullptr;
@@ -66,6 +63,11 @@ RunController::~RunController()
 RunController* RunController::active()
 {
     return g_active;
+}
+
+bool RunController::sendingToCloud(const QString& processId)
+{
+    return g_sending.contains(processId);
 }
 
 bool RunController::everyItemCompleted() const
@@ -145,7 +147,7 @@ bool RunController::start()
         connect(CloudPoster::instance(), &CloudPoster::replied, this, &RunController::onPosterReply);
         m_initialTicket = CloudPoster::instance()->post(
             QLatin1String(RunRecords::initialOperation()),
-            RunDocuments::initialDocument(RunRecords::cloudUser(m_facts), RunRecords::initialFacts(m_facts)));
+            CloudDocuments::initialDocument(RunRecords::cloudUser(m_facts), RunRecords::initialFacts(m_facts)));
         m_pendingPosts.insert(m_initialTicket);
         // The answer is waited for no longer than one post may take, even when
         // the post waits behind earlier ones: then the run goes on locally.
@@ -194,7 +196,7 @@ void RunController::onPosterReply(quint64 ticket, const QString& operation, cons
     if (ticket == m_initialTicket) {
         if (!m_workerStarted && !m_finished)
             settleProcessAndStart(reply);
-    } else if (!accepted(reply)) {
+    } else if (!CloudReply::accepted(reply)) {
         m_postRefused = true;
     }
     checkSettled();
@@ -205,15 +207,28 @@ void RunController::settleProcessAndStart(const QString& initialReply)
     if (m_initialLimit)
         m_initialLimit->stop();
     VantorApp* app = VantorApp::GetInstance();
-    const QString cloudId =
-        app->cloudConnected() == 1 ? RunRecords::cloudIdFromReply(initialReply) : QString();
+    QString cloudId = app->cloudConnected() == 1 ? RunRecords::cloudIdFromReply(initialReply) : QString();
+    // A number an earlier erasure's record has already: filing this run under
+    // it would mix both runs and write over the older record. This run keeps a
+    // record of its own under a local id, not sent, for Upload to send later.
+    if (!cloudId.isEmpty() && RunRecords::processStored(cloudId)) {
+        qWarning().noquote() << "Erasure: the cloud's id" << cloudId
+                             << "is already an earlier erasure's; this run is kept locally";
+        m_cloudIdTaken = cloudId;
+        cloudId.clear();
+    }
     if (!cloudId.isEmpty()) {
         app->setCloudConnected(1);
         m_facts.processId = cloudId;
     } else {
         m_facts.processId = RunRecords::numberLocally();
+        // The account is still logged in: only this run's number was unusable.
+        if (!m_cloudIdTaken.isEmpty())
+            app->setCloudConnected(1);
     }
     m_facts.cloud = !cloudId.isEmpty();
+    if (m_facts.cloud)
+        g_sending.insert(m_facts.processId);
     // Before the run's first row: from its start on, the lock of its list
     // tells every start of the program that the run is going on. The room
     // to keep the items ahead is taken now, or nothing is erased.
@@ -238,11 +253,11 @@ void RunController::settleProcessAndStart(const QString& initialReply)
         emit contactingCloudChanged(false);
     }
     if (m_facts.cloud) {
-        const RunDocuments::CloudUser user = RunRecords::cloudUser(m_facts);
+        const CloudDocuments::CloudUser user = RunRecords::cloudUser(m_facts);
         if (m_facts.page == PageFilesFolders || m_facts.page == PageTraces)
-            post(QLatin1String(RunRecords::liveOperation()), RunDocuments::userInfoDocument(user));
+            post(QLatin1String(RunRecords::liveOperation()), CloudDocuments::userInfoDocument(user));
         else if (m_facts.page == PageUnusedSpace)
-            post(QLatin1String(RunRecords::deletedOperation()), RunDocuments::userInfoDocument(user));
+            post(QLatin1String(RunRecords::deletedOperation()), CloudDocuments::userInfoDocument(user));
     }
 
     if (m_stopRequested) {
@@ -331,7 +346,7 @@ void RunController::post(const QString& operation, const QString& json)
     if (m_pendingPosts.isEmpty() && m_initialTicket == 0)
         connect(CloudPoster::instance(), &CloudPoster::replied, this, &RunController::onPosterReply,
                 Qt::UniqueConnection);
-    m_pendingPosts.insert(CloudPoster::instance()->post(operation, json));
+    m_pendingPosts.insert(CloudPoster::instance()->post(operation, json, m_facts.processId));
 }
 
 void RunController::onItemsFinished(const WipeOutcomeBatch& outcomes)
@@ -452,7 +467,7 @@ void RunController::finishRun()
         m_facts.processId.toLongLong(&numericId);
         if (numericId)
             post(QLatin1String(RunRecords::userDataOperation()),
-                 RunDocuments::userDataUpdateDocument(RunRecords::cloudUser(m_facts),
+                 CloudDocuments::userDataUpdateDocument(RunRecords::cloudUser(m_facts),
                                                       m_facts.processId.toInt(), m_facts.digitalSignature,
                                                       m_facts.digitalSignatureBase64));
         if (aborted)
@@ -480,6 +495,8 @@ void RunController::checkSettled()
     if (!m_finished || m_settled || !m_pendingPosts.isEmpty())
         return;
     m_settled = true;
+    if (m_facts.cloud)
+        g_sending.remove(m_facts.processId);
     // Marked as sent only when the cloud took every document of the run: a run
     // with one lost post stays unsent, so the upload of stored records can send it again.
     const bool sent = m_facts.cloud && !m_postRefused && !m_nothingErased;

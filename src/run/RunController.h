@@ -75,6 +75,9 @@ public:
 
     // The run that is going, or nullptr.
     static RunController* active();
+    // Whether documents of the process are on their way to the cloud: a run
+    // that is going or waits for the cloud's last answers.
+    static bool sendingToCloud(const QString& processId);
 
     // The bytes the run will erase: every byte once, for the progress percentage.
     qint64 totalBytes() const { return m_totalBytes; }
@@ -108,6 +111,9 @@ public:
     // A cloud run whose documents did not all arrive (refused, unanswered, or
     // still waiting): the report list can send it again.
     bool cloudIncomplete() const { return m_facts.cloud && !m_nothingErased && (!m_settled || m_postRefused); }
+    // The id the cloud gave this run when an earlier erasure's record had it
+    // already; the run was then kept locally. Empty otherwise.
+    QString cloudIdTaken() const { return m_cloudIdTaken; }
     // The writer of the run's rows.
     const RecordsWriter& records() const { return m_writer; }
     // Why the run did not start although it was asked to (in English, as
@@ -161,6 +167,7 @@ private:
     // The run's items, kept ahead of their erasure for the next start.
     std::shared_ptr<ErasingList> m_ahead;
     QString m_refusal;
+    QString m_cloudIdTaken;
     QBitArray m_itemsRecorded; // indexes whose row was handed to the writer
     int m_outcomesReceived = 0; // item reports that arrived from the worker, in its order
     // The same count, for the worker: what arrived it need not keep.

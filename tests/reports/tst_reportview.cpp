@@ -6,6 +6,9 @@
 #include "reports/ReportSettings.h"
 #include "reports/ReportsaveDialog.h"
 #include "reports/reportview.h"
+#include "engine/MainWipeThread.h"
+#include "run/CloudPoster.h"
+#include "run/RunController.h"
 #include "support/CloudLimits.h"
 #include "support/LaunchRecorder.h"
 #include "support/LoopbackHttpServer.h"
@@ -18,6 +21,8 @@
 #include <QHeaderView>
 #include <QPointer>
 #include <QScrollBar>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -669,7 +674,10 @@ private slots:
         reportview page;
         page.OnSearchReport();
         upload(page, QStringLiteral("Local1"));
-        QTRY_COMPARE(answers.messages(), QStringList{QStringLiteral("Upload Report|") + kFailed});
+        // The user is logged in: the message says what the cloud answered.
+        QTRY_COMPARE(answers.messages(),
+                     QStringList{"Upload Report|Failed to sync erasure report: Vantor cloud did not accept it. "
+                                 "It answered: Internal Server Error"});
         QCOMPARE(stored("SELECT SendData FROM ProcessInfo WHERE ProcessID = '4243'"), QStringLiteral("0"));
         const int row = rowOf(page, "4243");
         QVERIFY(row >= 0);
@@ -725,14 +733,68 @@ private slots:
         reportview page;
         page.OnSearchReport();
         upload(page, QStringLiteral("Local1"));
-        QTRY_COMPARE(
-            answers.messages(),
-            QStringList{QStringLiteral("Upload Report|") + kFailed});
+        QTRY_COMPARE(answers.messages(),
+                     QStringList{"Upload Report|Failed to sync erasure report: Vantor cloud did not accept it. "
+                                 "It answered: " + QString::fromLatin1(reply)});
         QCOMPARE(stored("SELECT SendData FROM ProcessInfo WHERE ProcessID = 'Local1'"), QStringLiteral("0"));
         QCOMPARE(stored("SELECT COUNT(*) FROM ProcessInfo"), QStringLiteral("5"));
         // Only the initial post went out; no rows were filed under a made-up id.
         for (const LoopbackHttpServer::Request& r : m_server.requests())
             QVERIFY(!r.path.endsWith("VantorFileLiveData"));
+    }
+
+    // Upload clicked while the run's own posts wait for the cloud sends
+    // nothing and says so; once they are answered the row is synced, so each
+    // record reaches the cloud once.
+    void uploadWaitsForTheRunsOwnPosts()
+    {
+        const QString file = m_root.home() + QStringLiteral("/run/a.txt");
+        QVERIFY(TestRoot::writeFile(file, QByteArray(1000, 'a')));
+        MainWipeThread::s_startPauseMs = 0;
+        MainWipeThread::s_livePauseMs = 0;
+        QSemaphore gate;
+        QAtomicInt runPosts;
+        CloudPoster::setPostFunction([&](const QString& operation, const QString&) -> CloudReply {
+            if (operation == QLatin1String("VantorFileInitialData"))
+                return QStringLiteral("Success|X9100");
+            gate.acquire(); // the cloud answers once the test lets it
+            runPosts.fetchAndAddOrdered(1);
+            return QStringLiteral("Success");
+        });
+        const auto restore = qScopeGuard([&gate] {
+            gate.release(100);
+            CloudPoster::waitForIdle(TimeBounds::kHangMs);
+            CloudPoster::setPostFunction(nullptr);
+        });
+        VantorApp::GetInstance()->setCloudConnected(1);
+        APPWIPINGINFO item;
+        item.name = item.path = file;
+        item.type = APPWIPINGINFO::File;
+        item.size = 1000;
+        RunController::Options options;
+        options.page = PageFilesFolders;
+        RunController run(JobList({item}), options);
+        QSignalSpy finished(&run, &RunController::finished);
+        QSignalSpy settled(&run, &RunController::cloudSettledChanged);
+        QVERIFY(run.start());
+        QVERIFY(finished.wait(TimeBounds::kHangMs));
+        QVERIFY(!run.cloudSettled());
+
+        ModalAnswerer answers;
+        reportview page;
+        page.OnSearchReport();
+        QVERIFY(rowOf(page, "9100") >= 0);
+        page.on_myTableWidgetWindow_cellClicked(rowOf(page, "9100"), reportview::ColUpload);
+        QTRY_COMPARE(answers.messages(),
+                     QStringList{"Upload Report|The records of this erasure are still being sent to Vantor "
+                                 "cloud. Upload it once they are sent, if the list then offers it."});
+        QVERIFY(!page.uploading());
+
+        gate.release(100);
+        QVERIFY(settled.wait(TimeBounds::kHangMs));
+        QVERIFY(settled.first().first().toBool());
+        page.OnSearchReport();
+        uploadAgainPostsNothing(page, answers, QStringLiteral("9100"));
     }
 
     void uploadKeepsTheWindowResponsive()
