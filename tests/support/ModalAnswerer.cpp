@@ -14,7 +14,7 @@ ModalAnswerer::ModalAnswerer(QList<int> answers) : m_answers(std::move(answers))
 void ModalAnswerer::check()
 {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog || !dialog->isVisible())
+    if (!dialog || !dialog->isVisible() || dialog == m_leftOpen)
         return;
     const auto* title = dialog->findChild<QLabel*>(QStringLiteral("label"));
     const auto* text = dialog->findChild<QLabel*>(QStringLiteral("MessageString"));
