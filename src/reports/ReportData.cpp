@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace ReportData {
 
 namespace {
@@ -115,26 +117,25 @@ bool loadForPreview(LocalDb& db, const QString& reportId, ReportInput* input)
     return true;
 }
 
+namespace {
+
+template <typename Info>
+bool eachOf(const QVector<Info>& rows, const std::function<bool(const Info&)>& row)
+{
+    return std::all_of(rows.cbegin(), rows.cend(), row);
+}
+
+} // namespace
+
 bool forEachFile(const ReportInput& input, const std::function<bool(const FileDataInfo&)>& row)
 {
-    if (input.rowsInRecords)
-        return LocalDb::forEachFileRow(input.process.ProcessID, row);
-    for (const FileDataInfo& file : input.files) {
-        if (!row(file))
-            return false;
-    }
-    return true;
+    return input.rowsInRecords ? LocalDb::forEachFileRow(input.process.ProcessID, row) : eachOf(input.files, row);
 }
 
 bool forEachSpace(const ReportInput& input, const std::function<bool(const DeletedDataInfo&)>& row)
 {
-    if (input.rowsInRecords)
-        return LocalDb::forEachDeletedRow(input.process.ProcessID, row);
-    for (const DeletedDataInfo& space : input.spaces) {
-        if (!row(space))
-            return false;
-    }
-    return true;
+    return input.rowsInRecords ? LocalDb::forEachDeletedRow(input.process.ProcessID, row)
+                               : eachOf(input.spaces, row);
 }
 
 qint64 rowCount(const ReportInput& input)

@@ -159,6 +159,18 @@ bool readReport(const QString& reportId, const QString& folder, const char* exte
     return true;
 }
 
+// Opens the temporary file a new report is written into, readable by all.
+bool openReportFile(QSaveFile& file)
+{
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning() << "Cannot write the report" << file.fileName() << file.errorString();
+        return false;
+    }
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                        QFileDevice::ReadOther);
+    return true;
+}
+
 } // namespace
 
 void ReportsaveDialog::GeneratePlaceholder(const QString& label, const QString& value, int x, int y,
@@ -533,12 +545,8 @@ bool ReportsaveDialog::writePdf(const QString& reportId, const QString& folder, 
     // Drawn into a temporary file that replaces a report of the same name only
     // once it is whole.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << "Cannot write the report" << path << file.errorString();
+    if (!openReportFile(file))
         return false;
-    }
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                        QFileDevice::ReadOther);
     QPdfWriter printer(&file);
     printer.setResolution(72);
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4Plus), QPageLayout::Portrait, QMarginsF(),
@@ -610,12 +618,8 @@ bool ReportsaveDialog::writeXml(const QString& reportId, const QString& folder, 
         return false;
     // Written whole or not at all, as the PDF.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << "Cannot write the report" << path << file.errorString();
+    if (!openReportFile(file))
         return false;
-    }
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                        QFileDevice::ReadOther);
     const qint64 rows = ReportData::rowCount(input);
     bool stopped = false;
     const bool whole = ReportData::xmlReportTo(
