@@ -584,6 +584,46 @@ Das Dokument liegt hier:
         <source>the setting %1 (&quot;%2&quot;) holds a line break or another control character, which a crontab line cannot hold.</source>
         <translation>die Einstellung %1 (&quot;%2&quot;) enthält einen Zeilenumbruch oder ein anderes Steuerzeichen, das eine crontab-Zeile nicht aufnehmen kann.</translation>
     </message>
+    <message>
+        <source>the home folder (HOME)</source>
+        <translation>der persönliche Ordner (HOME)</translation>
+    </message>
+    <message>
+        <source>the data folder&apos;s base (XDG_DATA_HOME)</source>
+        <translation>der Basisordner der Daten (XDG_DATA_HOME)</translation>
+    </message>
+    <message>
+        <source>the display&apos;s authority file (XAUTHORITY)</source>
+        <translation>die Berechtigungsdatei der Anzeige (XAUTHORITY)</translation>
+    </message>
+    <message>
+        <source>the installation root (VANTOR_ROOT)</source>
+        <translation>der Stammordner der Installation (VANTOR_ROOT)</translation>
+    </message>
+    <message>
+        <source>the setting %1</source>
+        <translation>die Einstellung %1</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path</source>
+        <translation>der Pfad des Programms</translation>
+    </message>
+    <message>
+        <source>the log file</source>
+        <translation>die Protokolldatei</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3 characters)</source>
+        <translation>%1 %2 (%3 Zeichen)</translation>
+    </message>
+    <message>
+        <source>the task&apos;s command is %1 characters long, longer than cron takes.</source>
+        <translation>der Befehl der Aufgabe ist %1 Zeichen lang, länger als cron annimmt.</translation>
+    </message>
+    <message>
+        <source>the task&apos;s command is %1 characters long, longer than cron takes. Its longest parts: %2. Use shorter folder names there (or move the program or the data folder to a shorter path) and schedule the task again.</source>
+        <translation>der Befehl der Aufgabe ist %1 Zeichen lang, länger als cron annimmt. Seine längsten Teile: %2. Verwenden Sie dort kürzere Ordnernamen (oder verschieben Sie das Programm oder den Datenordner an einen kürzeren Pfad) und planen Sie die Aufgabe erneut.</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -1513,6 +1553,50 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
         <source>this entry is not a full path</source>
         <translation>dieser Eintrag ist kein vollständiger Pfad</translation>
     </message>
+    <message>
+        <source>the user %1</source>
+        <translation>der Benutzer %1</translation>
+    </message>
+    <message>
+        <source>every user</source>
+        <translation>jeder Benutzer</translation>
+    </message>
+    <message>
+        <source>the group %1</source>
+        <translation>die Gruppe %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be looked at (%2)</source>
+        <translation>%1 konnte nicht geprüft werden (%2)</translation>
+    </message>
+    <message>
+        <source>the program %1</source>
+        <translation>das Programm %1</translation>
+    </message>
+    <message>
+        <source>the folder %1</source>
+        <translation>den Ordner %1</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s tasks run as root, and %1 can change %2: the task would run as root whatever is put there. Install Vantor File Eraser in a folder only the administrator can change (such as /opt) and schedule the task from there</source>
+        <translation>die Aufgaben des Administrators laufen als root, und %1 kann %2 ändern: die Aufgabe würde alles, was dort abgelegt wird, als root ausführen. Installieren Sie Vantor File Eraser in einem Ordner, den nur der Administrator ändern kann (etwa /opt), und planen Sie die Aufgabe von dort</translation>
+    </message>
+    <message>
+        <source>files and folders</source>
+        <translation>Dateien und Ordnern</translation>
+    </message>
+    <message>
+        <source>traces</source>
+        <translation>Spuren</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 started Vantor File Eraser from %2, which is not there any more. It now starts it from %3.</source>
+        <translation>Die geplante Löschung von %1 startete Vantor File Eraser aus %2, wo es nicht mehr liegt. Sie startet es jetzt aus %3.</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 starts Vantor File Eraser from %2, which is not there any more, and could not be moved to %3: %4. Schedule the task again.</source>
+        <translation>Die geplante Löschung von %1 startet Vantor File Eraser aus %2, wo es nicht mehr liegt, und konnte nicht auf %3 umgestellt werden: %4. Planen Sie die Aufgabe erneut.</translation>
+    </message>
 </context>
 <context>
     <name>Search_erase</name>
@@ -1794,6 +1878,10 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
     <message>
         <source>Records</source>
         <translation>Protokolle</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Löschung planen</translation>
     </message>
 </context>
 <context>

@@ -584,6 +584,46 @@ Het document staat hier:
         <source>the setting %1 (&quot;%2&quot;) holds a line break or another control character, which a crontab line cannot hold.</source>
         <translation>de instelling %1 (&quot;%2&quot;) bevat een regeleinde of een ander stuurteken, dat een crontab-regel niet kan bevatten.</translation>
     </message>
+    <message>
+        <source>the home folder (HOME)</source>
+        <translation>de thuismap (HOME)</translation>
+    </message>
+    <message>
+        <source>the data folder&apos;s base (XDG_DATA_HOME)</source>
+        <translation>de basismap van de gegevens (XDG_DATA_HOME)</translation>
+    </message>
+    <message>
+        <source>the display&apos;s authority file (XAUTHORITY)</source>
+        <translation>het machtigingsbestand van het beeldscherm (XAUTHORITY)</translation>
+    </message>
+    <message>
+        <source>the installation root (VANTOR_ROOT)</source>
+        <translation>de hoofdmap van de installatie (VANTOR_ROOT)</translation>
+    </message>
+    <message>
+        <source>the setting %1</source>
+        <translation>de instelling %1</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path</source>
+        <translation>het pad van het programma</translation>
+    </message>
+    <message>
+        <source>the log file</source>
+        <translation>het logbestand</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3 characters)</source>
+        <translation>%1 %2 (%3 tekens)</translation>
+    </message>
+    <message>
+        <source>the task&apos;s command is %1 characters long, longer than cron takes.</source>
+        <translation>de opdracht van de taak is %1 tekens lang, langer dan cron aanneemt.</translation>
+    </message>
+    <message>
+        <source>the task&apos;s command is %1 characters long, longer than cron takes. Its longest parts: %2. Use shorter folder names there (or move the program or the data folder to a shorter path) and schedule the task again.</source>
+        <translation>de opdracht van de taak is %1 tekens lang, langer dan cron aanneemt. De langste delen: %2. Gebruik daar kortere mapnamen (of verplaats het programma of de gegevensmap naar een korter pad) en plan de taak opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -1513,6 +1553,50 @@ Deze map kan niet worden gewist.</translation>
         <source>this entry is not a full path</source>
         <translation>dit item is geen volledig pad</translation>
     </message>
+    <message>
+        <source>the user %1</source>
+        <translation>de gebruiker %1</translation>
+    </message>
+    <message>
+        <source>every user</source>
+        <translation>elke gebruiker</translation>
+    </message>
+    <message>
+        <source>the group %1</source>
+        <translation>de groep %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be looked at (%2)</source>
+        <translation>%1 kon niet worden bekeken (%2)</translation>
+    </message>
+    <message>
+        <source>the program %1</source>
+        <translation>het programma %1</translation>
+    </message>
+    <message>
+        <source>the folder %1</source>
+        <translation>de map %1</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s tasks run as root, and %1 can change %2: the task would run as root whatever is put there. Install Vantor File Eraser in a folder only the administrator can change (such as /opt) and schedule the task from there</source>
+        <translation>de taken van de beheerder draaien als root, en %1 kan %2 wijzigen: de taak zou alles wat daar wordt neergezet als root uitvoeren. Installeer Vantor File Eraser in een map die alleen de beheerder kan wijzigen (zoals /opt) en plan de taak van daaruit</translation>
+    </message>
+    <message>
+        <source>files and folders</source>
+        <translation>bestanden en mappen</translation>
+    </message>
+    <message>
+        <source>traces</source>
+        <translation>sporen</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 started Vantor File Eraser from %2, which is not there any more. It now starts it from %3.</source>
+        <translation>Het geplande wissen van %1 startte Vantor File Eraser vanuit %2, waar het niet meer staat. Het start het nu vanuit %3.</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 starts Vantor File Eraser from %2, which is not there any more, and could not be moved to %3: %4. Schedule the task again.</source>
+        <translation>Het geplande wissen van %1 start Vantor File Eraser vanuit %2, waar het niet meer staat, en kon niet worden verplaatst naar %3: %4. Plan de taak opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>Search_erase</name>
@@ -1794,6 +1878,10 @@ Deze map kan niet worden gewist.</translation>
     <message>
         <source>Records</source>
         <translation>Registraties</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Wissen plannen</translation>
     </message>
 </context>
 <context>

@@ -584,6 +584,46 @@ The document is here:
         <source>the setting %1 (&quot;%2&quot;) holds a line break or another control character, which a crontab line cannot hold.</source>
         <translation>the setting %1 (&quot;%2&quot;) holds a line break or another control character, which a crontab line cannot hold.</translation>
     </message>
+    <message>
+        <source>the home folder (HOME)</source>
+        <translation>the home folder (HOME)</translation>
+    </message>
+    <message>
+        <source>the data folder&apos;s base (XDG_DATA_HOME)</source>
+        <translation>the data folder&apos;s base (XDG_DATA_HOME)</translation>
+    </message>
+    <message>
+        <source>the display&apos;s authority file (XAUTHORITY)</source>
+        <translation>the display&apos;s authority file (XAUTHORITY)</translation>
+    </message>
+    <message>
+        <source>the installation root (VANTOR_ROOT)</source>
+        <translation>the installation root (VANTOR_ROOT)</translation>
+    </message>
+    <message>
+        <source>the setting %1</source>
+        <translation>the setting %1</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path</source>
+        <translation>the program&apos;s path</translation>
+    </message>
+    <message>
+        <source>the log file</source>
+        <translation>the log file</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3 characters)</source>
+        <translation>%1 %2 (%3 characters)</translation>
+    </message>
+    <message>
+        <source>the task&apos;s command is %1 characters long, longer than cron takes.</source>
+        <translation>the task&apos;s command is %1 characters long, longer than cron takes.</translation>
+    </message>
+    <message>
+        <source>the task&apos;s command is %1 characters long, longer than cron takes. Its longest parts: %2. Use shorter folder names there (or move the program or the data folder to a shorter path) and schedule the task again.</source>
+        <translation>the task&apos;s command is %1 characters long, longer than cron takes. Its longest parts: %2. Use shorter folder names there (or move the program or the data folder to a shorter path) and schedule the task again.</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -1513,6 +1553,50 @@ Selected folder can&apos;t be erased.</translation>
         <source>this entry is not a full path</source>
         <translation>this entry is not a full path</translation>
     </message>
+    <message>
+        <source>the user %1</source>
+        <translation>the user %1</translation>
+    </message>
+    <message>
+        <source>every user</source>
+        <translation>every user</translation>
+    </message>
+    <message>
+        <source>the group %1</source>
+        <translation>the group %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be looked at (%2)</source>
+        <translation>%1 could not be looked at (%2)</translation>
+    </message>
+    <message>
+        <source>the program %1</source>
+        <translation>the program %1</translation>
+    </message>
+    <message>
+        <source>the folder %1</source>
+        <translation>the folder %1</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s tasks run as root, and %1 can change %2: the task would run as root whatever is put there. Install Vantor File Eraser in a folder only the administrator can change (such as /opt) and schedule the task from there</source>
+        <translation>the administrator&apos;s tasks run as root, and %1 can change %2: the task would run as root whatever is put there. Install Vantor File Eraser in a folder only the administrator can change (such as /opt) and schedule the task from there</translation>
+    </message>
+    <message>
+        <source>files and folders</source>
+        <translation>files and folders</translation>
+    </message>
+    <message>
+        <source>traces</source>
+        <translation>traces</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 started Vantor File Eraser from %2, which is not there any more. It now starts it from %3.</source>
+        <translation>The scheduled erasure of %1 started Vantor File Eraser from %2, which is not there any more. It now starts it from %3.</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 starts Vantor File Eraser from %2, which is not there any more, and could not be moved to %3: %4. Schedule the task again.</source>
+        <translation>The scheduled erasure of %1 starts Vantor File Eraser from %2, which is not there any more, and could not be moved to %3: %4. Schedule the task again.</translation>
+    </message>
 </context>
 <context>
     <name>Search_erase</name>
@@ -1794,6 +1878,10 @@ Selected folder can&apos;t be erased.</translation>
     <message>
         <source>Records</source>
         <translation>Records</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Schedule Erasure</translation>
     </message>
 </context>
 <context>

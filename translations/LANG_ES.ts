@@ -584,6 +584,46 @@ El documento está aquí:
         <source>the setting %1 (&quot;%2&quot;) holds a line break or another control character, which a crontab line cannot hold.</source>
         <translation>el ajuste %1 (&quot;%2&quot;) contiene un salto de línea u otro carácter de control, que una línea de crontab no puede contener.</translation>
     </message>
+    <message>
+        <source>the home folder (HOME)</source>
+        <translation>la carpeta personal (HOME)</translation>
+    </message>
+    <message>
+        <source>the data folder&apos;s base (XDG_DATA_HOME)</source>
+        <translation>la carpeta base de los datos (XDG_DATA_HOME)</translation>
+    </message>
+    <message>
+        <source>the display&apos;s authority file (XAUTHORITY)</source>
+        <translation>el archivo de autorización de la pantalla (XAUTHORITY)</translation>
+    </message>
+    <message>
+        <source>the installation root (VANTOR_ROOT)</source>
+        <translation>la raíz de la instalación (VANTOR_ROOT)</translation>
+    </message>
+    <message>
+        <source>the setting %1</source>
+        <translation>el ajuste %1</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path</source>
+        <translation>la ruta del programa</translation>
+    </message>
+    <message>
+        <source>the log file</source>
+        <translation>el archivo de registro</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3 characters)</source>
+        <translation>%1 %2 (%3 caracteres)</translation>
+    </message>
+    <message>
+        <source>the task&apos;s command is %1 characters long, longer than cron takes.</source>
+        <translation>el comando de la tarea tiene %1 caracteres, más de lo que cron acepta.</translation>
+    </message>
+    <message>
+        <source>the task&apos;s command is %1 characters long, longer than cron takes. Its longest parts: %2. Use shorter folder names there (or move the program or the data folder to a shorter path) and schedule the task again.</source>
+        <translation>el comando de la tarea tiene %1 caracteres, más de lo que cron acepta. Sus partes más largas: %2. Use allí nombres de carpeta más cortos (o mueva el programa o la carpeta de datos a una ruta más corta) y vuelva a programar la tarea.</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -1513,6 +1553,50 @@ La carpeta seleccionada no se puede borrar.</translation>
         <source>this entry is not a full path</source>
         <translation>esta entrada no es una ruta completa</translation>
     </message>
+    <message>
+        <source>the user %1</source>
+        <translation>el usuario %1</translation>
+    </message>
+    <message>
+        <source>every user</source>
+        <translation>cualquier usuario</translation>
+    </message>
+    <message>
+        <source>the group %1</source>
+        <translation>el grupo %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be looked at (%2)</source>
+        <translation>no se pudo examinar %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the program %1</source>
+        <translation>el programa %1</translation>
+    </message>
+    <message>
+        <source>the folder %1</source>
+        <translation>la carpeta %1</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s tasks run as root, and %1 can change %2: the task would run as root whatever is put there. Install Vantor File Eraser in a folder only the administrator can change (such as /opt) and schedule the task from there</source>
+        <translation>las tareas del administrador se ejecutan como root, y %1 puede modificar %2: la tarea ejecutaría como root cualquier cosa que se ponga allí. Instale Vantor File Eraser en una carpeta que solo el administrador pueda modificar (por ejemplo /opt) y programe la tarea desde allí</translation>
+    </message>
+    <message>
+        <source>files and folders</source>
+        <translation>archivos y carpetas</translation>
+    </message>
+    <message>
+        <source>traces</source>
+        <translation>rastros</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 started Vantor File Eraser from %2, which is not there any more. It now starts it from %3.</source>
+        <translation>El borrado programado de %1 iniciaba Vantor File Eraser desde %2, donde ya no está. Ahora lo inicia desde %3.</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 starts Vantor File Eraser from %2, which is not there any more, and could not be moved to %3: %4. Schedule the task again.</source>
+        <translation>El borrado programado de %1 inicia Vantor File Eraser desde %2, donde ya no está, y no se pudo trasladar a %3: %4. Vuelva a programar la tarea.</translation>
+    </message>
 </context>
 <context>
     <name>Search_erase</name>
@@ -1794,6 +1878,10 @@ La carpeta seleccionada no se puede borrar.</translation>
     <message>
         <source>Records</source>
         <translation>Registros</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Programar borrado</translation>
     </message>
 </context>
 <context>

@@ -584,6 +584,46 @@ Le document se trouve ici&#xa0;:
         <source>the setting %1 (&quot;%2&quot;) holds a line break or another control character, which a crontab line cannot hold.</source>
         <translation>le paramètre %1 (&quot;%2&quot;) contient un saut de ligne ou un autre caractère de contrôle, qu&apos;une ligne crontab ne peut pas contenir.</translation>
     </message>
+    <message>
+        <source>the home folder (HOME)</source>
+        <translation>le dossier personnel (HOME)</translation>
+    </message>
+    <message>
+        <source>the data folder&apos;s base (XDG_DATA_HOME)</source>
+        <translation>le dossier de base des données (XDG_DATA_HOME)</translation>
+    </message>
+    <message>
+        <source>the display&apos;s authority file (XAUTHORITY)</source>
+        <translation>le fichier d&apos;autorisation de l&apos;affichage (XAUTHORITY)</translation>
+    </message>
+    <message>
+        <source>the installation root (VANTOR_ROOT)</source>
+        <translation>la racine de l&apos;installation (VANTOR_ROOT)</translation>
+    </message>
+    <message>
+        <source>the setting %1</source>
+        <translation>le paramètre %1</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path</source>
+        <translation>le chemin du programme</translation>
+    </message>
+    <message>
+        <source>the log file</source>
+        <translation>le fichier journal</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3 characters)</source>
+        <translation>%1 %2 (%3 caractères)</translation>
+    </message>
+    <message>
+        <source>the task&apos;s command is %1 characters long, longer than cron takes.</source>
+        <translation>la commande de la tâche fait %1 caractères, plus que cron n&apos;accepte.</translation>
+    </message>
+    <message>
+        <source>the task&apos;s command is %1 characters long, longer than cron takes. Its longest parts: %2. Use shorter folder names there (or move the program or the data folder to a shorter path) and schedule the task again.</source>
+        <translation>la commande de la tâche fait %1 caractères, plus que cron n&apos;accepte. Ses parties les plus longues : %2. Utilisez des noms de dossiers plus courts à ces endroits (ou déplacez le programme ou le dossier de données vers un chemin plus court) et planifiez de nouveau la tâche.</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -1513,6 +1553,50 @@ Ce dossier ne peut pas être effacé.</translation>
         <source>this entry is not a full path</source>
         <translation>cette entrée n&apos;est pas un chemin complet</translation>
     </message>
+    <message>
+        <source>the user %1</source>
+        <translation>l&apos;utilisateur %1</translation>
+    </message>
+    <message>
+        <source>every user</source>
+        <translation>tout utilisateur</translation>
+    </message>
+    <message>
+        <source>the group %1</source>
+        <translation>le groupe %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be looked at (%2)</source>
+        <translation>%1 n&apos;a pas pu être examiné (%2)</translation>
+    </message>
+    <message>
+        <source>the program %1</source>
+        <translation>le programme %1</translation>
+    </message>
+    <message>
+        <source>the folder %1</source>
+        <translation>le dossier %1</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s tasks run as root, and %1 can change %2: the task would run as root whatever is put there. Install Vantor File Eraser in a folder only the administrator can change (such as /opt) and schedule the task from there</source>
+        <translation>les tâches de l&apos;administrateur s&apos;exécutent en tant que root, et %1 peut modifier %2 : la tâche exécuterait en tant que root tout ce qui y est placé. Installez Vantor File Eraser dans un dossier que seul l&apos;administrateur peut modifier (par exemple /opt) et planifiez la tâche depuis ce dossier</translation>
+    </message>
+    <message>
+        <source>files and folders</source>
+        <translation>les fichiers et dossiers</translation>
+    </message>
+    <message>
+        <source>traces</source>
+        <translation>les traces</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 started Vantor File Eraser from %2, which is not there any more. It now starts it from %3.</source>
+        <translation>L&apos;effacement planifié de %1 lançait Vantor File Eraser depuis %2, où il ne se trouve plus. Il le lance désormais depuis %3.</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 starts Vantor File Eraser from %2, which is not there any more, and could not be moved to %3: %4. Schedule the task again.</source>
+        <translation>L&apos;effacement planifié de %1 lance Vantor File Eraser depuis %2, où il ne se trouve plus, et n&apos;a pas pu être déplacé vers %3 : %4. Planifiez de nouveau la tâche.</translation>
+    </message>
 </context>
 <context>
     <name>Search_erase</name>
@@ -1794,6 +1878,10 @@ Ce dossier ne peut pas être effacé.</translation>
     <message>
         <source>Records</source>
         <translation>Enregistrements</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Planifier l&apos;effacement</translation>
     </message>
 </context>
 <context>

@@ -584,6 +584,46 @@ Il documento si trova qui:
         <source>the setting %1 (&quot;%2&quot;) holds a line break or another control character, which a crontab line cannot hold.</source>
         <translation>l&apos;impostazione %1 (&quot;%2&quot;) contiene un a capo o un altro carattere di controllo, che una riga di crontab non può contenere.</translation>
     </message>
+    <message>
+        <source>the home folder (HOME)</source>
+        <translation>la cartella home (HOME)</translation>
+    </message>
+    <message>
+        <source>the data folder&apos;s base (XDG_DATA_HOME)</source>
+        <translation>la cartella di base dei dati (XDG_DATA_HOME)</translation>
+    </message>
+    <message>
+        <source>the display&apos;s authority file (XAUTHORITY)</source>
+        <translation>il file di autorizzazione dello schermo (XAUTHORITY)</translation>
+    </message>
+    <message>
+        <source>the installation root (VANTOR_ROOT)</source>
+        <translation>la radice dell&apos;installazione (VANTOR_ROOT)</translation>
+    </message>
+    <message>
+        <source>the setting %1</source>
+        <translation>l&apos;impostazione %1</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path</source>
+        <translation>il percorso del programma</translation>
+    </message>
+    <message>
+        <source>the log file</source>
+        <translation>il file di registro</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3 characters)</source>
+        <translation>%1 %2 (%3 caratteri)</translation>
+    </message>
+    <message>
+        <source>the task&apos;s command is %1 characters long, longer than cron takes.</source>
+        <translation>il comando dell&apos;attività è lungo %1 caratteri, più di quanto cron accetti.</translation>
+    </message>
+    <message>
+        <source>the task&apos;s command is %1 characters long, longer than cron takes. Its longest parts: %2. Use shorter folder names there (or move the program or the data folder to a shorter path) and schedule the task again.</source>
+        <translation>il comando dell&apos;attività è lungo %1 caratteri, più di quanto cron accetti. Le sue parti più lunghe: %2. Usate lì nomi di cartella più brevi (o spostate il programma o la cartella dei dati in un percorso più breve) e pianificate di nuovo l&apos;attività.</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -1513,6 +1553,50 @@ La cartella selezionata non può essere cancellata.</translation>
         <source>this entry is not a full path</source>
         <translation>questa voce non è un percorso completo</translation>
     </message>
+    <message>
+        <source>the user %1</source>
+        <translation>l&apos;utente %1</translation>
+    </message>
+    <message>
+        <source>every user</source>
+        <translation>ogni utente</translation>
+    </message>
+    <message>
+        <source>the group %1</source>
+        <translation>il gruppo %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be looked at (%2)</source>
+        <translation>non è stato possibile esaminare %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the program %1</source>
+        <translation>il programma %1</translation>
+    </message>
+    <message>
+        <source>the folder %1</source>
+        <translation>la cartella %1</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s tasks run as root, and %1 can change %2: the task would run as root whatever is put there. Install Vantor File Eraser in a folder only the administrator can change (such as /opt) and schedule the task from there</source>
+        <translation>le attività dell&apos;amministratore vengono eseguite come root, e %1 può modificare %2: l&apos;attività eseguirebbe come root qualunque cosa vi venga messa. Installate Vantor File Eraser in una cartella che solo l&apos;amministratore può modificare (ad esempio /opt) e pianificate l&apos;attività da lì</translation>
+    </message>
+    <message>
+        <source>files and folders</source>
+        <translation>file e cartelle</translation>
+    </message>
+    <message>
+        <source>traces</source>
+        <translation>tracce</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 started Vantor File Eraser from %2, which is not there any more. It now starts it from %3.</source>
+        <translation>La cancellazione pianificata di %1 avviava Vantor File Eraser da %2, dove non si trova più. Ora lo avvia da %3.</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 starts Vantor File Eraser from %2, which is not there any more, and could not be moved to %3: %4. Schedule the task again.</source>
+        <translation>La cancellazione pianificata di %1 avvia Vantor File Eraser da %2, dove non si trova più, e non è stato possibile spostarla su %3: %4. Pianificate di nuovo l&apos;attività.</translation>
+    </message>
 </context>
 <context>
     <name>Search_erase</name>
@@ -1794,6 +1878,10 @@ La cartella selezionata non può essere cancellata.</translation>
     <message>
         <source>Records</source>
         <translation>Registri</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Pianifica cancellazione</translation>
     </message>
 </context>
 <context>

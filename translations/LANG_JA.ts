@@ -584,6 +584,46 @@ The document is here:
         <source>the setting %1 (&quot;%2&quot;) holds a line break or another control character, which a crontab line cannot hold.</source>
         <translation>設定 %1 (&quot;%2&quot;) に改行またはその他の制御文字が含まれており、crontab の行に書き込めません。</translation>
     </message>
+    <message>
+        <source>the home folder (HOME)</source>
+        <translation>ホームフォルダー (HOME)</translation>
+    </message>
+    <message>
+        <source>the data folder&apos;s base (XDG_DATA_HOME)</source>
+        <translation>データフォルダーの基点 (XDG_DATA_HOME)</translation>
+    </message>
+    <message>
+        <source>the display&apos;s authority file (XAUTHORITY)</source>
+        <translation>ディスプレイの認証ファイル (XAUTHORITY)</translation>
+    </message>
+    <message>
+        <source>the installation root (VANTOR_ROOT)</source>
+        <translation>インストールのルート (VANTOR_ROOT)</translation>
+    </message>
+    <message>
+        <source>the setting %1</source>
+        <translation>設定 %1</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path</source>
+        <translation>プログラムのパス</translation>
+    </message>
+    <message>
+        <source>the log file</source>
+        <translation>ログファイル</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3 characters)</source>
+        <translation>%1 %2 (%3 文字)</translation>
+    </message>
+    <message>
+        <source>the task&apos;s command is %1 characters long, longer than cron takes.</source>
+        <translation>タスクのコマンドは %1 文字あり、cron が受け付ける長さを超えています。</translation>
+    </message>
+    <message>
+        <source>the task&apos;s command is %1 characters long, longer than cron takes. Its longest parts: %2. Use shorter folder names there (or move the program or the data folder to a shorter path) and schedule the task again.</source>
+        <translation>タスクのコマンドは %1 文字あり、cron が受け付ける長さを超えています。特に長い部分: %2。そこでより短いフォルダー名を使い (またはプログラムかデータフォルダーをより短いパスに移し)、タスクをもう一度スケジュールしてください。</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -1513,6 +1553,50 @@ Selected folder can&apos;t be erased.</source>
         <source>this entry is not a full path</source>
         <translation>この項目は完全なパスではありません</translation>
     </message>
+    <message>
+        <source>the user %1</source>
+        <translation>ユーザー %1</translation>
+    </message>
+    <message>
+        <source>every user</source>
+        <translation>すべてのユーザー</translation>
+    </message>
+    <message>
+        <source>the group %1</source>
+        <translation>グループ %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be looked at (%2)</source>
+        <translation>%1 を確認できませんでした (%2)</translation>
+    </message>
+    <message>
+        <source>the program %1</source>
+        <translation>プログラム %1</translation>
+    </message>
+    <message>
+        <source>the folder %1</source>
+        <translation>フォルダー %1</translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s tasks run as root, and %1 can change %2: the task would run as root whatever is put there. Install Vantor File Eraser in a folder only the administrator can change (such as /opt) and schedule the task from there</source>
+        <translation>管理者のタスクは root として実行されますが、%1 が %2 を変更できます。そこに置かれたものは何でも root として実行されてしまいます。Vantor File Eraser を管理者だけが変更できるフォルダー (/opt など) にインストールし、そこからタスクをスケジュールしてください</translation>
+    </message>
+    <message>
+        <source>files and folders</source>
+        <translation>ファイルとフォルダー</translation>
+    </message>
+    <message>
+        <source>traces</source>
+        <translation>痕跡</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 started Vantor File Eraser from %2, which is not there any more. It now starts it from %3.</source>
+        <translation>%1 のスケジュール消去は Vantor File Eraser を %2 から起動していましたが、そこにはもうありません。今後は %3 から起動します。</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 starts Vantor File Eraser from %2, which is not there any more, and could not be moved to %3: %4. Schedule the task again.</source>
+        <translation>%1 のスケジュール消去は Vantor File Eraser を %2 から起動しますが、そこにはもうありません。%3 に移すこともできませんでした: %4。タスクをもう一度スケジュールしてください。</translation>
+    </message>
 </context>
 <context>
     <name>Search_erase</name>
@@ -1794,6 +1878,10 @@ Selected folder can&apos;t be erased.</source>
     <message>
         <source>Records</source>
         <translation>記録</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>消去のスケジュール</translation>
     </message>
 </context>
 <context>

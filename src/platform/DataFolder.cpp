@@ -68,6 +68,14 @@ QString path()
     return baseFolder("XDG_DATA_HOME", ".local/share") + QLatin1Char('/') + QLatin1String(kFolderName);
 }
 
+QString pathIn(const QString& home, const QString& dataHome)
+{
+    const QString base = !dataHome.isEmpty() && QDir::isAbsolutePath(dataHome)
+                             ? QDir::cleanPath(dataHome)
+                             : QDir::cleanPath(home + QStringLiteral("/.local/share"));
+    return base + QLatin1Char('/') + QLatin1String(kFolderName);
+}
+
 QString configPath()
 {
     return baseFolder("XDG_CONFIG_HOME", ".config") + QLatin1Char('/') + QLatin1String(kFolderName);

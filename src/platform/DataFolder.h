@@ -12,6 +12,9 @@ namespace DataFolder {
 
 // "$XDG_DATA_HOME/VantorFileEraser", by default "~/.local/share/VantorFileEraser".
 QString path();
+// The data folder of a session whose home folder and XDG_DATA_HOME are these
+// (an empty or relative XDG_DATA_HOME means the default below the home).
+QString pathIn(const QString& home, const QString& dataHome);
 
 // "$XDG_CONFIG_HOME/VantorFileEraser", by default "~/.config/VantorFileEraser".
 QString configPath();

@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <unistd.h>
 
 namespace {
 
@@ -116,52 +117,83 @@ bool readTable(QByteArray* table, QByteArray* message)
     return false;
 }
 
-bool writeTable(const QByteArray& table, QByteArray* message)
+// Writes the user's table. When crontab refuses a line as too long, tooLong
+// (when given) is said instead of crontab's own words, which name no part.
+bool writeTable(const QByteArray& table, QByteArray* message, const QString& tooLong = QString())
 {
     const CommandRunner::Result written = CommandRunner::instance()->runWithInput(
         QStringLiteral("crontab"), {QStringLiteral("-")}, table, kCrontabTimeoutMs);
     if (written.ok())
         return true;
+    const QString said = QString::fromLocal8Bit(written.errors.trimmed());
     tellWhy(message, QCoreApplication::translate("LaunchAgentCron", "crontab did not take the new task: %1")
-                         .arg(QString::fromLocal8Bit(written.errors.trimmed())));
+                         .arg(!tooLong.isEmpty() && said.contains(QLatin1String("too long")) ? tooLong : said));
     return false;
 }
 
-} // namespace
 
-namespace LaunchAgentCron {
+const QString kEnvironment = QStringLiteral("EnvironmentVariables/");
 
-QString logPath()
+// What the program's start says when it is not where the entry names it,
+// as a line of the log with its time and zone, like every other line there.
+QString missingProgramScript(const QString& task)
 {
-    return DataFolder::path() + QStringLiteral("/Scheduler.log");
+    return QStringLiteral("[ -f \"$0\" ] && [ -x \"$0\" ] && exec \"$0\" \"$@\"; printf '%s warning: Scheduled task "
+                          "(%s) not run: %s is gone. Start Vantor File Eraser once from its new place: it moves "
+                          "its tasks there.\\n' \"$(date '+%F %T UTC%:z')\" '%1' \"$0\"")
+        .arg(task);
 }
 
-QString shellWord(const QString& text)
+// An entry as it is made: its text, the words that make it up (for saying
+// which of them makes a line too long) and, when it cannot be made, why.
+struct Entry
 {
-    QString word = text;
-    word.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
-    word.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    return QLatin1Char('\'') + word + QLatin1Char('\'');
+    QString label;
+    QString times;
+    QStringList words;
+    // What each long word is, for the user: "the home folder (HOME)" and its value.
+    QList<QPair<QString, QString>> parts;
+    QString problem;
+    bool wellFormed = false;
+
+    QString text(QString* why) const
+    {
+        if (!problem.isEmpty() && why)
+            *why = problem;
+        if (!wellFormed || !problem.isEmpty())
+            return QString();
+        return QString::fromUtf8(beginMark(label)) + QLatin1Char('\n') + times + QLatin1Char(' ') +
+               words.join(QLatin1Char(' ')) + QLatin1Char('\n') + QString::fromUtf8(endMark(label)) +
+               QLatin1Char('\n');
+    }
+};
+
+QString partName(const QString& variable)
+{
+    if (variable == QLatin1String("HOME"))
+        return QCoreApplication::translate("LaunchAgentCron", "the home folder (HOME)");
+    if (variable == QLatin1String("XDG_DATA_HOME"))
+        return QCoreApplication::translate("LaunchAgentCron", "the data folder's base (XDG_DATA_HOME)");
+    if (variable == QLatin1String("XAUTHORITY"))
+        return QCoreApplication::translate("LaunchAgentCron", "the display's authority file (XAUTHORITY)");
+    if (variable == QLatin1String("VANTOR_ROOT"))
+        return QCoreApplication::translate("LaunchAgentCron", "the installation root (VANTOR_ROOT)");
+    return QCoreApplication::translate("LaunchAgentCron", "the setting %1").arg(variable);
 }
 
-QString entryText(const QString& plistPath, const QString& display, const QString& xauthority, QString* why)
+Entry makeEntry(const QSettings::SettingsMap& map)
 {
-    QSettings::SettingsMap map;
-    if (!readAgent(plistPath, &map))
-        return QString();
-    return entryText(map, display, xauthority, why);
-}
-
-QString entryText(const QSettings::SettingsMap& map, const QString& display, const QString& xauthority,
-                  QString* why)
-{
-    const QString label = labelOf(map);
+    using LaunchAgentCron::environmentNames;
+    using LaunchAgentCron::sessionEnvironment;
+    using LaunchAgentCron::shellWord;
+    Entry entry;
+    entry.label = labelOf(map);
     const QVariantList arguments = map.value(QStringLiteral("ProgramArguments")).toList();
     const QString group = QStringLiteral("StartCalendarInterval/");
     const bool hasHour = map.contains(group + QStringLiteral("Hour"));
     const bool hasMinute = map.contains(group + QStringLiteral("Minute"));
-    if (label.isEmpty() || arguments.isEmpty() || !hasHour || !hasMinute)
-        return QString();
+    if (entry.label.isEmpty() || arguments.isEmpty() || !hasHour || !hasMinute)
+        return entry;
     auto field = [&map, &group](const char* key, int low, int high, QString* out) {
         const QVariant value = map.value(group + QLatin1String(key));
         if (!value.isValid()) {
@@ -178,48 +210,152 @@ QString entryText(const QSettings::SettingsMap& map, const QString& display, con
     QString minute, hour, day, weekday;
     if (!field("Minute", 0, 59, &minute) || !field("Hour", 0, 23, &hour) || !field("Day", 1, 31, &day) ||
         !field("Weekday", 0, 7, &weekday))
-        return QString();
+        return entry;
+    entry.wellFormed = true;
+    entry.times = minute + QLatin1Char(' ') + hour + QLatin1Char(' ') + day + QStringLiteral(" * ") + weekday;
 
     // Every word is looked at before it goes in: one that cannot stand in a
     // crontab line refuses the whole entry, never a changed or shortened one.
-    QString problem;
-    auto check = [&problem](const QString& word, const QString& setting) {
-        if (problem.isEmpty())
-            problem = wordProblem(word, setting);
-        return problem.isEmpty();
+    auto check = [&entry](const QString& word, const QString& setting) {
+        if (entry.problem.isEmpty())
+            entry.problem = wordProblem(word, setting);
+        return entry.problem.isEmpty();
     };
+    // The agent's own environment; an agent of an earlier version keeps none
+    // and runs with the present session's.
+    QSettings::SettingsMap environment;
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        if (it.key().startsWith(kEnvironment))
+            environment.insert(it.key(), it.value());
+    }
+    if (environment.isEmpty())
+        environment = sessionEnvironment();
     // The environment goes on the command itself, through env: a variable
     // line in the table would change the user's own entries below it too.
-    QStringList words{QStringLiteral("/usr/bin/env")};
-    auto carry = [&words, &check](const char* name, const QString& value) {
-        if (!value.isEmpty() && check(value, QLatin1String(name)))
-            words << shellWord(QLatin1String(name) + QLatin1Char('=') + value);
-    };
-    carry("DISPLAY", display);
-    carry("XAUTHORITY", xauthority);
-    // The run keeps its data where the session that scheduled it does.
-    carry("HOME", QDir::homePath());
-    carry("XDG_DATA_HOME", qEnvironmentVariable("XDG_DATA_HOME"));
-    // A task scheduled inside an installation under another root runs there too.
-    carry("VANTOR_ROOT", Root::prefix());
-    for (const QVariant& argument : arguments) {
-        if (check(argument.toString(), QStringLiteral("ProgramArguments")))
-            words << shellWord(argument.toString());
+    entry.words << QStringLiteral("/usr/bin/env");
+    for (const QString& name : environmentNames()) {
+        const QString value = environment.value(kEnvironment + name).toString();
+        if (!value.isEmpty() && check(value, name)) {
+            entry.words << shellWord(name + QLatin1Char('=') + value);
+            entry.parts.append({partName(name), value});
+        }
     }
-    if (check(logPath(), QStringLiteral("XDG_DATA_HOME")))
-        words << QStringLiteral(">>") + shellWord(logPath()) << QStringLiteral("2>&1");
-    if (!problem.isEmpty()) {
-        if (why)
-            *why = problem;
-        return QString();
+    const QString program = arguments.first().toString();
+    const QString argument = arguments.value(1).toString();
+    const QString task = argument == QLatin1String("VantorLauncherFileFolder") ? QStringLiteral("files and folders")
+                                                                                : QStringLiteral("traces");
+    entry.words << QStringLiteral("/bin/sh -c") << shellWord(missingProgramScript(task));
+    for (const QVariant& each : arguments) {
+        if (check(each.toString(), QStringLiteral("ProgramArguments")))
+            entry.words << shellWord(each.toString());
     }
+    entry.parts.append({QCoreApplication::translate("LaunchAgentCron", "the program's path"), program});
+    const QString log = DataFolder::pathIn(environment.value(kEnvironment + QStringLiteral("HOME")).toString(),
+                                           environment.value(kEnvironment + QStringLiteral("XDG_DATA_HOME")).toString()) +
+                        QStringLiteral("/Scheduler.log");
+    if (check(log, QStringLiteral("XDG_DATA_HOME"))) {
+        entry.words << QStringLiteral(">>") + shellWord(log) << QStringLiteral("2>&1");
+        entry.parts.append({QCoreApplication::translate("LaunchAgentCron", "the log file"), log});
+    }
+    return entry;
+}
 
-    QString text;
-    text += QString::fromUtf8(beginMark(label)) + QLatin1Char('\n');
-    text += minute + QLatin1Char(' ') + hour + QLatin1Char(' ') + day + QStringLiteral(" * ") + weekday +
-            QLatin1Char(' ') + words.join(QLatin1Char(' ')) + QLatin1Char('\n');
-    text += QString::fromUtf8(endMark(label)) + QLatin1Char('\n');
-    return text;
+// Why crontab refused an entry as too long, and what to do: its longest
+// parts, each with its length.
+QString tooLong(const Entry& entry)
+{
+    QList<QPair<QString, QString>> parts = entry.parts;
+    std::stable_sort(parts.begin(), parts.end(),
+                     [](const auto& a, const auto& b) { return a.second.size() > b.second.size(); });
+    QStringList named;
+    for (const auto& part : parts) {
+        if (named.size() == 3 || part.second.size() < 60)
+            break;
+        named << QCoreApplication::translate("LaunchAgentCron", "%1 %2 (%3 characters)")
+                     .arg(part.first, FileNames::shown(part.second), QString::number(part.second.size()));
+    }
+    const int length = int(QFile::encodeName(entry.words.join(QLatin1Char(' '))).size());
+    if (named.isEmpty())
+        return QCoreApplication::translate("LaunchAgentCron",
+                                           "the task's command is %1 characters long, longer than cron takes.")
+            .arg(length);
+    return QCoreApplication::translate(
+               "LaunchAgentCron",
+               "the task's command is %1 characters long, longer than cron takes. Its longest parts: %2. Use "
+               "shorter folder names there (or move the program or the data folder to a shorter path) and "
+               "schedule the task again.")
+        .arg(QString::number(length), named.join(QStringLiteral("; ")));
+}
+} // namespace
+
+namespace LaunchAgentCron {
+
+QString logPath()
+{
+    return DataFolder::path() + QStringLiteral("/Scheduler.log");
+}
+
+QTimeZone daemonZone()
+{
+    char target[4096];
+    const ssize_t length = ::readlink(QFile::encodeName(Root::path(QStringLiteral("/etc/localtime"))).constData(),
+                                      target, sizeof target - 1);
+    const QByteArray link(target, length > 0 ? int(length) : 0);
+    const int at = link.indexOf("zoneinfo/");
+    if (at >= 0) {
+        const QTimeZone zone(link.mid(at + 9));
+        if (zone.isValid())
+            return zone;
+    }
+    QFile named(Root::path(QStringLiteral("/etc/timezone")));
+    if (named.open(QIODevice::ReadOnly)) {
+        const QTimeZone zone(named.read(256).trimmed());
+        if (zone.isValid())
+            return zone;
+    }
+    return QTimeZone::utc();
+}
+
+QString shellWord(const QString& text)
+{
+    QString word = text;
+    word.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    word.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    word.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+    return QLatin1Char('\'') + word + QLatin1Char('\'');
+}
+
+QStringList environmentNames()
+{
+    return {QStringLiteral("DISPLAY"),       QStringLiteral("XAUTHORITY"),  QStringLiteral("HOME"),
+            QStringLiteral("XDG_DATA_HOME"), QStringLiteral("VANTOR_ROOT"), QStringLiteral("TZ")};
+}
+
+QSettings::SettingsMap sessionEnvironment()
+{
+    QSettings::SettingsMap environment;
+    for (const QString& name : environmentNames()) {
+        // The home folder as the program itself takes it; the root as every fixed path does.
+        const QString value = name == QLatin1String("HOME")          ? QDir::homePath()
+                              : name == QLatin1String("VANTOR_ROOT") ? Root::prefix()
+                                                                     : qEnvironmentVariable(name.toLatin1());
+        if (!value.isEmpty())
+            environment.insert(kEnvironment + name, value);
+    }
+    return environment;
+}
+
+QString entryText(const QString& plistPath, QString* why)
+{
+    QSettings::SettingsMap map;
+    if (!readAgent(plistPath, &map))
+        return QString();
+    return entryText(map, why);
+}
+
+QString entryText(const QSettings::SettingsMap& map, QString* why)
+{
+    return makeEntry(map).text(why);
 }
 
 QByteArray replaceEntry(const QByteArray& table, const QString& label, const QByteArray& newEntry)
@@ -280,13 +416,13 @@ int run(const QStringList& args, QByteArray* message)
         return 1;
     }
     QByteArray entry;
+    const Entry made = makeEntry(map);
     if (verb == QLatin1String("load")) {
         QString problem;
         // In the bytes of the file system's names: a folder name that is not
         // valid UTF-8 goes into the line as the bytes it is on disk, so the
         // entry starts that very program.
-        entry = QFile::encodeName(
-            entryText(map, qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("XAUTHORITY"), &problem));
+        entry = QFile::encodeName(made.text(&problem));
         if (entry.isEmpty()) {
             tellWhy(message, !problem.isEmpty()
                                  ? problem
@@ -309,7 +445,7 @@ int run(const QStringList& args, QByteArray* message)
     // Like launchctl, unloading an agent that is not there is an error the caller may ignore.
     if (changed == table)
         return entry.isEmpty() ? 1 : 0;
-    return writeTable(changed, message) ? 0 : 1;
+    return writeTable(changed, message, entry.isEmpty() ? QString() : tooLong(made)) ? 0 : 1;
 }
 
 } // namespace LaunchAgentCron

@@ -4,6 +4,7 @@
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <QTimeZone>
 
 // The stand-in for launchd on this system. "launchctl load <plist>" reads the
 // agent's label, program arguments and calendar interval and puts an entry
@@ -20,30 +21,47 @@ namespace LaunchAgentCron {
 // failure, message (when given) says why, in words for the user.
 int run(const QStringList& args, QByteArray* message = nullptr);
 
+// The variables a task's run needs from the session that schedules it, in
+// the order the entry names them: the display and its authority file, so the
+// run reaches the user's desktop; the home and data folders, so it finds the
+// user's data; the installation root; the time zone, so the run's times are
+// the user's. An agent keeps them under "EnvironmentVariables" (as launchd
+// reads that key), so its entry is the same whenever and from wherever it is
+// loaded.
+QStringList environmentNames();
+// Those of the present session that are set, as "EnvironmentVariables/<name>" keys.
+QSettings::SettingsMap sessionEnvironment();
+
 // The lines of the crontab entry for an agent property list, marker lines
 // included; empty when the list is not a well-formed agent (no label, no
-// program, no calendar interval). The command carries the display of the
-// session that scheduled it, so the run reaches the user's desktop, and the
-// home and data folder variables, so the run finds the user's data; its
-// output goes to the log beside the data. A word that a crontab line cannot
-// hold (a line break or another control character in a folder name or a
-// setting) gives no entry at all, and why (when given) says which folder or
-// setting it is.
-QString entryText(const QString& plistPath, const QString& display, const QString& xauthority,
-                  QString* why = nullptr);
-QString entryText(const QSettings::SettingsMap& agent, const QString& display, const QString& xauthority,
-                  QString* why = nullptr);
+// program, no calendar interval). The command carries the agent's
+// environment (the present session's for an agent that keeps none); its
+// output goes to Scheduler.log in the data folder of that environment. Before
+// the program starts, the command looks that it is still there: when it is
+// not, it writes a timed line to the log that names the task and says what to
+// do. A word that a crontab line cannot hold (a line break or another control
+// character in a folder name or a setting) gives no entry at all, and why
+// (when given) says which folder or setting it is.
+QString entryText(const QString& plistPath, QString* why = nullptr);
+QString entryText(const QSettings::SettingsMap& agent, QString* why = nullptr);
 
 // The user's table with the entry of label taken out (when newEntry is
 // empty) or put in its place, every other line unchanged.
 QByteArray replaceEntry(const QByteArray& table, const QString& label, const QByteArray& newEntry);
 
+// The zone the cron daemon reads the tables' times in: the system's
+// (/etc/localtime, else /etc/timezone, else UTC), whatever zone (TZ) the
+// session that schedules a task uses.
+QTimeZone daemonZone();
+
 // The log the scheduled runs write to: "Scheduler.log" in the data folder.
 QString logPath();
 
-// A word for a /bin/sh command line: single-quoted, so nothing in a path
-// (blanks, quotes, "$", backticks) is ever read by the shell; "%" is escaped
-// because cron turns a bare one into a line end.
+// A word for a /bin/sh command line as cron hands it to the shell:
+// single-quoted, so nothing in a path (blanks, quotes, "$", backticks) is ever
+// read by the shell. Before that, cron turns a bare "%" into a line end and
+// reads "\%" as "%" and "\\" as "\": so every backslash is doubled first and
+// then every "%" escaped, and the shell gets the text as it was.
 QString shellWord(const QString& text);
 
 } // namespace LaunchAgentCron

@@ -40,7 +40,16 @@ bool isHarmlessToolkitNote(const char* category, const QString& message)
 
 QString timestamp()
 {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    // The zone goes with the time: the session that reads the log, the cron
+    // daemon that started the run and the run itself may each keep another one.
+    const QDateTime now = QDateTime::currentDateTime();
+    const int offset = now.offsetFromUtc();
+    const int minutes = qAbs(offset) / 60;
+    return now.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) +
+           QStringLiteral(" UTC%1%2:%3")
+               .arg(QLatin1Char(offset < 0 ? '-' : '+'))
+               .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+               .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString formatLine(QtMsgType type, const QString& message)

@@ -16,7 +16,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcSchedule)
 
 namespace Logging {
 
-// The local time a log line starts with: "yyyy-MM-dd hh:mm:ss".
+// The local time a log line starts with, and its zone: "yyyy-MM-dd hh:mm:ss UTC+01:00".
 QString timestamp();
 
 // One message as it goes to standard error: the local time, a severity word

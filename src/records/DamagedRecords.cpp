@@ -86,8 +86,7 @@ bool passesCheck(DamagedRecords::Reason* reason)
     bool sound = true;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(LocalDb::databasePath());
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(LocalDb::busyTimeout()));
+        LocalDb::setDatabaseFile(db, QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(LocalDb::busyTimeout()));
         if (!db.open()) {
             sound = !isDamage(db.lastError());
         } else {

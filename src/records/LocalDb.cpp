@@ -126,6 +126,14 @@ bool LocalDb::databaseFileUsable(QString* why)
     return regular;
 }
 
+void LocalDb::setDatabaseFile(QSqlDatabase& db, const QString& options)
+{
+    db.setDatabaseName(QStringLiteral("file:") +
+                       QString::fromLatin1(QFile::encodeName(databasePath()).toPercentEncoding("/")));
+    db.setConnectOptions(options.isEmpty() ? QStringLiteral("QSQLITE_OPEN_URI")
+                                           : QStringLiteral("QSQLITE_OPEN_URI;") + options);
+}
+
 int LocalDb::nextConnectionNumber()
 {
     return s_connectionCounter.fetch_add(1);
@@ -166,7 +174,7 @@ QSqlError LocalDb::initDb()
     QSqlError result;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(databasePath());
+        setDatabaseFile(db);
         // The records hold the scrambled cloud password: owner only, set before
         // SQLite first opens the file (its journals take the same mode).
         FileModes::ensurePrivateFile(databasePath());
@@ -222,9 +230,8 @@ LocalDb::Connection::Connection(const QString& literal)
     // What the start's set-up has not closed yet is not read.
     RecordsSetUp::wait();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-    db.setDatabaseName(LocalDb::databasePath());
     // Another connection may be writing; wait for it a little instead of failing at once.
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(LocalDb::busyTimeout()));
+    LocalDb::setDatabaseFile(db, QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(LocalDb::busyTimeout()));
     QString why;
     if (!LocalDb::databaseFileUsable(&why))
         qCDebug(lcVantor).noquote() << "LocalDb: not opening" << m_name << "-" << why;

@@ -92,6 +92,11 @@ public:
     // regular file. A FIFO, a folder, a device or a link is refused (SQLite
     // would wait forever on a FIFO); why gets the reason.
     static bool databaseFileUsable(QString* why = nullptr);
+    // Points a connection at the database by the exact bytes of its path, with
+    // the given connect options besides. SQLite reads a plain name as UTF-8,
+    // which a folder whose name is not UTF-8 would not survive: as a file URI
+    // every byte is written out ("%FF") and SQLite takes it back as it was.
+    static void setDatabaseFile(QSqlDatabase& db, const QString& options = QString());
 
     // Makes sure the data folder, the database file and its six tables exist.
     // Returns NoError on success, a connection error when the driver is missing

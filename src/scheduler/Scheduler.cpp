@@ -669,12 +669,11 @@ void Scheduler::showFailure()
     inform(tr("Schedule Erasure"), text);
 }
 
-bool Scheduler::createTask(int kind, int frequency, const QTime& time)
+bool Scheduler::createTask(int kind, int frequency, const QTime& time, const QStringList* entries)
 {
-    const auto taskKind = SchedulerTask::Kind(kind);
-    return SchedulerTask::writeAgent(taskKind, frequency, time,
-                                     s_taskDate.isValid() ? s_taskDate : QDate::currentDate(), &m_failureReason) &&
-           SchedulerTask::reloadAgents(taskKind, &m_failureReason);
+    return SchedulerTask::setTask(SchedulerTask::Kind(kind), frequency, time,
+                                  s_taskDate.isValid() ? s_taskDate : QDate::currentDate(), entries,
+                                  &m_failureReason);
 }
 
 bool Scheduler::SetVantorSchedularSettings()
@@ -697,9 +696,9 @@ bool Scheduler::SetVantorSchedularSettings()
         }
         if (!confirmMonthlyDay(frequency))
             return false;
-        // The list is replaced only now and in one step: the task that runs meanwhile keeps a whole list.
-        if (!SchedulerTask::writeList(app->m_fileSchedulerPath, paths, &m_failureReason) ||
-            !createTask(SchedulerTask::Files, frequency, timeEdit_2->time())) {
+        // The list is replaced only now, with the agent and the entry, once
+        // crontab took the entry: the task that runs meanwhile keeps a whole list.
+        if (!createTask(SchedulerTask::Files, frequency, timeEdit_2->time(), &paths)) {
             showFailure();
             return false;
         }

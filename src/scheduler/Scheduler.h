@@ -96,8 +96,8 @@ private:
     void fitTexts();
     void setTimesToNow();
     void hidePassword();
-    // Writes the agent of the kind and reloads the agents; false on any failure, with m_failureReason.
-    bool createTask(int kind, int frequency, const QTime& time);
+    // Sets the task of the kind (with its list, when given); false on any failure, with m_failureReason.
+    bool createTask(int kind, int frequency, const QTime& time, const QStringList* entries = nullptr);
     bool confirmMonthlyDay(int frequency);
     void showFailure();
 

@@ -27,6 +27,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -90,7 +92,12 @@ void tellWhy(QString* why, const QString& path, int error)
 
 } // namespace
 
-bool writeFileAtomically(const QString& path, const QByteArray& data, int mode, QString* why)
+namespace {
+
+// Writes data to a new temporary file beside path (owner-only while it is
+// written, then mode), flushed to disk; temp gets its name. Nothing of path
+// changes yet: renaming temp over it is the step that replaces it.
+bool stageFile(const QString& path, const QByteArray& data, int mode, QByteArray* temp, QString* why)
 {
     const QString folder = QFileInfo(path).absolutePath();
     errno = 0;
@@ -99,12 +106,12 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, int mode, 
         tellWhy(why, folder, errno == 0 || errno == EEXIST ? ENOTDIR : errno);
         return false;
     }
-    const QByteArray target = QFile::encodeName(path);
-    QByteArray temp = QFile::encodeName(folder) + "/.tmp-XXXXXX";
+    *temp = QFile::encodeName(folder) + "/.tmp-XXXXXX";
     // mkstemp makes the file 0600 with O_EXCL, so nothing else ever sees it half-written or opened wider.
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    const int fd = ::mkostemp(temp->data(), O_CLOEXEC);
     if (fd < 0) {
         tellWhy(why, path, errno);
+        temp->clear();
         return false;
     }
     int error = 0;
@@ -117,60 +124,28 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, int mode, 
     bool ok = step(FileModes::writeAll(fd, data));
     ok = ok && step(::fchmod(fd, mode_t(mode)) == 0) && step(::fsync(fd) == 0);
     ok = step(::close(fd) == 0) && ok;
-    // rename replaces a link at the target name, never writes through it.
-    ok = ok && step(::rename(temp.constData(), target.constData()) == 0);
     if (!ok) {
-        ::unlink(temp.constData());
+        ::unlink(temp->constData());
+        temp->clear();
         tellWhy(why, path, error);
     }
     return ok;
 }
 
-bool writeAgent(Kind kind, int frequency, const QTime& time, const QDate& today, QString* why)
+// Renames a staged file over path; rename replaces a link at the target
+// name, never writes through it.
+bool commitFile(const QByteArray& temp, const QString& path, QString* why)
 {
-    const QSettings::SettingsMap map = agentMap(kind, frequency, time, today, programPath());
-    if (map.isEmpty()) {
-        if (why)
-            *why = QCoreApplication::translate("SchedulerTask", "no frequency or time is chosen");
-        return false;
-    }
-    // An agent whose entry could not be put into the crontab is not written:
-    // the task stays as it was and the user hears which folder stands in the way.
-    QString problem;
-    LaunchAgentCron::entryText(map, qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("XAUTHORITY"),
-                               &problem);
-    if (!problem.isEmpty()) {
-        if (why)
-            *why = problem;
-        return false;
-    }
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    if (!PlistFormat::write(buffer, map)) {
-        tellWhy(why, agentPath(kind), EIO);
-        return false;
-    }
-    return writeFileAtomically(agentPath(kind), buffer.data(), 0644, why);
+    if (::rename(temp.constData(), QFile::encodeName(path).constData()) == 0)
+        return true;
+    const int error = errno;
+    ::unlink(temp.constData());
+    tellWhy(why, path, error);
+    return false;
 }
 
-bool reloadAgents(Kind kind, QString* why)
-{
-    bool own = true;
-    for (Kind each : {Traces, Files}) {
-        const QString path = agentPath(each);
-        CommandRunner::instance()->run(QStringLiteral("launchctl"), {QStringLiteral("unload"), path});
-        const CommandRunner::Result loaded =
-            CommandRunner::instance()->run(QStringLiteral("launchctl"), {QStringLiteral("load"), path});
-        if (each == kind) {
-            own = loaded.ok();
-            if (!own && why)
-                *why = QString::fromUtf8(loaded.output).trimmed();
-        }
-    }
-    return own;
-}
-
-bool writeList(const QString& path, const QStringList& entries, QString* why)
+// The bytes of a task list, or why no run could read it.
+bool listBytes(const QStringList& entries, QByteArray* bytes, QString* why)
 {
     const SchedulerList::Document doc = SchedulerList::document(entries);
     if (doc.problem == SchedulerList::Document::TooLarge) {
@@ -189,7 +164,233 @@ bool writeList(const QString& path, const QStringList& entries, QString* why)
                        .arg(FileNames::shown(entries.at(doc.entry)));
         return false;
     }
-    return writeFileAtomically(path, doc.bytes, 0644, why);
+    *bytes = doc.bytes;
+    return true;
+}
+
+bool readAgentMap(const QString& path, QSettings::SettingsMap* map)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && PlistFormat::read(file, *map);
+}
+
+// The whole file, or nothing when there is none (exists says which).
+QByteArray readWhole(const QString& path, bool* exists)
+{
+    QFile file(path);
+    *exists = file.open(QIODevice::ReadOnly);
+    return *exists ? file.readAll() : QByteArray();
+}
+
+// Puts the agent's entry into the crontab and then the agent (and the list,
+// when given) in place. Until crontab has taken the entry nothing of the task
+// that was set changes; should a file then fail to take its place, the old
+// files and the old entry are put back.
+bool replaceTask(Kind kind, const QSettings::SettingsMap& map, const QString& listPath, const QByteArray* list,
+                 QString* why)
+{
+    QBuffer agentBytes;
+    agentBytes.open(QIODevice::WriteOnly);
+    const QString agent = agentPath(kind);
+    if (!PlistFormat::write(agentBytes, map)) {
+        tellWhy(why, agent, EIO);
+        return false;
+    }
+    QByteArray agentTemp, listTemp;
+    if (!stageFile(agent, agentBytes.data(), 0644, &agentTemp, why))
+        return false;
+    if (list && !stageFile(listPath, *list, 0644, &listTemp, why)) {
+        ::unlink(agentTemp.constData());
+        return false;
+    }
+    auto dropStaged = [&agentTemp, &listTemp] {
+        ::unlink(agentTemp.constData());
+        if (!listTemp.isEmpty())
+            ::unlink(listTemp.constData());
+    };
+    // Loading replaces the entry of the label in one write of the table: the
+    // old entry stays until crontab has taken the new one.
+    const CommandRunner::Result loaded = CommandRunner::instance()->run(
+        QStringLiteral("launchctl"), {QStringLiteral("load"), QFile::decodeName(agentTemp)});
+    if (!loaded.ok()) {
+        dropStaged();
+        if (why)
+            *why = QString::fromUtf8(loaded.output).trimmed();
+        return false;
+    }
+    bool hadList = false;
+    const QByteArray oldList = list ? readWhole(listPath, &hadList) : QByteArray();
+    bool hadAgent = false;
+    const QByteArray oldAgent = readWhole(agent, &hadAgent);
+    const bool listPlaced = !list || commitFile(listTemp, listPath, why);
+    if (listPlaced && commitFile(agentTemp, agent, why))
+        return true;
+    // Back to the task that was set: its list, its agent, its entry.
+    dropStaged();
+    if (list && listPlaced) {
+        if (hadList)
+            writeFileAtomically(listPath, oldList, 0644);
+        else
+            QFile::remove(listPath);
+    }
+    if (hadAgent) {
+        writeFileAtomically(agent, oldAgent, 0644);
+        CommandRunner::instance()->run(QStringLiteral("launchctl"), {QStringLiteral("load"), agent});
+    } else if (writeFileAtomically(agent, agentBytes.data(), 0600)) {
+        // No task was set before: its new entry goes again.
+        CommandRunner::instance()->run(QStringLiteral("launchctl"), {QStringLiteral("unload"), agent});
+        QFile::remove(agent);
+    }
+    return false;
+}
+
+} // namespace
+
+bool writeFileAtomically(const QString& path, const QByteArray& data, int mode, QString* why)
+{
+    QByteArray temp;
+    return stageFile(path, data, mode, &temp, why) && commitFile(temp, path, why);
+}
+
+bool setTask(Kind kind, int frequency, const QTime& time, const QDate& today, const QStringList* entries,
+             QString* why, const QString& program)
+{
+    auto fail = [why](const QString& text) {
+        if (why)
+            *why = text;
+        return false;
+    };
+    const QString refusal = programRefusal(program);
+    if (!refusal.isEmpty())
+        return fail(refusal);
+    // The moment the user chose, in the zone the cron daemon reads the table in.
+    const QDateTime due = QDateTime(today, time, Qt::LocalTime).toTimeZone(LaunchAgentCron::daemonZone());
+    QSettings::SettingsMap map = agentMap(kind, frequency, due.time(), due.date(), program);
+    if (map.isEmpty())
+        return fail(QCoreApplication::translate("SchedulerTask", "no frequency or time is chosen"));
+    // The session's environment stays with the agent: the entry is the same
+    // whenever it is made again, whatever the session that does it.
+    const QSettings::SettingsMap environment = LaunchAgentCron::sessionEnvironment();
+    for (auto it = environment.cbegin(); it != environment.cend(); ++it)
+        map.insert(it.key(), it.value());
+    // An entry that could not be put into the crontab is not even tried: the
+    // task stays as it was and the user hears which folder stands in the way.
+    QString problem;
+    LaunchAgentCron::entryText(map, &problem);
+    if (!problem.isEmpty())
+        return fail(problem);
+    QByteArray list;
+    if (entries && !listBytes(*entries, &list, why))
+        return false;
+    const VantorApp* app = VantorApp::GetInstance();
+    return replaceTask(kind, map, kind == Files ? app->m_fileSchedulerPath : app->m_tracesSchedulerPath,
+                       entries ? &list : nullptr, why);
+}
+
+namespace {
+
+// Who other than root can change the file or folder: its owner when that is
+// not root, every user or a group when they may write to it (a sticky folder
+// of root's lets nobody replace what root put in it). Empty when nobody can.
+// A link itself cannot be changed, only replaced through its folder.
+QString changerOf(const struct stat& st)
+{
+    const bool sticky = S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX);
+    if (S_ISLNK(st.st_mode))
+        return QString();
+    if (st.st_uid != 0) {
+        const passwd* owner = ::getpwuid(st.st_uid);
+        return QCoreApplication::translate("SchedulerTask", "the user %1")
+            .arg(owner ? QString::fromLocal8Bit(owner->pw_name) : QString::number(st.st_uid));
+    }
+    if ((st.st_mode & S_IWOTH) && !sticky)
+        return QCoreApplication::translate("SchedulerTask", "every user");
+    if ((st.st_mode & S_IWGRP) && st.st_gid != 0 && !sticky) {
+        const group* members = ::getgrgid(st.st_gid);
+        return QCoreApplication::translate("SchedulerTask", "the group %1")
+            .arg(members ? QString::fromLocal8Bit(members->gr_name) : QString::number(st.st_gid));
+    }
+    return QString();
+}
+
+} // namespace
+
+QString programRefusal(const QString& program)
+{
+    if (::geteuid() != 0)
+        return QString();
+    // The path the line names, and where its links lead. What is not there
+    // (yet) can be put there by whoever may change the folder that would hold it.
+    const QString named = QDir::cleanPath(QFileInfo(program).absoluteFilePath());
+    QStringList starts{named};
+    const QString real = QFileInfo(program).canonicalFilePath();
+    if (!real.isEmpty() && real != named)
+        starts << real;
+    for (const QString& start : starts) {
+        for (QString path = start;; path = QFileInfo(path).path()) {
+            struct stat st;
+            const bool there = ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+            if (!there && errno != ENOENT && errno != ENOTDIR)
+                return QCoreApplication::translate("SchedulerTask", "%1 could not be looked at (%2)")
+                    .arg(FileNames::shown(path), QString::fromLocal8Bit(std::strerror(errno)));
+            const QString who = there ? changerOf(st) : QString();
+            if (!who.isEmpty()) {
+                const QString what = path == start ? QCoreApplication::translate("SchedulerTask", "the program %1")
+                                                   : QCoreApplication::translate("SchedulerTask", "the folder %1");
+                return QCoreApplication::translate(
+                           "SchedulerTask",
+                           "the administrator's tasks run as root, and %1 can change %2: the task would run as "
+                           "root whatever is put there. Install Vantor File Eraser in a folder only the "
+                           "administrator can change (such as /opt) and schedule the task from there")
+                    .arg(who, what.arg(FileNames::shown(path)));
+            }
+            if (path == QLatin1String("/"))
+                break;
+        }
+    }
+    return QString();
+}
+
+QString followMovedProgram(const QString& program)
+{
+    QStringList told;
+    for (Kind kind : {Traces, Files}) {
+        QSettings::SettingsMap map;
+        if (!readAgentMap(agentPath(kind), &map))
+            continue;
+        QVariantList arguments = map.value(QStringLiteral("ProgramArguments")).toList();
+        if (arguments.isEmpty())
+            continue;
+        const QString old = arguments.first().toString();
+        // Another copy of the program still there keeps its tasks.
+        const QFileInfo there(old);
+        if (old == program || (there.isFile() && there.isExecutable()))
+            continue;
+        const QString task = kind == Files ? QCoreApplication::translate("SchedulerTask", "files and folders")
+                                           : QCoreApplication::translate("SchedulerTask", "traces");
+        arguments[0] = program;
+        map.insert(QStringLiteral("ProgramArguments"), arguments);
+        QString why = programRefusal(program);
+        if (why.isEmpty() && replaceTask(kind, map, QString(), nullptr, &why)) {
+            told << QCoreApplication::translate("SchedulerTask",
+                                                "The scheduled erasure of %1 started Vantor File Eraser from "
+                                                "%2, which is not there any more. It now starts it from %3.")
+                        .arg(task, FileNames::shown(old), FileNames::shown(program));
+        } else {
+            told << QCoreApplication::translate("SchedulerTask",
+                                                "The scheduled erasure of %1 starts Vantor File Eraser from %2, "
+                                                "which is not there any more, and could not be moved to %3: %4. "
+                                                "Schedule the task again.")
+                        .arg(task, FileNames::shown(old), FileNames::shown(program), why);
+        }
+    }
+    return told.join(QLatin1Char('\n'));
+}
+
+bool writeList(const QString& path, const QStringList& entries, QString* why)
+{
+    QByteArray bytes;
+    return listBytes(entries, &bytes, why) && writeFileAtomically(path, bytes, 0644, why);
 }
 
 QStringList readList(const QString& path, QString* problem)

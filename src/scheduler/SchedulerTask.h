@@ -35,17 +35,30 @@ QString programPath();
 // Sunday, Day today's day of the month. An unknown frequency gives an empty map.
 QSettings::SettingsMap agentMap(Kind kind, int frequency, const QTime& time, const QDate& today,
                                 const QString& program);
-// Writes the agent file of the kind, replacing it in one step; false on any
-// failure, and then why says what stood in the way. Nothing is written when
-// the agent's crontab entry could not be made (a folder name or setting it
-// carries holds a control character); why then says which.
-bool writeAgent(Kind kind, int frequency, const QTime& time, const QDate& today, QString* why = nullptr);
+// Sets the task of the kind from what the user chose: the frequency, and the
+// time on today's date in the user's own zone (TZ), which the agent and the
+// crontab entry hold in the cron daemon's zone, so the task runs at the
+// moment chosen. A files task's list (entries, when given) goes with it. The
+// new list, agent and crontab entry replace the old ones only once crontab
+// has taken the new entry: on any refusal the task that was set stays exactly
+// as it was (list, agent, entry), and why says what stood in the way and what
+// to do. The other kind's task is never touched. The administrator may not
+// schedule a program that another user can change (see programRefusal).
+bool setTask(Kind kind, int frequency, const QTime& time, const QDate& today, const QStringList* entries = nullptr,
+             QString* why = nullptr, const QString& program = programPath());
 
-// Unloads and loads both agents, the traces agent first, as the task creation
-// always did. True when the kind's own agent was loaded; the other kind's
-// agent may be missing, which is not a failure of this task. When the kind's
-// agent could not be loaded, why says what stood in the way.
-bool reloadAgents(Kind kind, QString* why = nullptr);
+// Why the administrator may not schedule the program: his tasks run as root,
+// so the program and every folder above it must be root's and writable by
+// root alone (a sticky folder of root's, such as /tmp, lets nobody replace
+// what root put in it). Empty when it may, and always for any other user.
+QString programRefusal(const QString& program);
+
+// A start of the program from another place than the one its tasks name,
+// while nothing is left at that place (the program was moved): the tasks
+// are the program's, so their agents and crontab entries are moved to it,
+// everything else of them kept. Returns what to tell the user: which tasks
+// were moved, or why one could not be; empty when there was nothing to do.
+QString followMovedProgram(const QString& program = programPath());
 
 // An item list: "TotalFiles" and "SchedulerFilePath"<n>. Written to a
 // temporary file and renamed over the old list, so a run never reads half of

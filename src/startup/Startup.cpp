@@ -981,6 +981,11 @@ int start(const QString& taskName, const QString& applicationDir)
     }
     if (!onlyInstance)
         return warnSecondInstance(app);
+    // The user's scheduled tasks are the program's: when it was moved, they
+    // start it from its new place from now on, and the user hears so.
+    const QString moved = SchedulerTask::followMovedProgram();
+    if (!moved.isEmpty())
+        tell(false, QCoreApplication::translate("Startup", "Schedule Erasure"), moved);
     return normalStart(instance);
 }
 

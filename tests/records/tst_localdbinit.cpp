@@ -1,5 +1,8 @@
 #include "app/VantorApp.h"
+#include "platform/FileNames.h"
 #include "records/LocalDb.h"
+#include "records/RecordsJournal.h"
+#include "support/DbRows.h"
 #include "support/TestRoot.h"
 
 #include <QDir>
@@ -178,6 +181,25 @@ private slots:
         const QSqlError error = db.initDb();
         QVERIFY(error.type() != QSqlError::NoError);
         QVERIFY(!QFile::exists(LocalDb::databasePath()));
+    }
+
+    // A data folder whose name is not UTF-8 (nor plain: "%", "?" and "#" mean
+    // something in a file URI) holds the records like any other: the database
+    // is made at those very bytes and takes the rows, none go to the journal.
+    void folderNamedByItsBytes()
+    {
+        FileNames::useExactNames();
+        const QByteArray base = QFile::encodeName(m_root.base()) + "/data\xff\xfe 100%?#";
+        qputenv("XDG_DATA_HOME", base);
+        const auto restore = qScopeGuard([] { qunsetenv("XDG_DATA_HOME"); });
+        LocalDb db;
+        const QSqlError error = db.initDb();
+        QVERIFY2(error.type() == QSqlError::NoError, qPrintable(error.text()));
+        QVERIFY(QFileInfo(QFile::decodeName(base + "/VantorFileEraser/VantorFile")).isFile());
+        QVERIFY(db.OnInsertIntoProcessInfo("Local3", 1, 1, 0, "2026-01-02 10:00:00", "", 2, 2, "Completed", 0));
+        QVERIFY(!RecordsJournal::isPending());
+        QCOMPARE(dbRows("SELECT ProcessID, Status FROM ProcessInfo"),
+                 (QList<QStringList>{{"Local3", "Completed"}}));
     }
 
     void readOnlyFolder_data()

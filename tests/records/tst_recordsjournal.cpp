@@ -1,4 +1,5 @@
 #include "app/VantorApp.h"
+#include "platform/FileNames.h"
 #include "records/LocalDb.h"
 #include "records/RecordsJournal.h"
 #include "support/TestRoot.h"
@@ -55,14 +56,23 @@ private slots:
     void keptRowsReachTheDatabaseAtTheNextStart_data()
     {
         QTest::addColumn<QString>("fault");
-        QTest::newRow("locked past the wait") << "locked";
-        QTest::newRow("database path is a FIFO") << "fifo";
-        QTest::newRow("database path is a folder") << "folder";
+        QTest::addColumn<QByteArray>("dataBase"); // XDG_DATA_HOME below the test's base folder, if set
+        QTest::newRow("locked past the wait") << "locked" << QByteArray();
+        QTest::newRow("database path is a FIFO") << "fifo" << QByteArray();
+        QTest::newRow("database path is a folder") << "folder" << QByteArray();
+        QTest::newRow("database path is a folder, data folder not UTF-8") << "folder" << QByteArray("/d\xff 1%");
     }
 
     void keptRowsReachTheDatabaseAtTheNextStart()
     {
         QFETCH(QString, fault);
+        QFETCH(QByteArray, dataBase);
+        const auto restore = qScopeGuard([] { qunsetenv("XDG_DATA_HOME"); });
+        if (!dataBase.isEmpty()) {
+            FileNames::useExactNames();
+            qputenv("XDG_DATA_HOME", QFile::encodeName(m_root.base()) + dataBase);
+            init();
+        }
         const QByteArray native = QFile::encodeName(LocalDb::databasePath());
         std::unique_ptr<LocalDb::Connection> holder;
         std::unique_ptr<QSqlQuery> lock;

@@ -1,12 +1,12 @@
+#include "app/VantorApp.h"
 #include "platform/CommandRunner.h"
-#include "platform/PlistFormat.h"
+#include "platform/DataFolder.h"
 #include "records/LocalDb.h"
 #include "scheduler/SchedulerTask.h"
 #include "support/RootProcesses.h"
 #include "support/ScratchMounts.h"
 #include "support/TestRoot.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -22,9 +22,11 @@
 // A scheduled task as the system runs it: a real cron daemon, in a mount
 // namespace of the test's own (its spool, /etc/crontab, /etc/cron.d and /run
 // replaced by empty ones, so neither the machine's tables nor its daemon are
-// seen), starts the entry the program wrote for the next minute; the
-// launcher hands off to the program, which erases the saved files and records
-// the run as a scheduled one.
+// seen), starts the entry the program wrote for the next minute of the
+// user's zone, whose folders hold what cron and the shell read in their own
+// ways, after a change crontab refused and a task of the other kind set from
+// another session; the launcher hands off to the program, which erases the
+// saved files and records the run as a scheduled one.
 class TestCronRun : public QObject
 {
     Q_OBJECT
@@ -118,18 +120,41 @@ void TestCronRun::cronDaemonRunsTheEntry()
     QVERIFY(bindOver(own + QStringLiteral("/crontab"), "/etc/crontab"));
     QVERIFY(bindOver(own + QStringLiteral("/run"), "/run"));
 
+    // Every folder the line names holds what cron and the shell read in their
+    // own ways: backslashes (alone, doubled, before "%"), "%", quotes, "$",
+    // backticks and a blank (short, so the line stays within what cron takes).
+    const QString hostile = QStringLiteral(" a\\\\b\\%c\\\\%d%e\\f'q\"$x`");
+    const QString root = m_root.base() + QStringLiteral("/root") + hostile;
+    const QString home = m_root.base() + QStringLiteral("/home") + hostile;
+    const QString dataHome = m_root.base() + QStringLiteral("/data") + hostile;
+    for (const QString& folder : {root, home, dataHome})
+        QVERIFY(QDir().mkpath(folder));
+    qputenv("VANTOR_ROOT", QFile::encodeName(root));
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome));
+    qunsetenv("XAUTHORITY");
+    // The daemon reads the table in the system's zone; the user's session keeps another.
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/etc")));
+    const QFileInfo systemZone(QStringLiteral("/etc/localtime"));
+    if (systemZone.isSymLink())
+        QVERIFY(QFile::link(systemZone.symLinkTarget(), root + QStringLiteral("/etc/localtime")));
+    QFile::copy(QStringLiteral("/etc/timezone"), root + QStringLiteral("/etc/timezone"));
+    const QByteArray userZone =
+        QDateTime::currentDateTime().offsetFromUtc() == 5 * 3600 + 45 * 60 ? "Asia/Tokyo" : "Asia/Kathmandu";
+    qputenv("TZ", userZone);
+    VantorApp::GetInstance()->setDefaultPaths();
+
     // What the user chose, saved as the scheduler page saves it.
-    const QString docs = m_root.home() + QStringLiteral("/Docs");
+    const QString docs = home + QStringLiteral("/Docs");
     QVERIFY(TestRoot::writeFile(docs + QStringLiteral("/a.txt"), QByteArray(3000, 'a')));
     QVERIFY(TestRoot::writeFile(docs + QStringLiteral("/folder/b.dat"), QByteArray(5000, 'b')));
     QVERIFY(TestRoot::writeFile(docs + QStringLiteral("/keep.txt"), "keep"));
-    const QString data = m_root.data();
-    QVERIFY(QDir().mkpath(data));
-    QVERIFY(SchedulerTask::writeList(data + QStringLiteral("/vxf_scheduler.plist"),
-                                     {docs + QStringLiteral("/a.txt"), docs + QStringLiteral("/folder")}));
+    const QString data = DataFolder::path();
+    QVERIFY(data.startsWith(dataHome));
+    const QStringList entries{docs + QStringLiteral("/a.txt"), docs + QStringLiteral("/folder")};
 
-    // The entry for the next whole minute that is at least a few seconds away,
-    // so the daemon has read the new table before it comes.
+    // The task for the next whole minute, in the user's zone, that is at least
+    // a few seconds away, so the daemon has read the new table before it comes.
     QDateTime when = QDateTime::currentDateTime().addSecs(60);
     if (when.time().second() > 52)
         when = when.addSecs(60);
@@ -147,31 +172,50 @@ void TestCronRun::cronDaemonRunsTheEntry()
     QVERIFY(QFile::link(kProgram, hostileFolder + QStringLiteral("/VantorFileEraser")));
     {
         const QByteArray before = userTable();
-        QBuffer hostile;
-        hostile.open(QIODevice::WriteOnly);
-        QVERIFY(PlistFormat::write(hostile, SchedulerTask::agentMap(SchedulerTask::Traces, SchedulerTask::Daily,
-                                                                    when.time(), when.date(),
-                                                                    hostileFolder + QStringLiteral(
-                                                                                        "/VantorFileEraser"))));
-        const QString agent = SchedulerTask::agentPath(SchedulerTask::Traces);
-        QVERIFY(SchedulerTask::writeFileAtomically(agent, hostile.data(), 0644));
-        const CommandRunner::Result refused =
-            CommandRunner::instance()->run(QStringLiteral("launchctl"), {QStringLiteral("load"), agent});
-        QVERIFY(refused.status != 0);
-        QVERIFY2(refused.output.contains("x\\n* * * * * touch"), refused.output.constData());
+        QString why;
+        QVERIFY(!SchedulerTask::setTask(SchedulerTask::Traces, SchedulerTask::Daily, when.time(), when.date(),
+                                        nullptr, &why, hostileFolder + QStringLiteral("/VantorFileEraser")));
+        QVERIFY2(why.contains(QStringLiteral("x\\n* * * * * touch")), qPrintable(why));
         QCOMPARE(userTable(), before);
     }
-    QSettings::SettingsMap map = SchedulerTask::agentMap(SchedulerTask::Files, SchedulerTask::Daily,
-                                                         when.time(), when.date(), kProgram);
-    QBuffer agent;
-    agent.open(QIODevice::WriteOnly);
-    QVERIFY(PlistFormat::write(agent, map));
-    QVERIFY(SchedulerTask::writeFileAtomically(SchedulerTask::agentPath(SchedulerTask::Files), agent.data(),
-                                               0644));
-    QCOMPARE(CommandRunner::instance()
-                 ->run(QStringLiteral("launchctl"), {"load", SchedulerTask::agentPath(SchedulerTask::Files)})
-                 .status,
-             0);
+    // The program, reached through a folder as hostile as the others.
+    const QString program = m_root.base() + QStringLiteral("/bin") + hostile + QStringLiteral("/VantorFileEraser");
+    QVERIFY(QDir().mkpath(QFileInfo(program).path()));
+    QVERIFY(QFile::link(kProgram, program));
+    QString problem;
+    QVERIFY2(SchedulerTask::setTask(SchedulerTask::Files, SchedulerTask::Daily, when.time(), when.date(), &entries,
+                                    &problem, program),
+             qPrintable(problem));
+    const QByteArray table = userTable();
+    const QByteArray agent = TestRoot::readFile(SchedulerTask::agentPath(SchedulerTask::Files));
+
+    // A change crontab refuses (a home folder too long for a line) leaves the
+    // task as it was: it still fires at its time.
+    const QString longHome = m_root.base() + QStringLiteral("/hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh"
+                                                            "hhhhhhhhhhhhhhhhhhhhhhhhhhhhhh")
+                                                 .repeated(6);
+    qputenv("HOME", QFile::encodeName(longHome));
+    const QStringList others{docs + QStringLiteral("/keep.txt")};
+    const bool changed = SchedulerTask::setTask(SchedulerTask::Files, SchedulerTask::Weekly, QTime(1, 2),
+                                                when.date(), &others, &problem, program);
+    qputenv("HOME", QFile::encodeName(home));
+    QVERIFY(!changed);
+    QVERIFY2(problem.contains(QStringLiteral("the home folder (HOME)")), qPrintable(problem));
+    QCOMPARE(userTable(), table);
+    QCOMPARE(TestRoot::readFile(SchedulerTask::agentPath(SchedulerTask::Files)), agent);
+    QCOMPARE(SchedulerTask::readList(VantorApp::GetInstance()->m_fileSchedulerPath), entries);
+
+    // A traces task set later from a session without the data folder's
+    // variable leaves the files task's line as it is.
+    qunsetenv("XDG_DATA_HOME");
+    VantorApp::GetInstance()->setDefaultPaths();
+    QVERIFY2(SchedulerTask::setTask(SchedulerTask::Traces, SchedulerTask::Daily, when.addSecs(-7200).time(),
+                                    when.date(), nullptr, &problem, program),
+             qPrintable(problem));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome));
+    VantorApp::GetInstance()->setDefaultPaths();
+    const QByteArray both = userTable();
+    QVERIFY2(both.startsWith(table), both.constData());
 
     QProcess daemon;
     daemon.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -181,10 +225,10 @@ void TestCronRun::cronDaemonRunsTheEntry()
     daemon.setProcessEnvironment(clean);
     daemon.start(cron, {QStringLiteral("-f")});
     QVERIFY(daemon.waitForStarted(10000));
-    const auto stop = qScopeGuard([&daemon, this] {
+    const auto stop = qScopeGuard([&daemon, &root] {
         daemon.kill();
         daemon.waitForFinished(10000);
-        for (qint64 pid : processesOfRoot(m_root.root()))
+        for (qint64 pid : processesOfRoot(root))
             ::kill(pid_t(pid), SIGKILL);
     });
 
@@ -192,7 +236,7 @@ void TestCronRun::cronDaemonRunsTheEntry()
     QStringList files;
     QTRY_VERIFY_WITH_TIMEOUT(!scheduledRuns(&files).isEmpty(), 180000);
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(ownMark), 60000);
-    QTRY_VERIFY_WITH_TIMEOUT(processesOfRoot(m_root.root()).isEmpty(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(processesOfRoot(root).isEmpty(), 60000);
     files.clear();
     const QStringList runs = scheduledRuns(&files);
     QCOMPARE(runs, QStringList{QStringLiteral("Completed|2")});
@@ -207,10 +251,12 @@ void TestCronRun::cronDaemonRunsTheEntry()
     QVERIFY(!QFileInfo::exists(pwned));
     QVERIFY(!userTable().contains("touch " + QFile::encodeName(pwned)));
 
-    // What the run left in its log, read as its user would: a time on every
-    // line, how it ended, and nothing that reads like a problem.
+    // What the run left in its log, read as its user would: a time in the
+    // user's zone on every line, how it ended, and nothing that reads like a problem.
     const QString log = QString::fromLocal8Bit(TestRoot::readFile(data + QStringLiteral("/Scheduler.log")));
-    static const QRegularExpression stamp(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d \\S"));
+    const QString zone = userZone == "Asia/Tokyo" ? QStringLiteral("UTC+09:00") : QStringLiteral("UTC+05:45");
+    const QRegularExpression stamp(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d ") + QRegularExpression::escape(zone) +
+                                   QStringLiteral(" \\S"));
     for (const QString& line : log.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         QVERIFY2(stamp.match(line).hasMatch(), qPrintable(log));
     QVERIFY2(log.contains(QStringLiteral(" ended Completed: 3 erased, 0 failed")), qPrintable(log));

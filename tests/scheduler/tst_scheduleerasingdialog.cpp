@@ -706,7 +706,7 @@ void TestScheduleErasingDialog::schedulerLogReadable()
                              TimeBounds::kHangMs);
     const QStringList lines = QString::fromLocal8Bit(TestRoot::readFile(log)).split('\n', Qt::SkipEmptyParts);
     const QString all = lines.join('\n');
-    static const QRegularExpression stamp("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d \\S");
+    static const QRegularExpression stamp("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d UTC[+-]\\d\\d:\\d\\d \\S");
     for (const QString& line : lines)
         QVERIFY2(stamp.match(line).hasMatch(), qPrintable(all));
     QCOMPARE(all.count("Scheduled task due (files and folders)"), 1);

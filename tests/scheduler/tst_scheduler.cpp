@@ -89,6 +89,8 @@ QPushButton* button(TracesMain* window, const char* name)
 void TestScheduler::initTestCase()
 {
     QVERIFY(m_root.isValid());
+    // The session's zone is the cron daemon's (none under the test's root: UTC).
+    qputenv("TZ", "UTC");
     VantorApp* app = VantorApp::GetInstance();
     app->setDefaultPaths();
     QVERIFY(QDir().mkpath(app->m_dataPath));
@@ -292,7 +294,8 @@ void TestScheduler::filesTaskOnOk()
     QCOMPARE(agent.value("StartCalendarInterval/Weekday", 0).toInt(), calendarKey == "Weekday" ? 3 : 0);
     QCOMPARE(agent.value("StartCalendarInterval/Day", 0).toInt(), calendarKey == "Day" ? 16 : 0);
     Scheduler::s_taskDate = QDate();
-    QCOMPARE(commandLines(m_commands).size(), 4);
+    // Only the files task's own entry is put in, in one step.
+    QCOMPARE(commandLines(m_commands).size(), 1);
     const QSettings settings(VantorApp::GetInstance()->m_settingsPath, PlistFormat::format());
     QVERIFY(!settings.contains("SchedulerPassword"));
     // Saved: back to step 1 with an empty list.

@@ -1,5 +1,7 @@
+#include "app/VantorApp.h"
 #include "engine/WipeTypes.h"
 #include "platform/CommandRunner.h"
+#include "platform/DataFolder.h"
 #include "platform/FileNames.h"
 #include "platform/LaunchAgentCron.h"
 #include "platform/PlistFormat.h"
@@ -33,12 +35,21 @@ private slots:
     void agentFiles_data();
     void agentFiles();
     void unknownFrequencyWritesNothing();
-    void reloadOrder();
+    void refusedChangeKeepsTheTask_data();
+    void refusedChangeKeepsTheTask();
+    void otherKindLeftAlone();
+    void userZoneToDaemonZone_data();
+    void userZoneToDaemonZone();
+    void movedProgramFollowed();
+    void rootRefusesProgramOthersCanChange_data();
+    void rootRefusesProgramOthersCanChange();
     void foreignCrontabLinesKept_data();
     void foreignCrontabLinesKept();
     void noCronIsAClearFailure_data();
     void noCronIsAClearFailure();
-    void cronCommandKeepsHostilePath();
+    void cronCommandKeepsHostileWords_data();
+    void cronCommandKeepsHostileWords();
+    void goneProgramSaysSo();
     void controlCharacterRefusesTheEntry_data();
     void controlCharacterRefusesTheEntry();
     void oldPasswordRemoved_data();
@@ -85,6 +96,7 @@ public:
     int writes = 0;
     int status = 0;     // a refusing crontab answers 1
     QByteArray refusal; // ... with this on its standard error
+    bool refuseWrites = false; // lists the table, but takes no new one (status 1, refusal)
 
     Result run(const QString& program, const QStringList& args, int timeoutMs) override
     {
@@ -107,6 +119,9 @@ public:
             r.status = exists ? 0 : 1;
             r.output = exists ? table : QByteArray();
             r.errors = exists ? QByteArray() : QByteArray("no crontab for someone\n");
+        } else if (args == QStringList{"-"} && refuseWrites) {
+            r.status = 1;
+            r.errors = refusal;
         } else if (args == QStringList{"-"}) {
             table = input;
             exists = true;
@@ -137,6 +152,48 @@ QString privateCrontabSpool(const QString& folder)
     return why = QString();
 }
 
+// The command Debian's cron hands to /bin/sh for a line's command: a doubled
+// backslash reads as one, a backslash before "%" as "%", any other backslash
+// stays, and the first bare
+// "%" ends the command (what follows is its standard input).
+QByteArray cronCommand(const QByteArray& command)
+{
+    QByteArray out;
+    for (int i = 0; i < command.size(); ++i) {
+        const char c = command.at(i);
+        if (c == '\\' && i + 1 < command.size() && (command.at(i + 1) == '\\' || command.at(i + 1) == '%'))
+            out += command.at(++i);
+        else if (c == '%')
+            break;
+        else
+            out += c;
+    }
+    return out;
+}
+
+// The command of the entry of label in a table, as cron hands it to the shell.
+QByteArray commandOf(const QByteArray& table, const QString& label, QByteArray* times = nullptr)
+{
+    const QList<QByteArray> lines = table.split('\n');
+    const int mark = lines.indexOf("# >>> Vantor File Eraser scheduled task " + label.toUtf8() + " (kept by the program)");
+    if (mark < 0 || mark + 1 >= lines.size())
+        return QByteArray();
+    const QList<QByteArray> fields = lines.at(mark + 1).split(' ');
+    if (times)
+        *times = fields.mid(0, 5).join(' ');
+    return cronCommand(fields.mid(5).join(' '));
+}
+
+// The block of label in a table, marks included.
+QByteArray blockOf(const QByteArray& table, const QString& label)
+{
+    const QByteArray begin = "# >>> Vantor File Eraser scheduled task " + label.toUtf8() + " (kept by the program)\n";
+    const int from = table.indexOf(begin);
+    const QByteArray end = "# <<< Vantor File Eraser scheduled task " + label.toUtf8() + '\n';
+    const int to = table.indexOf(end, from);
+    return from < 0 || to < 0 ? QByteArray() : table.mid(from, to + end.size() - from);
+}
+
 // The table minus the lines between our marks; how often our block appears.
 QByteArray withoutOurBlocks(const QByteArray& table, int* blocks)
 {
@@ -164,6 +221,9 @@ void TestSchedulerTask::initTestCase()
     QVERIFY(m_root.isValid());
     qputenv("DISPLAY", ":7");
     qputenv("XAUTHORITY", "/home/someone/.Xauthority");
+    // The session's zone and the cron daemon's (none under the test's root: UTC) are one here.
+    qputenv("TZ", "UTC");
+    VantorApp::GetInstance()->setDefaultPaths();
 }
 
 void TestSchedulerTask::cleanup()
@@ -212,7 +272,10 @@ void TestSchedulerTask::agentFiles()
     QFETCH(QString, calendar);
     QFETCH(QString, cronTimes);
     const auto taskKind = SchedulerTask::Kind(kind);
-    QVERIFY(SchedulerTask::writeAgent(taskKind, frequency, time, today));
+    // Setting the task puts the entry into the user's crontab, between its marker lines.
+    FakeCrontab crontab;
+    CommandRunner::setInstance(&crontab);
+    QVERIFY(SchedulerTask::setTask(taskKind, frequency, time, today));
 
     const QString agent = SchedulerTask::agentPath(taskKind);
     const QString label = kind == 1 ? "com.Vantor.VantorLauncherFileFolder" : "com.Vantor.VantorLauncher";
@@ -220,23 +283,26 @@ void TestSchedulerTask::agentFiles()
     QCOMPARE(agent, m_root.home() + "/.config/VantorFileEraser/LaunchAgents/" + label + ".plist");
     const QString program = SchedulerTask::programPath();
     QVERIFY(QFileInfo(program).isAbsolute());
-    QCOMPARE(agentAsPython(agent), "Label=str:'" + label + "'\nOnDemand=bool:True\nProgramArguments=list:['" +
+    // The session's environment stays with the agent, as launchd reads it.
+    QCOMPARE(agentAsPython(agent), "EnvironmentVariables/DISPLAY=str:':7'\nEnvironmentVariables/HOME=str:'" +
+                                       m_root.home() + "'\nEnvironmentVariables/TZ=str:'UTC'\n"
+                                       "EnvironmentVariables/VANTOR_ROOT=str:'" + m_root.root() +
+                                       "'\nEnvironmentVariables/XAUTHORITY=str:'/home/someone/.Xauthority'\n"
+                                       "Label=str:'" + label + "'\nOnDemand=bool:True\nProgramArguments=list:['" +
                                        program + "', '" + argument + "']\n" + calendar);
+    QVERIFY(!QDir(QFileInfo(agent).path()).entryList(QDir::Files | QDir::Hidden).join(' ').contains(".tmp"));
 
-    // Loading puts the entry into the user's crontab, between its marker lines.
-    FakeCrontab crontab;
-    CommandRunner::setInstance(&crontab);
-    QVERIFY(SchedulerTask::reloadAgents(taskKind));
     const QStringList lines = QString::fromUtf8(crontab.table).split('\n');
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines.at(0), "# >>> Vantor File Eraser scheduled task " + label + " (kept by the program)");
-    QCOMPARE(lines.at(1), cronTimes +
-                              " /usr/bin/env 'DISPLAY=:7' 'XAUTHORITY=/home/someone/.Xauthority' 'HOME=" +
-                              m_root.home() + "' 'VANTOR_ROOT=" + m_root.root() + "' '" + program + "' '" +
-                              argument + "' >>'" + m_root.data("/Scheduler.log") + "' 2>&1");
+    const QString line = lines.at(1);
+    QVERIFY2(line.startsWith(cronTimes + " /usr/bin/env 'DISPLAY=:7' 'XAUTHORITY=/home/someone/.Xauthority' 'HOME=" +
+                             m_root.home() + "' 'VANTOR_ROOT=" + m_root.root() + "' 'TZ=UTC' /bin/sh -c '"),
+             qPrintable(line));
+    QVERIFY2(line.endsWith("' '" + program + "' '" + argument + "' >>'" + m_root.data("/Scheduler.log") + "' 2>&1"),
+             qPrintable(line));
     QCOMPARE(lines.at(2), "# <<< Vantor File Eraser scheduled task " + label);
     QCOMPARE(lines.at(3), QString());
-    // The other kind has no agent: its reload fails quietly and adds nothing.
 
     QCOMPARE(CommandRunner::instance()->run("launchctl", {"unload", agent}).status, 0);
     QCOMPARE(crontab.table, QByteArray());
@@ -245,26 +311,245 @@ void TestSchedulerTask::agentFiles()
 
 void TestSchedulerTask::unknownFrequencyWritesNothing()
 {
-    QVERIFY(!SchedulerTask::writeAgent(SchedulerTask::Files, 3, QTime(1, 2), QDate(2026, 1, 1)));
-    QVERIFY(!SchedulerTask::writeAgent(SchedulerTask::Files, -1, QTime(1, 2), QDate(2026, 1, 1)));
+    FakeCrontab crontab;
+    CommandRunner::setInstance(&crontab);
+    QVERIFY(!SchedulerTask::setTask(SchedulerTask::Files, 3, QTime(1, 2), QDate(2026, 1, 1)));
+    QVERIFY(!SchedulerTask::setTask(SchedulerTask::Files, -1, QTime(1, 2), QDate(2026, 1, 1)));
     QVERIFY(!QFileInfo::exists(SchedulerTask::agentPath(SchedulerTask::Files)));
+    QCOMPARE(crontab.writes, 0);
 }
 
-void TestSchedulerTask::reloadOrder()
+void TestSchedulerTask::refusedChangeKeepsTheTask_data()
 {
-    RecordingCommandRunner fake;
-    CommandRunner::setInstance(&fake);
-    const QString traces = SchedulerTask::agentPath(SchedulerTask::Traces);
-    const QString files = SchedulerTask::agentPath(SchedulerTask::Files);
-    QVERIFY(SchedulerTask::reloadAgents(SchedulerTask::Files));
-    QStringList seen;
-    for (const auto& call : fake.calls())
-        seen << call.program + ' ' + call.args.join(' ');
-    QCOMPARE(seen, QStringList({"launchctl unload " + traces, "launchctl load " + traces,
-                                "launchctl unload " + files, "launchctl load " + files}));
-    // A refused load of the task's own agent is a failure.
-    fake.setAnswer("launchctl", 1);
-    QVERIFY(!SchedulerTask::reloadAgents(SchedulerTask::Traces));
+    QTest::addColumn<QByteArray>("refusal"); // what crontab says as it refuses the new table
+    QTest::addColumn<QString>("reason");     // what the user reads
+    // The home folder is far longer than the rest of the line (it is named first).
+    QTest::newRow("command too long")
+        << QByteArray("\"-\":2: command too long\nerrors in crontab file, can't install.\n")
+        << "crontab did not take the new task: the task's command is %1 characters long, longer than cron "
+           "takes. Its longest parts: the log file %2/.local/share/VantorFileEraser/Scheduler.log (%3 "
+           "characters); the home folder (HOME) %2 (%4 characters)";
+    QTest::newRow("another refusal") << QByteArray("\"-\":2: bad minute\n")
+                                     << "crontab did not take the new task: \"-\":2: bad minute";
+}
+
+// A change that crontab refuses leaves the task that was set exactly as it
+// was: its list, its agent and its line; the user reads what stood in the way.
+void TestSchedulerTask::refusedChangeKeepsTheTask()
+{
+    QFETCH(QByteArray, refusal);
+    QFETCH(QString, reason);
+    FakeCrontab crontab;
+    CommandRunner::setInstance(&crontab);
+    const QString list = VantorApp::GetInstance()->m_fileSchedulerPath;
+    const QStringList entries{"/set/a", "/set/b"};
+    QVERIFY(SchedulerTask::setTask(SchedulerTask::Files, SchedulerTask::Daily, QTime(4, 5), QDate(2026, 1, 1),
+                                   &entries));
+    const QByteArray agent = TestRoot::readFile(SchedulerTask::agentPath(SchedulerTask::Files));
+    const QByteArray table = crontab.table;
+    QVERIFY(table.contains("\n5 4 * * * "));
+
+    const QByteArray home = qgetenv("HOME");
+    // Each name within what a file system takes; the whole far longer than a line may be.
+    const QString longHome = m_root.base() + QStringLiteral("/hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh").repeated(6);
+    qputenv("HOME", QFile::encodeName(longHome));
+    crontab.refuseWrites = true;
+    crontab.refusal = refusal;
+    QString why;
+    const QStringList others{"/other"};
+    const bool changed = SchedulerTask::setTask(SchedulerTask::Files, SchedulerTask::Weekly, QTime(6, 7),
+                                                QDate(2026, 1, 1), &others, &why);
+    qputenv("HOME", home);
+    QVERIFY(!changed);
+    if (reason.contains("%1")) {
+        // Named by their lengths, the longest first; the whole command is longer than both.
+        const QString length = QRegularExpression("is (\\d+) characters long").match(why).captured(1);
+        QVERIFY2(length.toInt() > 2 * longHome.size(), qPrintable(why));
+        reason = reason.arg(length, longHome).arg(longHome.size() + 44).arg(longHome.size());
+        QVERIFY2(why.startsWith(reason), qPrintable(why));
+        QVERIFY2(why.endsWith("Use shorter folder names there (or move the program or the data folder to a "
+                              "shorter path) and schedule the task again."),
+                 qPrintable(why));
+    } else {
+        QCOMPARE(why, reason);
+    }
+    QCOMPARE(SchedulerTask::readList(list), entries);
+    QCOMPARE(TestRoot::readFile(SchedulerTask::agentPath(SchedulerTask::Files)), agent);
+    QCOMPARE(crontab.table, table);
+    QCOMPARE(QDir(m_root.data()).entryList(QDir::Files | QDir::Hidden), QStringList{"vxf_scheduler.plist"});
+}
+
+// Setting one kind of task never makes the other's line again: a files task
+// set in a session with its own data folder keeps it when a traces task is
+// set from a session without one.
+void TestSchedulerTask::otherKindLeftAlone()
+{
+    FakeCrontab crontab;
+    CommandRunner::setInstance(&crontab);
+    const QString data = m_root.base() + "/own data";
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+    VantorApp::GetInstance()->setDefaultPaths();
+    const QStringList entries{"/set/a"};
+    const bool set = SchedulerTask::setTask(SchedulerTask::Files, SchedulerTask::Daily, QTime(4, 5),
+                                            QDate(2026, 1, 1), &entries);
+    qunsetenv("XDG_DATA_HOME");
+    VantorApp::GetInstance()->setDefaultPaths();
+    QVERIFY(set);
+    const QByteArray files = blockOf(crontab.table, SchedulerTask::agentLabel(SchedulerTask::Files));
+    QVERIFY2(files.contains("'XDG_DATA_HOME=" + QFile::encodeName(data) + "'"), files.constData());
+
+    QVERIFY(SchedulerTask::setTask(SchedulerTask::Traces, SchedulerTask::Daily, QTime(6, 7), QDate(2026, 1, 1)));
+    QCOMPARE(blockOf(crontab.table, SchedulerTask::agentLabel(SchedulerTask::Files)), files);
+    QVERIFY(!blockOf(crontab.table, SchedulerTask::agentLabel(SchedulerTask::Traces)).contains("XDG_DATA_HOME"));
+    // Loaded again from any session, the agent makes the same line.
+    QCOMPARE(CommandRunner::instance()
+                 ->run("launchctl", {"load", SchedulerTask::agentPath(SchedulerTask::Files)})
+                 .status,
+             0);
+    QCOMPARE(blockOf(crontab.table, SchedulerTask::agentLabel(SchedulerTask::Files)), files);
+}
+
+void TestSchedulerTask::userZoneToDaemonZone_data()
+{
+    QTest::addColumn<QByteArray>("userZone");   // TZ of the session
+    QTest::addColumn<QByteArray>("daemonZone"); // what /etc/localtime names, or /etc/timezone holds ("=...")
+    QTest::addColumn<int>("frequency");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QString>("cronTimes");
+    QTest::newRow("Berlin in winter, daemon in UTC")
+        << QByteArray("Europe/Berlin") << QByteArray("/usr/share/zoneinfo/Etc/UTC") << 0 << QDate(2026, 12, 14)
+        << QTime(12, 6) << "6 11 * * *";
+    QTest::newRow("Berlin in summer, daemon in UTC")
+        << QByteArray("Europe/Berlin") << QByteArray("../usr/share/zoneinfo/UTC") << 0 << QDate(2026, 7, 14)
+        << QTime(12, 6) << "6 10 * * *";
+    // Sunday evening in UTC is Monday morning in Tokyo.
+    QTest::newRow("UTC, daemon in Tokyo, weekly") << QByteArray("UTC") << QByteArray("/usr/share/zoneinfo/Asia/Tokyo")
+                                                  << 1 << QDate(2026, 12, 13) << QTime(20, 30) << "30 5 * * 1";
+    QTest::newRow("Kathmandu, daemon zone named in /etc/timezone, monthly")
+        << QByteArray("Asia/Kathmandu") << QByteArray("=America/New_York\n") << 2 << QDate(2026, 12, 31)
+        << QTime(9, 40) << "55 22 30 * *";
+    QTest::newRow("the same zone") << QByteArray("Asia/Tokyo") << QByteArray("/usr/share/zoneinfo/Asia/Tokyo") << 0
+                                   << QDate(2026, 12, 14) << QTime(0, 0) << "0 0 * * *";
+}
+
+// The task runs at the moment the user chose in the session's zone: the line
+// holds it in the zone the cron daemon reads it in, the system's.
+void TestSchedulerTask::userZoneToDaemonZone()
+{
+    QFETCH(QByteArray, userZone);
+    QFETCH(QByteArray, daemonZone);
+    QFETCH(int, frequency);
+    QFETCH(QDate, today);
+    QFETCH(QTime, time);
+    QFETCH(QString, cronTimes);
+    FakeCrontab crontab;
+    CommandRunner::setInstance(&crontab);
+    const QByteArray etc = QFile::encodeName(m_root.path("/etc"));
+    QVERIFY(QDir().mkpath(QFile::decodeName(etc)));
+    if (daemonZone.startsWith('='))
+        QVERIFY(TestRoot::writeFile(QFile::decodeName(etc + "/timezone"), daemonZone.mid(1)));
+    else
+        QCOMPARE(::symlink(daemonZone.constData(), (etc + "/localtime").constData()), 0);
+    qputenv("TZ", userZone);
+    const bool set = SchedulerTask::setTask(SchedulerTask::Traces, frequency, time, today);
+    qputenv("TZ", "UTC");
+    QVERIFY(set);
+    QByteArray times;
+    commandOf(crontab.table, SchedulerTask::agentLabel(SchedulerTask::Traces), &times);
+    QCOMPARE(QString::fromUtf8(times), cronTimes);
+    // The run's own times are the user's.
+    QVERIFY(crontab.table.contains(" 'TZ=" + userZone + "' "));
+}
+
+// The program was moved after its tasks were set: its next start moves their
+// agents and lines to it, everything else of them kept, and says so. A task
+// whose program is still there (another copy) is left alone.
+void TestSchedulerTask::movedProgramFollowed()
+{
+    FakeCrontab crontab;
+    CommandRunner::setInstance(&crontab);
+    const QString gone = m_root.base() + "/old place/VantorFileEraser";
+    const QString copy = m_root.base() + "/copy/VantorFileEraser";
+    QVERIFY(TestRoot::writeFile(copy, "#!/bin/sh\n"));
+    QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_root.base() + "/own data"));
+    QVERIFY(SchedulerTask::setTask(SchedulerTask::Files, SchedulerTask::Daily, QTime(4, 5), QDate(2026, 1, 1),
+                                   nullptr, nullptr, gone));
+    QVERIFY(SchedulerTask::setTask(SchedulerTask::Traces, SchedulerTask::Daily, QTime(6, 7), QDate(2026, 1, 1),
+                                   nullptr, nullptr, copy));
+    qunsetenv("XDG_DATA_HOME");
+    const QByteArray before = crontab.table;
+    const QByteArray tracesAgent = TestRoot::readFile(SchedulerTask::agentPath(SchedulerTask::Traces));
+
+    const QString here = m_root.base() + "/new place/VantorFileEraser";
+    const QString told = SchedulerTask::followMovedProgram(here);
+    QCOMPARE(told, "The scheduled erasure of files and folders started Vantor File Eraser from " + gone +
+                       ", which is not there any more. It now starts it from " + here + ".");
+    const QString files = SchedulerTask::agentLabel(SchedulerTask::Files);
+    QByteArray expected = blockOf(before, files);
+    expected.replace(" '" + QFile::encodeName(gone) + "' ", " '" + QFile::encodeName(here) + "' ");
+    QCOMPARE(blockOf(crontab.table, files), expected);
+    QSettings agent(SchedulerTask::agentPath(SchedulerTask::Files), PlistFormat::format());
+    QCOMPARE(agent.value("ProgramArguments").toList().first().toString(), here);
+    QCOMPARE(blockOf(crontab.table, SchedulerTask::agentLabel(SchedulerTask::Traces)),
+             blockOf(before, SchedulerTask::agentLabel(SchedulerTask::Traces)));
+    QCOMPARE(TestRoot::readFile(SchedulerTask::agentPath(SchedulerTask::Traces)), tracesAgent);
+    // Done once: the next start has nothing to move.
+    QCOMPARE(SchedulerTask::followMovedProgram(here), QString());
+}
+
+void TestSchedulerTask::rootRefusesProgramOthersCanChange_data()
+{
+    QTest::addColumn<QString>("change"); // what is done to the program or its folder
+    QTest::addColumn<QString>("named");  // what the refusal names ("" = accepted)
+    QTest::newRow("root's own folders") << "none" << QString();
+    QTest::newRow("folder of another user") << "folder owner" << "the user nobody can change the folder %1";
+    QTest::newRow("program of another user") << "program owner" << "the user nobody can change the program %2";
+    QTest::newRow("folder another group may write") << "folder group" << "the group nogroup can change the folder %1";
+    QTest::newRow("program every user may write") << "program mode" << "every user can change the program %2";
+    QTest::newRow("sticky folder every user may write") << "folder sticky" << QString();
+}
+
+// The administrator's tasks run as root: a program another user can change
+// (or replace, through a folder above it) is not scheduled, and nothing of the
+// task changes.
+void TestSchedulerTask::rootRefusesProgramOthersCanChange()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, named);
+    if (::geteuid() != 0)
+        QSKIP("needs root: the administrator's own tasks");
+    FakeCrontab crontab;
+    CommandRunner::setInstance(&crontab);
+    const QString folder = m_root.base() + "/root's bin";
+    const QString program = folder + "/VantorFileEraser";
+    const auto remove = qScopeGuard([&folder] { QDir(folder).removeRecursively(); });
+    QVERIFY(TestRoot::writeFile(program, "#!/bin/sh\n"));
+    QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray f = QFile::encodeName(folder), p = QFile::encodeName(program);
+    const uid_t nobody = 65534;
+    if (change == "folder owner")
+        QCOMPARE(::chown(f.constData(), nobody, nobody), 0);
+    else if (change == "program owner")
+        QCOMPARE(::chown(p.constData(), nobody, nobody), 0);
+    else if (change == "folder group")
+        QVERIFY(::chown(f.constData(), 0, nobody) == 0 && ::chmod(f.constData(), 0775) == 0);
+    else if (change == "program mode")
+        QCOMPARE(::chmod(p.constData(), 0777), 0);
+    else if (change == "folder sticky")
+        QCOMPARE(::chmod(f.constData(), 01777), 0);
+    QString why;
+    const bool set = SchedulerTask::setTask(SchedulerTask::Files, SchedulerTask::Daily, QTime(4, 5),
+                                            QDate(2026, 1, 1), nullptr, &why, program);
+    QCOMPARE(set, named.isEmpty());
+    if (!set) {
+        QVERIFY2(why.startsWith("the administrator's tasks run as root, and " + QString(named).replace("%1", folder).replace("%2", program) +
+                                ": the task would run as root whatever is put there."),
+                 qPrintable(why));
+        QVERIFY(!QFileInfo::exists(SchedulerTask::agentPath(SchedulerTask::Files)));
+        QCOMPARE(crontab.writes, 0);
+    }
 }
 
 void TestSchedulerTask::foreignCrontabLinesKept_data()
@@ -316,12 +601,10 @@ void TestSchedulerTask::foreignCrontabLinesKept()
     auto current = [] {
         return CommandRunner::instance()->runWithInput("crontab", {"-l"}, QByteArray()).output;
     };
-    QVERIFY(SchedulerTask::writeAgent(SchedulerTask::Files, SchedulerTask::Daily, QTime(4, 5),
-                                      QDate(2026, 1, 1)));
     const QString agent = SchedulerTask::agentPath(SchedulerTask::Files);
-
-    for (const char* step : {"load", "reload"}) {
-        QVERIFY2(SchedulerTask::reloadAgents(SchedulerTask::Files), step);
+    for (const char* step : {"set", "set again"}) {
+        QVERIFY2(SchedulerTask::setTask(SchedulerTask::Files, SchedulerTask::Daily, QTime(4, 5), QDate(2026, 1, 1)),
+                 step);
         const QByteArray now = current();
         int blocks = 0;
         QCOMPARE(withoutOurBlocks(now, &blocks), foreign);
@@ -363,47 +646,101 @@ void TestSchedulerTask::noCronIsAClearFailure()
     const QByteArray path = qgetenv("PATH");
     if (!installed)
         qputenv("PATH", QFile::encodeName(m_root.base() + "/empty"));
-    QVERIFY(SchedulerTask::writeAgent(SchedulerTask::Traces, SchedulerTask::Weekly, QTime(4, 5),
-                                      QDate(2026, 1, 1)));
     QString why;
-    const bool loaded = SchedulerTask::reloadAgents(SchedulerTask::Traces, &why);
+    const bool loaded =
+        SchedulerTask::setTask(SchedulerTask::Traces, SchedulerTask::Weekly, QTime(4, 5), QDate(2026, 1, 1), nullptr, &why);
     qputenv("PATH", path);
     QVERIFY(!loaded);
     QCOMPARE(why, reason);
     QCOMPARE(fake.writes, 0);
 }
 
-void TestSchedulerTask::cronCommandKeepsHostilePath()
+void TestSchedulerTask::cronCommandKeepsHostileWords_data()
 {
-    // The program path is fixed by where the program lies; whatever it holds,
-    // the shell cron hands the line to must start exactly that file.
-    const QString folder = m_root.base() + "/bin 'q' $(touch pwned) `x` 100%";
-    const QString program = folder + "/VantorFileEraser";
-    const QString argsFile = m_root.base() + "/args.txt";
-    QVERIFY(TestRoot::writeFile(program, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" > '%1'\n")
-                                              .arg(argsFile)
-                                              .toUtf8()));
-    QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    QSettings::SettingsMap map =
-        SchedulerTask::agentMap(SchedulerTask::Files, SchedulerTask::Daily, QTime(3, 4), QDate(2026, 1, 1), program);
-    QFile agent(m_root.base() + "/agent.plist");
-    QVERIFY(agent.open(QIODevice::WriteOnly));
-    QVERIFY(PlistFormat::write(agent, map));
-    agent.close();
+    QTest::addColumn<QByteArray>("variable"); // the setting that holds the word; none: the program's folder
+    // Backslashes alone, before a backslash and before "%", every "%", quotes,
+    // "$", backticks, blanks and a byte that is not UTF-8.
+    QTest::newRow("program folder") << QByteArray();
+    for (const char* variable : {"HOME", "XDG_DATA_HOME", "VANTOR_ROOT", "DISPLAY", "XAUTHORITY"})
+        QTest::newRow(variable) << QByteArray(variable);
+}
 
-    const QString text = LaunchAgentCron::entryText(agent.fileName(), ":0", QString());
-    QString line = text.split('\n').at(1);
-    QVERIFY(line.startsWith("4 3 * * * "));
-    line = line.mid(QStringLiteral("4 3 * * * ").size());
-    line.replace("\\%", "%"); // what cron does before the shell sees the line
-    QVERIFY(QDir().mkpath(m_root.data()));
+// Every word of the line reaches the program exactly as it was, through cron
+// (as Debian's cron reads backslashes and "%") and the shell, and the
+// program's output reaches the log in the data folder the words name.
+void TestSchedulerTask::cronCommandKeepsHostileWords()
+{
+    QFETCH(QByteArray, variable);
+    FileNames::useExactNames();
+    const QByteArray hostile = "a\\\\b \\%c \\\\%d %e\\ f 'q' \"d\" $HOME `x` \xff";
+    const QByteArray base = QFile::encodeName(m_root.base());
+    const QStringList names{"HOME", "XDG_DATA_HOME", "VANTOR_ROOT", "DISPLAY", "XAUTHORITY"};
+    QMap<QByteArray, QByteArray> before;
+    for (const QString& name : names)
+        before.insert(name.toLatin1(), qgetenv(name.toLatin1()));
+    const auto restore = qScopeGuard([&before] {
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            if (it.value().isEmpty())
+                qunsetenv(it.key());
+            else
+                qputenv(it.key(), it.value());
+        }
+    });
+    if (!variable.isEmpty())
+        qputenv(variable, variable == "DISPLAY" ? ":0 " + hostile : base + "/" + variable + " " + hostile);
+
+    const QByteArray folder = base + (variable.isEmpty() ? "/bin " + hostile : QByteArray("/bin"));
+    const QString program = QFile::decodeName(folder + "/VantorFileEraser");
+    const QByteArray argsFile = base + "/args";
+    QVERIFY(TestRoot::writeFile(program, "#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" \"$HOME\" \"$XDG_DATA_HOME\" "
+                                         "\"$VANTOR_ROOT\" \"$DISPLAY\" \"$XAUTHORITY\" > '" + argsFile +
+                                             "'\necho ran\n"));
+    QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    FakeCrontab crontab;
+    CommandRunner::setInstance(&crontab);
+    QString why;
+    QVERIFY2(SchedulerTask::setTask(SchedulerTask::Files, SchedulerTask::Daily, QTime(3, 4), QDate(2026, 1, 1),
+                                    nullptr, &why, program),
+             qPrintable(why));
+    const QByteArray command = commandOf(crontab.table, SchedulerTask::agentLabel(SchedulerTask::Files));
+    QVERIFY(!command.isEmpty());
+    const QString data = DataFolder::path();
+    QVERIFY(QDir().mkpath(data));
     QProcess shell;
     shell.setWorkingDirectory(m_root.base());
-    shell.start("/bin/sh", {"-c", line});
+    shell.start("/bin/sh", {"-c", QFile::decodeName(command)});
     QVERIFY(shell.waitForFinished(TimeBounds::kHangMs));
     QCOMPARE(shell.exitCode(), 0);
-    QCOMPARE(QString::fromUtf8(TestRoot::readFile(argsFile)), program + "\nVantorLauncherFileFolder\n");
-    QVERIFY(!QFileInfo::exists(m_root.base() + "/pwned"));
+
+    QByteArray expected = folder + "/VantorFileEraser\nVantorLauncherFileFolder\n";
+    for (const QString& name : names)
+        expected += (name == "HOME" ? QFile::encodeName(QDir::homePath()) : qgetenv(name.toLatin1())) + '\n';
+    QCOMPARE(TestRoot::readFile(QFile::decodeName(argsFile)), expected);
+    QCOMPARE(TestRoot::readFile(data + "/Scheduler.log"), QByteArray("ran\n"));
+    QVERIFY(!QFileInfo::exists(m_root.base() + "/x"));
+}
+
+// A line whose program is gone says so in the log, with its time and zone,
+// which task it is and what to do.
+void TestSchedulerTask::goneProgramSaysSo()
+{
+    FakeCrontab crontab;
+    CommandRunner::setInstance(&crontab);
+    const QString gone = m_root.base() + "/moved away/VantorFileEraser";
+    QVERIFY(SchedulerTask::setTask(SchedulerTask::Files, SchedulerTask::Daily, QTime(3, 4), QDate(2026, 1, 1),
+                                   nullptr, nullptr, gone));
+    const QByteArray command = commandOf(crontab.table, SchedulerTask::agentLabel(SchedulerTask::Files));
+    QVERIFY(QDir().mkpath(m_root.data()));
+    QProcess shell;
+    shell.start("/bin/sh", {"-c", QFile::decodeName(command)});
+    QVERIFY(shell.waitForFinished(TimeBounds::kHangMs));
+    const QString log = QString::fromUtf8(TestRoot::readFile(m_root.data("/Scheduler.log")));
+    const QRegularExpression line(
+        "^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d UTC\\+00:00 warning: Scheduled task \\(files and folders\\) not "
+        "run: " +
+        QRegularExpression::escape(gone) +
+        " is gone. Start Vantor File Eraser once from its new place: it moves its tasks there.\n$");
+    QVERIFY2(line.match(log).hasMatch(), qPrintable(log));
 }
 
 void TestSchedulerTask::controlCharacterRefusesTheEntry_data()
@@ -468,8 +805,8 @@ void TestSchedulerTask::controlCharacterRefusesTheEntry()
     // The page's own step writes no agent for a setting of the session that cannot be carried.
     if (!variable.isEmpty()) {
         QString pageWhy;
-        QVERIFY(!SchedulerTask::writeAgent(SchedulerTask::Files, SchedulerTask::Daily, QTime(3, 4),
-                                           QDate(2026, 1, 1), &pageWhy));
+        QVERIFY(!SchedulerTask::setTask(SchedulerTask::Files, SchedulerTask::Daily, QTime(3, 4), QDate(2026, 1, 1),
+                                        nullptr, &pageWhy));
         QCOMPARE(pageWhy, why);
         QVERIFY(!QFileInfo::exists(SchedulerTask::agentPath(SchedulerTask::Files)));
     }
@@ -549,7 +886,7 @@ void TestSchedulerTask::failedWriteSaysWhy()
     QVERIFY(!SchedulerTask::writeList(blocked + "/vxf_scheduler.plist", {"/a"}, &why));
     QCOMPARE(why, blocked + " could not be written (" + QString::fromLocal8Bit(std::strerror(ENOTDIR)) + ")");
     why.clear();
-    QVERIFY(!SchedulerTask::writeAgent(SchedulerTask::Files, 7, QTime(1, 2), QDate(2026, 1, 1), &why));
+    QVERIFY(!SchedulerTask::setTask(SchedulerTask::Files, 7, QTime(1, 2), QDate(2026, 1, 1), nullptr, &why));
     QCOMPARE(why, QStringLiteral("no frequency or time is chosen"));
 }
 
