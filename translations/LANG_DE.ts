@@ -2136,6 +2136,21 @@ Bitte schreiben Sie an:
     </message>
 </context>
 <context>
+    <name>UnendedRuns</name>
+    <message>
+        <source>Vantor File Eraser ended before an erasure was finished.</source>
+        <translation>Vantor File Eraser wurde beendet, bevor ein Löschvorgang abgeschlossen war.</translation>
+    </message>
+    <message>
+        <source>Erasure %1, started %2: %3 items erased, %4 left partly overwritten (erase them again), %5 not reached.</source>
+        <translation>Löschvorgang %1, gestartet %2: %3 Elemente gelöscht, %4 teilweise überschrieben zurückgelassen (erneut löschen), %5 nicht erreicht.</translation>
+    </message>
+    <message>
+        <source>The Reports page lists every item of the erasure with its status.</source>
+        <translation>Die Seite „Berichte“ führt jedes Element des Löschvorgangs mit seinem Status auf.</translation>
+    </message>
+</context>
+<context>
     <name>UpdateFetch</name>
     <message>
         <source>The update address does not use a secure connection (https).</source>
@@ -2598,6 +2613,26 @@ Bitte schreiben Sie an:
     <message>
         <source>Names of the files and folders erased on %1 may still be readable in its log, which an erasure of its unused space clears, and in the listings its small folders keep inside their inodes, which no erasure of this program reaches.</source>
         <translation>Namen der auf %1 gelöschten Dateien und Ordner können noch lesbar sein: in seinem Protokoll, das eine Löschung seines freien Speichers leert, und in den Listen, die seine kleinen Ordner in ihren Inodes führen und die keine Löschung dieses Programms erreicht.</translation>
+    </message>
+    <message>
+        <source>Not erased: the program ended before it reached this item.</source>
+        <translation>Nicht gelöscht: Das Programm wurde beendet, bevor es dieses Element erreichte.</translation>
+    </message>
+    <message>
+        <source>The program ended while erasing it, and at the next start %1 was not there, so it could not be checked: it may be partly overwritten.</source>
+        <translation>Das Programm wurde beendet, während es dieses Element löschte, und beim nächsten Start war %1 nicht vorhanden, daher konnte es nicht geprüft werden: Es ist möglicherweise teilweise überschrieben.</translation>
+    </message>
+    <message>
+        <source>Not erased: it was found during the erasure, and the data folder had no room to record it before it would be touched.</source>
+        <translation>Nicht gelöscht: Es wurde während des Löschvorgangs gefunden, und im Datenordner war kein Platz, um es vor der Bearbeitung aufzuzeichnen.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to write the erasure to disk...</source>
+        <translation>Warten, bis %1 das Löschen auf den Datenträger geschrieben hat...</translation>
+    </message>
+    <message>
+        <source>Clearing the freed file entries of %1...</source>
+        <translation>Die freigegebenen Dateieinträge von %1 werden geleert...</translation>
     </message>
 </context>
 <context>

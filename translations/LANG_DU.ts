@@ -2136,6 +2136,21 @@ Schrijf naar:
     </message>
 </context>
 <context>
+    <name>UnendedRuns</name>
+    <message>
+        <source>Vantor File Eraser ended before an erasure was finished.</source>
+        <translation>Vantor File Eraser stopte voordat een wisbewerking klaar was.</translation>
+    </message>
+    <message>
+        <source>Erasure %1, started %2: %3 items erased, %4 left partly overwritten (erase them again), %5 not reached.</source>
+        <translation>Wisbewerking %1, gestart %2: %3 items gewist, %4 gedeeltelijk overschreven achtergelaten (wis ze opnieuw), %5 niet bereikt.</translation>
+    </message>
+    <message>
+        <source>The Reports page lists every item of the erasure with its status.</source>
+        <translation>De pagina Rapporten toont elk item van de wisbewerking met zijn status.</translation>
+    </message>
+</context>
+<context>
     <name>UpdateFetch</name>
     <message>
         <source>The update address does not use a secure connection (https).</source>
@@ -2598,6 +2613,26 @@ Schrijf naar:
     <message>
         <source>Names of the files and folders erased on %1 may still be readable in its log, which an erasure of its unused space clears, and in the listings its small folders keep inside their inodes, which no erasure of this program reaches.</source>
         <translation>Namen van de bestanden en mappen die op %1 gewist zijn, kunnen nog leesbaar zijn in het logboek, dat het wissen van de vrije ruimte leegmaakt, en in de lijsten die kleine mappen in hun eigen inode bewaren, die geen enkele wisbewerking van dit programma bereikt.</translation>
+    </message>
+    <message>
+        <source>Not erased: the program ended before it reached this item.</source>
+        <translation>Niet gewist: het programma stopte voordat het dit item bereikte.</translation>
+    </message>
+    <message>
+        <source>The program ended while erasing it, and at the next start %1 was not there, so it could not be checked: it may be partly overwritten.</source>
+        <translation>Het programma stopte tijdens het wissen ervan, en bij de volgende start was %1 er niet, dus het kon niet worden gecontroleerd: het is mogelijk gedeeltelijk overschreven.</translation>
+    </message>
+    <message>
+        <source>Not erased: it was found during the erasure, and the data folder had no room to record it before it would be touched.</source>
+        <translation>Niet gewist: het werd tijdens het wissen gevonden, en de gegevensmap had geen ruimte om het vast te leggen voordat het werd aangeraakt.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to write the erasure to disk...</source>
+        <translation>Wachten tot %1 het wissen naar de schijf heeft geschreven...</translation>
+    </message>
+    <message>
+        <source>Clearing the freed file entries of %1...</source>
+        <translation>De vrijgegeven bestandsvermeldingen van %1 worden gewist...</translation>
     </message>
 </context>
 <context>

@@ -2136,6 +2136,21 @@ Escriba a:
     </message>
 </context>
 <context>
+    <name>UnendedRuns</name>
+    <message>
+        <source>Vantor File Eraser ended before an erasure was finished.</source>
+        <translation>Vantor File Eraser terminó antes de que finalizara un borrado.</translation>
+    </message>
+    <message>
+        <source>Erasure %1, started %2: %3 items erased, %4 left partly overwritten (erase them again), %5 not reached.</source>
+        <translation>Borrado %1, iniciado el %2: %3 elementos borrados, %4 dejados sobrescritos en parte (bórrelos de nuevo), %5 no alcanzados.</translation>
+    </message>
+    <message>
+        <source>The Reports page lists every item of the erasure with its status.</source>
+        <translation>La página Informes muestra cada elemento del borrado con su estado.</translation>
+    </message>
+</context>
+<context>
     <name>UpdateFetch</name>
     <message>
         <source>The update address does not use a secure connection (https).</source>
@@ -2598,6 +2613,26 @@ Escriba a:
     <message>
         <source>Names of the files and folders erased on %1 may still be readable in its log, which an erasure of its unused space clears, and in the listings its small folders keep inside their inodes, which no erasure of this program reaches.</source>
         <translation>Los nombres de los archivos y carpetas borrados en %1 pueden seguir siendo legibles en su registro, que un borrado de su espacio libre vacía, y en las listas que sus carpetas pequeñas guardan dentro de sus inodos, que ningún borrado de este programa alcanza.</translation>
+    </message>
+    <message>
+        <source>Not erased: the program ended before it reached this item.</source>
+        <translation>No borrado: el programa terminó antes de llegar a este elemento.</translation>
+    </message>
+    <message>
+        <source>The program ended while erasing it, and at the next start %1 was not there, so it could not be checked: it may be partly overwritten.</source>
+        <translation>El programa terminó mientras lo borraba y en el siguiente inicio %1 no estaba, así que no se pudo comprobar: puede estar sobrescrito en parte.</translation>
+    </message>
+    <message>
+        <source>Not erased: it was found during the erasure, and the data folder had no room to record it before it would be touched.</source>
+        <translation>No borrado: se encontró durante el borrado y la carpeta de datos no tenía espacio para registrarlo antes de tocarlo.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to write the erasure to disk...</source>
+        <translation>Esperando a que %1 escriba el borrado en el disco...</translation>
+    </message>
+    <message>
+        <source>Clearing the freed file entries of %1...</source>
+        <translation>Limpiando las entradas de archivo liberadas de %1...</translation>
     </message>
 </context>
 <context>

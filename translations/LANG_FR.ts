@@ -2136,6 +2136,21 @@ Veuillez écrire à&#xa0;:
     </message>
 </context>
 <context>
+    <name>UnendedRuns</name>
+    <message>
+        <source>Vantor File Eraser ended before an erasure was finished.</source>
+        <translation>Vantor File Eraser s’est arrêté avant la fin d’un effacement.</translation>
+    </message>
+    <message>
+        <source>Erasure %1, started %2: %3 items erased, %4 left partly overwritten (erase them again), %5 not reached.</source>
+        <translation>Effacement %1, commencé le %2&#xa0;: %3 éléments effacés, %4 laissés partiellement écrasés (effacez-les à nouveau), %5 non atteints.</translation>
+    </message>
+    <message>
+        <source>The Reports page lists every item of the erasure with its status.</source>
+        <translation>La page Rapports indique chaque élément de l’effacement avec son état.</translation>
+    </message>
+</context>
+<context>
     <name>UpdateFetch</name>
     <message>
         <source>The update address does not use a secure connection (https).</source>
@@ -2598,6 +2613,26 @@ Veuillez écrire à&#xa0;:
     <message>
         <source>Names of the files and folders erased on %1 may still be readable in its log, which an erasure of its unused space clears, and in the listings its small folders keep inside their inodes, which no erasure of this program reaches.</source>
         <translation>Les noms des fichiers et dossiers effacés sur %1 peuvent encore être lisibles dans son journal, que l&apos;effacement de son espace libre vide, et dans les listes que ses petits dossiers gardent dans leurs inodes, qu&apos;aucun effacement de ce programme n&apos;atteint.</translation>
+    </message>
+    <message>
+        <source>Not erased: the program ended before it reached this item.</source>
+        <translation>Non effacé&#xa0;: le programme s’est arrêté avant d’atteindre cet élément.</translation>
+    </message>
+    <message>
+        <source>The program ended while erasing it, and at the next start %1 was not there, so it could not be checked: it may be partly overwritten.</source>
+        <translation>Le programme s’est arrêté pendant son effacement, et au démarrage suivant %1 était absent&#xa0;; il n’a donc pas pu être vérifié&#xa0;: il est peut-être partiellement écrasé.</translation>
+    </message>
+    <message>
+        <source>Not erased: it was found during the erasure, and the data folder had no room to record it before it would be touched.</source>
+        <translation>Non effacé&#xa0;: il a été trouvé pendant l’effacement, et le dossier de données n’avait plus de place pour l’enregistrer avant d’y toucher.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to write the erasure to disk...</source>
+        <translation>Attente que %1 écrive l’effacement sur le disque...</translation>
+    </message>
+    <message>
+        <source>Clearing the freed file entries of %1...</source>
+        <translation>Effacement des entrées de fichiers libérées de %1...</translation>
     </message>
 </context>
 <context>

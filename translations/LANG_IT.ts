@@ -2136,6 +2136,21 @@ Scrivere a:
     </message>
 </context>
 <context>
+    <name>UnendedRuns</name>
+    <message>
+        <source>Vantor File Eraser ended before an erasure was finished.</source>
+        <translation>Vantor File Eraser è terminato prima che una cancellazione fosse completata.</translation>
+    </message>
+    <message>
+        <source>Erasure %1, started %2: %3 items erased, %4 left partly overwritten (erase them again), %5 not reached.</source>
+        <translation>Cancellazione %1, avviata il %2: %3 elementi cancellati, %4 lasciati parzialmente sovrascritti (cancellarli di nuovo), %5 non raggiunti.</translation>
+    </message>
+    <message>
+        <source>The Reports page lists every item of the erasure with its status.</source>
+        <translation>La pagina Rapporti elenca ogni elemento della cancellazione con il suo stato.</translation>
+    </message>
+</context>
+<context>
     <name>UpdateFetch</name>
     <message>
         <source>The update address does not use a secure connection (https).</source>
@@ -2598,6 +2613,26 @@ Scrivere a:
     <message>
         <source>Names of the files and folders erased on %1 may still be readable in its log, which an erasure of its unused space clears, and in the listings its small folders keep inside their inodes, which no erasure of this program reaches.</source>
         <translation>I nomi dei file e delle cartelle cancellati su %1 possono essere ancora leggibili nel suo registro, che una cancellazione del suo spazio libero svuota, e negli elenchi che le sue cartelle piccole tengono nei propri inode, che nessuna cancellazione di questo programma raggiunge.</translation>
+    </message>
+    <message>
+        <source>Not erased: the program ended before it reached this item.</source>
+        <translation>Non cancellato: il programma è terminato prima di raggiungere questo elemento.</translation>
+    </message>
+    <message>
+        <source>The program ended while erasing it, and at the next start %1 was not there, so it could not be checked: it may be partly overwritten.</source>
+        <translation>Il programma è terminato durante la sua cancellazione e all’avvio successivo %1 non era presente, quindi non è stato possibile verificarlo: potrebbe essere parzialmente sovrascritto.</translation>
+    </message>
+    <message>
+        <source>Not erased: it was found during the erasure, and the data folder had no room to record it before it would be touched.</source>
+        <translation>Non cancellato: è stato trovato durante la cancellazione e la cartella dei dati non aveva spazio per registrarlo prima di modificarlo.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to write the erasure to disk...</source>
+        <translation>In attesa che %1 scriva la cancellazione sul disco...</translation>
+    </message>
+    <message>
+        <source>Clearing the freed file entries of %1...</source>
+        <translation>Pulizia delle voci di file liberate di %1...</translation>
     </message>
 </context>
 <context>

@@ -2136,6 +2136,21 @@ Please write to:
     </message>
 </context>
 <context>
+    <name>UnendedRuns</name>
+    <message>
+        <source>Vantor File Eraser ended before an erasure was finished.</source>
+        <translation>消去が完了する前に Vantor File Eraser が終了しました。</translation>
+    </message>
+    <message>
+        <source>Erasure %1, started %2: %3 items erased, %4 left partly overwritten (erase them again), %5 not reached.</source>
+        <translation>消去 %1（開始 %2）: %3 個の項目を消去、%4 個は一部が上書きされたまま（もう一度消去してください）、%5 個は未到達です。</translation>
+    </message>
+    <message>
+        <source>The Reports page lists every item of the erasure with its status.</source>
+        <translation>レポート ページに、この消去のすべての項目とその状態が表示されます。</translation>
+    </message>
+</context>
+<context>
     <name>UpdateFetch</name>
     <message>
         <source>The update address does not use a secure connection (https).</source>
@@ -2598,6 +2613,26 @@ Please write to:
     <message>
         <source>Names of the files and folders erased on %1 may still be readable in its log, which an erasure of its unused space clears, and in the listings its small folders keep inside their inodes, which no erasure of this program reaches.</source>
         <translation>%1 で消去したファイルとフォルダーの名前は、ログ (空き領域を消去すると消えます) と、小さなフォルダーが自身の inode 内に保持する一覧 (このプログラムのどの消去も届きません) に、まだ読み取れる形で残っている可能性があります。</translation>
+    </message>
+    <message>
+        <source>Not erased: the program ended before it reached this item.</source>
+        <translation>消去されていません: この項目に達する前にプログラムが終了しました。</translation>
+    </message>
+    <message>
+        <source>The program ended while erasing it, and at the next start %1 was not there, so it could not be checked: it may be partly overwritten.</source>
+        <translation>この項目の消去中にプログラムが終了し、次回の起動時に %1 が見つからなかったため確認できませんでした。一部が上書きされている可能性があります。</translation>
+    </message>
+    <message>
+        <source>Not erased: it was found during the erasure, and the data folder had no room to record it before it would be touched.</source>
+        <translation>消去されていません: 消去中に見つかりましたが、処理する前に記録するための空きがデータ フォルダーにありませんでした。</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to write the erasure to disk...</source>
+        <translation>%1 が消去をディスクに書き込むのを待っています...</translation>
+    </message>
+    <message>
+        <source>Clearing the freed file entries of %1...</source>
+        <translation>%1 の解放されたファイル エントリを消去しています...</translation>
     </message>
 </context>
 <context>

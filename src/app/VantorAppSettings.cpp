@@ -287,7 +287,7 @@ void setUpRecords(bool closeUnendedRuns)
                                  << "could not be written yet; they are kept for the next start.";
     }
     // A run the program did not live to end is closed honestly before any
-    // window lists it (never under a live run: it takes the run lock).
+    // window lists it (never a live run: that one holds its own lock).
     if (closeUnendedRuns)
         UnendedRuns::closeAll();
 }

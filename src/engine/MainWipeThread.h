@@ -155,6 +155,8 @@ signals:
     // The run holds: nothing more is written until it is released, and every
     // item that finished before has been reported (ItemsFinished came first).
     void Holding();
+    // A step that is no item began on the volume (WipeStep), or ended (StepNone).
+    void WipingStep(int step, QString volume);
 
 protected:
     void run() override;
@@ -277,6 +279,9 @@ private:
     void applyOutcome(APPWIPINGINFO& item, Outcome outcome);
     // The item (the run's copy of list entry index) gets its outcome, in the list too.
     void recordFileItem(int index, APPWIPINGINFO& item, Outcome outcome, const QString& sizeText);
+    // An entry a walk of a chosen folder found unlisted is kept ahead before
+    // it is touched; false (and its row says why) when it cannot be.
+    bool keepFound(const QString& displayPath, bool folder);
     void recordVolumeItem(int index, APPWIPINGINFO& item, Outcome outcome);
     // A new outcome at the end of the batch to send, made in place; then
     // reportOutcome() reports it.
@@ -350,6 +355,7 @@ private:
         LogPlace logged; // the log's head once everything the file changed was in it
         int item = -1;
         QString volume;
+        qint64 aheadMark = -1; // its mark in the items kept ahead, cleared once it is home
     };
     std::deque<HeldFile> m_heldFiles; // in the order they were held
     JobList m_items;

@@ -519,6 +519,9 @@ void MainWipeThread::holdUntilWrittenHome(int fd, int dirFd, quint64 device, con
     held.device = device;
     held.item = m_itemIndex;
     held.volume = volume;
+    // A run that ends during the wait leaves the mark for the next start.
+    if (m_run.ahead)
+        held.aheadMark = m_run.ahead->holdMark();
     // All the file changed goes into the log; then one change more, not of
     // the file (its folder's access time, set to what it is: the folder
     // shows no change but the one the removal made): once everything before
@@ -763,6 +766,11 @@ bool MainWipeThread::wipeTreeAt(int dirFd, quint64 mount, const QString& display
                 ok = false;
                 continue;
             }
+            if (!keepFound(child, true)) {
+                ::close(sub);
+                ok = false;
+                continue;
+            }
             struct stat folder;
             const bool known = ::fstat(sub, &folder) == 0;
             ok = wipeTreeAt(sub, subMount, child, algorithm, verification, stopped) && ok;
@@ -777,6 +785,10 @@ bool MainWipeThread::wipeTreeAt(int dirFd, quint64 mount, const QString& display
                 treeRemoved(child, quint64(folder.st_dev), quint64(folder.st_ino), true, 0);
             }
         } else if (S_ISREG(st.st_mode)) {
+            if (!keepFound(child, false)) {
+                ok = false;
+                continue;
+            }
             const qint64 bytesBefore = m_itemBytes;
             m_erasedInode = 0;
             const bool erased = wipeFileAt(dirFd, name, child, algorithm, verification, true);

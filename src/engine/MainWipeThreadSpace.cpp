@@ -472,6 +472,9 @@ qint64 MainWipeThread::fillFreeInodes(const QString& volume, FillResult& fill, q
     // free inode is enough; each is made by one call, none is flushed on its
     // own, and a single flush of the volume follows.
     *left = 0;
+    // A long step on a large volume: the window names it.
+    emit WipingStep(StepClearingEntries, volume);
+    const auto told = qScopeGuard([this] { emit WipingStep(StepNone, QString()); });
     const QByteArray folder = QFile::encodeName(m_workFolder) + "/inodes";
     // A full volume may have no block left for the folder: the fill gives one back.
     bool made = ::mkdir(folder.constData(), 0700) == 0;

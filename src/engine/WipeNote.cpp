@@ -133,6 +133,14 @@ const char* noteSource(int note)
     case NoteAttributesKept:
         return QT_TRANSLATE_NOOP("WipeNote", "Overwritten, but these extended attributes could not be erased and may "
                   "still be read on its volume: %1.");
+    case NoteEndedBeforeReached:
+        return QT_TRANSLATE_NOOP("WipeNote", "Not erased: the program ended before it reached this item.");
+    case NoteNotChecked:
+        return QT_TRANSLATE_NOOP("WipeNote", "The program ended while erasing it, and at the next start %1 was not "
+                  "there, so it could not be checked: it may be partly overwritten.");
+    case NoteNoRecordRoom:
+        return QT_TRANSLATE_NOOP("WipeNote", "Not erased: it was found during the erasure, and the data folder had "
+                  "no room to record it before it would be touched.");
     default:
         return nullptr;
     }
@@ -225,6 +233,20 @@ QString notesOf(const APPWIPINGINFO& item, bool translated, QChar between)
 }
 
 } // namespace
+
+QString wipeStepText(int step, const QString& volume)
+{
+    switch (step) {
+    case StepWaitingForVolume:
+        return QCoreApplication::translate("WipeNote", "Waiting for %1 to write the erasure to disk...")
+            .arg(FileNames::shown(volume));
+    case StepClearingEntries:
+        return QCoreApplication::translate("WipeNote", "Clearing the freed file entries of %1...")
+            .arg(FileNames::shown(volume));
+    default:
+        return QString();
+    }
+}
 
 bool isFailureNote(int note)
 {

@@ -56,7 +56,21 @@ enum WipeNote {
     NoteAttributesStay,   // the same, where no unused-space erasure reaches them (XFS)
     NoteNamesInInodes,    // a volume note (XFS): names stay in its log, and in small folders' listings
                           // inside their inodes, which no erasure reaches
+    // What a start finds of a run the program did not live to end.
+    NoteEndedBeforeReached, // the program ended before the run reached the item: nothing touched
+    NoteNotChecked,       // its folder or volume (noteSubject) was not there to see what became of it
+    NoteNoRecordRoom,     // found during the run, no room to keep it for the records first: nothing touched
 };
+
+// A step of a run's work that is no item of its own, shown instead of the
+// item's path while it lasts.
+enum WipeStep {
+    StepNone = 0,
+    StepWaitingForVolume, // the volume (its mount point) is asked to write the erasure to disk
+    StepClearingEntries,  // the unused-space erasure gives the volume's freed file entries files of their own
+};
+// The window's words for the step on the volume.
+QString wipeStepText(int step, const QString& volume);
 
 // True for a note that says why an item failed, false for one that says
 // what an overwrite that went through could not reach.

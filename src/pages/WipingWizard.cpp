@@ -286,6 +286,10 @@ WipingWizard::WipingWizard(EraseRequest request, QWidget* parent) : QWidget(pare
     applyTitle();
     connect(m_run, &RunController::itemStarted, this, &WipingWizard::StartWipingProcess);
     connect(m_run, &RunController::progress, this, &WipingWizard::UpdateWipingStatus);
+    connect(m_run, &RunController::stepChanged, this, [this](int step, const QString& volume) {
+        m_stepText = wipeStepText(step, volume);
+        UpdateWipingStatus(m_doneBytes, m_shownPath);
+    });
     connect(m_run, &RunController::finished, this, &WipingWizard::CompleteWipingProcess);
     connect(m_run, &RunController::contactingCloudChanged, this, &WipingWizard::showCloudContact);
     // The worker holds the items while it runs; the first one is shown from here.
@@ -408,7 +412,8 @@ void WipingWizard::UpdateWipingStatus(qint64 done, const QString& path)
                           QStringLiteral("% ]"));
     progressBar->setValue(percent);
     WipingLabel->show();
-    QString line = tr("Path: ") + PageFormat::shortenPath(FileNames::shown(path));
+    m_shownPath = path;
+    QString line = !m_stepText.isEmpty() ? m_stepText : tr("Path: ") + PageFormat::shortenPath(FileNames::shown(path));
     // A path has no blanks to wrap at: break it after the last "/" that still fits the first line.
     // Measured as the line is drawn, from the layout that draws it.
     auto* status = static_cast<StatusLabel*>(WipingLabel);

@@ -4,6 +4,8 @@
 #include "cloud/VantorCloudService.h"
 #include "engine/MainWipeThread.h"
 #include "engine/WipeNote.h"
+#include "records/LocalDb.h"
+#include "records/RecordsJournal.h"
 #include "run/CloudPoster.h"
 #include "run/RunRecords.h"
 #include "run/WipeWorkerLink.h"
@@ -115,6 +117,7 @@ bool RunController::start()
     // The worker emits from its own thread; every handler runs queued on this object's thread.
     connect(m_worker, SIGNAL(WipingStart(QString)), this, SIGNAL(itemStarted(QString)));
     connect(m_worker, SIGNAL(WipingStatus(qint64, QString)), this, SIGNAL(progress(qint64, QString)));
+    connect(m_worker, SIGNAL(WipingStep(int, QString)), this, SIGNAL(stepChanged(int, QString)));
     connect(m_worker, SIGNAL(WipingComplete()), this, SLOT(finishRun()));
     if (auto* wiper = qobject_cast<MainWipeThread*>(m_worker)) {
         connect(wiper, &MainWipeThread::ItemsFinished, this, &RunController::onItemsFinished);
@@ -205,7 +208,24 @@ void RunController::settleProcessAndStart(const QString& initialReply)
         m_facts.processId = RunRecords::numberLocally();
     }
     m_facts.cloud = !cloudId.isEmpty();
+    // Before the run's first row: from its start on, the lock of its list
+    // tells every start of the program that the run is going on. The room
+    // to keep the items ahead is taken now, or nothing is erased.
+    m_ahead = std::make_shared<ErasingList>();
+    const bool aheadReady = m_ahead->begin(m_facts.processId, m_facts.processStartTime, m_facts.erasureKind,
+                                           m_facts.processMode, m_items, &m_refusal);
+    const int lostBefore = m_writer.rowsLost();
+    // The run's row counts every item it was given from the start: a run
+    // that never ends still shows them all.
+    m_facts.total = 0;
+    for (int i = 0; i < m_items.size(); ++i)
+        m_facts.total += m_items.type(i) == APPWIPINGINFO::PlistTrace ? 0 : 1;
     RunRecords::insertInitialRows(m_writer, m_facts);
+    // Neither the database nor its journal takes the run's rows: what it
+    // erased would have no record, so it erases nothing.
+    if (aheadReady && m_writer.rowsLost() > lostBefore)
+        m_refusal = QStringLiteral("the records of this erasure can be written neither to %1 nor to %2")
+                        .arg(LocalDb::databasePath(), RecordsJournal::path());
     // Told once the run has its id and knows whether the cloud takes its records.
     if (m_contactingCloud) {
         m_contactingCloud = false;
@@ -220,6 +240,8 @@ void RunController::settleProcessAndStart(const QString& initialReply)
     }
 
     if (m_stopRequested) {
+        m_ahead->end(true);
+        m_ahead.reset();
         // Stopped while the process id was being settled: nothing was touched,
         // and every chosen item is recorded as not erased.
         const QString now = VantorApp::OnChangeDateTime();
@@ -241,11 +263,7 @@ void RunController::settleProcessAndStart(const QString& initialReply)
         QMetaObject::invokeMethod(this, &RunController::finishRun, Qt::QueuedConnection);
         return;
     }
-    // Before the first byte is overwritten, the run's items are sure to have
-    // their rows: the room to keep them ahead is taken now, or nothing is erased.
-    m_ahead = std::make_shared<ErasingList>();
-    if (!m_ahead->begin(m_facts.processId, m_facts.processStartTime, m_facts.erasureKind, m_facts.processMode,
-                        m_items, &m_refusal)) {
+    if (!aheadReady || m_writer.rowsLost() > lostBefore) {
         refuseStart();
         return;
     }
@@ -264,6 +282,9 @@ void RunController::settleProcessAndStart(const QString& initialReply)
 
 void RunController::refuseStart()
 {
+    // Nothing was erased: nothing is left for the next start to record.
+    if (m_ahead)
+        m_ahead->end(true);
     m_ahead.reset();
     m_nothingErased = true;
     qWarning().noquote() << QStringLiteral("Erasure %1 not started: %2; nothing was erased.")

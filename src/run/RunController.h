@@ -117,6 +117,8 @@ signals:
     // The wait for the cloud's first answer began (true) or ended (false).
     void contactingCloudChanged(bool contacting);
     void progress(qint64 bytesDone, const QString& path);
+    // A step of the run that is no item began (WipeStep) or ended (StepNone).
+    void stepChanged(int step, const QString& volume);
     void itemFinished(const WipeItemOutcome& outcome);
     // The run holds as hold(true) asked; every item finished before was reported.
     void held();

@@ -189,7 +189,7 @@ std::shared_ptr<const WipeDocuments> workerDocuments(const RunFacts& run)
 void insertInitialRows(RecordsWriter& writer, const RunFacts& run)
 {
     const VantorApp* app = VantorApp::GetInstance();
-    writer.add(RecordRows::processStart(run.processId, 0, 0, 0, run.processStartTime, run.processStartTime,
+    writer.add(RecordRows::processStart(run.processId, run.total, 0, 0, run.processStartTime, run.processStartTime,
                                         run.erasureKind, run.processMode, QString(), 0));
     writer.add(RecordRows::userData(
         run.processId, run.algorithmId, run.verification, 0, QString(), run.cloudUserId,

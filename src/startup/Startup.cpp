@@ -727,13 +727,16 @@ void removeLeftoverFills(const SingleInstance& instance)
 void afterHomePainted(QWidget* home, const SingleInstance& instance)
 {
     const QPointer<QWidget> shown(home);
+    // A database set aside, and the runs the program did not live to end,
+    // closed meanwhile.
     auto tellNotice = [shown] {
-        const QString notice = DamagedRecords::takeNotice();
-        if (notice.isEmpty())
-            return;
-        MessageBox box(QCoreApplication::translate("Startup", "Records"), notice, MessageIcon::Warning,
-                       ButtonRole::Ok, shown);
-        box.exec();
+        for (const QString& notice : {DamagedRecords::takeNotice(), UnendedRuns::takeNotice()}) {
+            if (notice.isEmpty())
+                continue;
+            MessageBox box(QCoreApplication::translate("Startup", "Records"), notice, MessageIcon::Warning,
+                           ButtonRole::Ok, shown);
+            box.exec();
+        }
     };
     VantorApp::GetInstance()->BeginRecordsSetUp(
         [&instance] { removeLeftoverFills(instance); },
@@ -796,6 +799,15 @@ bool launchRequestPending()
 
 // The warning in the language and the look the settings name, read without
 // writing them.
+// Closes the runs no process lives to end, and tells the user what they left.
+void closeUnendedRuns(bool unattended)
+{
+    UnendedRuns::closeAll();
+    const QString notice = UnendedRuns::takeNotice();
+    if (!notice.isEmpty())
+        tell(unattended, QCoreApplication::translate("Startup", "Records"), notice);
+}
+
 int warnSecondInstance(VantorApp* app)
 {
     const QSettings settings(VantorApp::dataFolder() + QStringLiteral("/vxf_setting.plist"),
@@ -840,8 +852,19 @@ int start(const QString& taskName, const QString& applicationDir)
     const bool onlyInstance = dataUsable && instance.claim();
     // A start by hand beside a running instance says so before it changes
     // anything of that instance's files or of the work it may be doing.
-    if (dataUsable && role == Role::Privileged && !onlyInstance && handedOff.isEmpty() && !launchRequestPending())
-        return warnSecondInstance(app);
+    if (dataUsable && role == Role::Privileged && !onlyInstance && handedOff.isEmpty() && !launchRequestPending()) {
+        // A run that ended with its process is recorded all the same: the
+        // running instance may never start again.
+        UnendedRuns::closeAll();
+        const int result = warnSecondInstance(app);
+        const QString notice = UnendedRuns::takeNotice();
+        if (!notice.isEmpty()) {
+            app->m_bundleResourcesPath = bundleResourcesPath(applicationDir);
+            loadTranslators(app, app->m_bundleResourcesPath);
+            tell(false, QCoreApplication::translate("Startup", "Records"), notice);
+        }
+        return result;
+    }
     // A privileged start that finds a launch request runs a scheduled task, as
     // the hand-off before it does: nobody is there to answer a question.
     bool requestOfFiles = false;
@@ -950,9 +973,10 @@ int start(const QString& taskName, const QString& applicationDir)
             tell(unattended, QCoreApplication::translate("Startup", "Records"), recordsNotice);
     }
     // A run the program did not live to end is closed honestly before any
-    // window lists it; only by the one instance, never under a live run.
-    if (onlyInstance && !splashLoads)
-        UnendedRuns::closeAll();
+    // window lists it, also beside another instance: a live run holds its
+    // own lock and is left alone.
+    if (!splashLoads && dataUsable)
+        closeUnendedRuns(unattended);
 
     // A scheduled start never waits for a click: it hands off, and the
     // privileged start runs the task beside an open program (waiting while
