@@ -1285,6 +1285,10 @@ Das Dokument liegt hier:
         <source>Process Mode :</source>
         <translation>Prozessmodus :</translation>
     </message>
+    <message>
+        <source>Saving report %1 of %2: %3 of %4 rows</source>
+        <translation>Bericht %1 von %2 wird gespeichert: %3 von %4 Zeilen</translation>
+    </message>
 </context>
 <context>
     <name>RestartDialog</name>

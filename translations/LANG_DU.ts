@@ -1285,6 +1285,10 @@ Het document staat hier:
         <source>Process Mode :</source>
         <translation>Procesmodus :</translation>
     </message>
+    <message>
+        <source>Saving report %1 of %2: %3 of %4 rows</source>
+        <translation>Rapport %1 van %2 wordt opgeslagen: %3 van %4 regels</translation>
+    </message>
 </context>
 <context>
     <name>RestartDialog</name>

@@ -1285,6 +1285,10 @@ The document is here:
         <source>Process Mode :</source>
         <translation>Process Mode :</translation>
     </message>
+    <message>
+        <source>Saving report %1 of %2: %3 of %4 rows</source>
+        <translation>Saving report %1 of %2: %3 of %4 rows</translation>
+    </message>
 </context>
 <context>
     <name>RestartDialog</name>

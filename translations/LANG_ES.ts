@@ -1285,6 +1285,10 @@ El documento está aquí:
         <source>Process Mode :</source>
         <translation>Modo del proceso :</translation>
     </message>
+    <message>
+        <source>Saving report %1 of %2: %3 of %4 rows</source>
+        <translation>Guardando el informe %1 de %2: %3 de %4 filas</translation>
+    </message>
 </context>
 <context>
     <name>RestartDialog</name>

@@ -1285,6 +1285,10 @@ Le document se trouve ici&#xa0;:
         <source>Process Mode :</source>
         <translation>Mode du processus&#xa0;:</translation>
     </message>
+    <message>
+        <source>Saving report %1 of %2: %3 of %4 rows</source>
+        <translation>Enregistrement du rapport %1 sur %2&#xa0;: %3 lignes sur %4</translation>
+    </message>
 </context>
 <context>
     <name>RestartDialog</name>

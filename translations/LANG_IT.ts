@@ -1285,6 +1285,10 @@ Il documento si trova qui:
         <source>Process Mode :</source>
         <translation>Modalità del processo :</translation>
     </message>
+    <message>
+        <source>Saving report %1 of %2: %3 of %4 rows</source>
+        <translation>Salvataggio del rapporto %1 di %2: %3 righe di %4</translation>
+    </message>
 </context>
 <context>
     <name>RestartDialog</name>

@@ -1285,6 +1285,10 @@ The document is here:
         <source>Process Mode :</source>
         <translation>処理モード :</translation>
     </message>
+    <message>
+        <source>Saving report %1 of %2: %3 of %4 rows</source>
+        <translation>レポート %1/%2 を保存中: %4 行中 %3 行</translation>
+    </message>
 </context>
 <context>
     <name>RestartDialog</name>

@@ -1,6 +1,7 @@
 #include "records/LocalDb.h"
 
 #include "platform/DataFolder.h"
+#include "records/RecordsSetUp.h"
 #include "platform/FileModes.h"
 #include "platform/Logging.h"
 
@@ -232,6 +233,8 @@ QSqlError LocalDb::initDb()
 LocalDb::Connection::Connection(const QString& literal)
     : m_name(literal + QString::number(LocalDb::nextConnectionNumber()))
 {
+    // What the start's set-up has not closed yet is not read.
+    RecordsSetUp::wait();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     // Another connection may be writing; wait for it a little instead of failing at once.
     LocalDb::setDatabaseFile(db, QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(LocalDb::busyTimeout()));

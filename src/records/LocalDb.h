@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <functional>
 
 // One row of ProcessInfo, every value as text (NULL reads as an empty text).
 struct ProcessDataInfo
@@ -171,6 +172,20 @@ public:
     bool OnSelectAllDataForAll(const QString& from, const QString& to, int kind);
     // Process rows with a start time within from..to (inclusive), of a kind as above.
     bool OnSelectAllData(const QString& from, const QString& to, int kind);
+    // Hand the file rows (or free-space rows) of a process to `row` in stored
+    // order, a few hundred at a time, each batch read by a statement of its
+    // own: a run of any size is never held whole, and no writer waits for
+    // more than one batch. Stop when row returns false. False when a
+    // statement could not be run, or row stopped.
+    static bool forEachFileRow(const QString& processId, const std::function<bool(const FileDataInfo&)>& row);
+    static bool forEachDeletedRow(const QString& processId,
+                                  const std::function<bool(const DeletedDataInfo&)>& row);
+    // How many file rows, or free-space rows, a process has; -1 when they cannot be counted.
+    static qint64 countFileRows(const QString& processId);
+    static qint64 countDeletedRows(const QString& processId);
+    // One file row for each note the process's files carry, the first that
+    // carries it, in stored order: all the notes there are, without the rows.
+    static bool selectFileNotes(const QString& processId, QVector<FileDataInfo>* rows);
     static ProcessDataInfo mapToProcessDataInfo(const QSqlRecord& row);
     static UserDataInfo mapToUserDataInfo(const QSqlRecord& row);
 

@@ -4,6 +4,7 @@
 #include "platform/LibrarySymbols.h"
 #include "records/LocalDb.h"
 #include "records/RecordsJournal.h"
+#include "records/RecordsSetUp.h"
 
 #include <QDebug>
 #include <QFile>
@@ -742,6 +743,8 @@ bool RecordsWriter::flush()
 
 bool RecordsWriter::writeBatch(const std::vector<Pending>& rows)
 {
+    // The start's set-up may be writing the journal's rows home: these follow them.
+    RecordsSetUp::wait();
     // While the journal holds rows, the next ones join them there: written
     // now, they would reach the database before the rows they follow.
     if (RecordsJournal::isPending() || !openConnection()) {

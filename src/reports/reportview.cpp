@@ -618,7 +618,10 @@ void reportview::DarkWhitetheme()
     setColumnWidths(dark);
     tableWidget_Report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     tableWidget_Report->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    OnSearchReport();
+    // A page not on view lists the records when it is opened, not at every
+    // change of look meanwhile.
+    if (!isHidden())
+        OnSearchReport();
     applyLanguageLayout(false);
 }
 

@@ -5,12 +5,8 @@
 #include "app/VantorApp.h"
 #include "widgets/PageFormat.h"
 #include "platform/PlistFormat.h"
-#include "records/DamagedRecords.h"
-#include "records/UnendedRuns.h"
-#include "widgets/MessageBox.h"
 #include "shell/VantorMain.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -206,16 +202,6 @@ void SplashScreenDlg::SplashThreadComplete()
     }
     m_home->raise();
     m_home->show();
-    // The records were made ready while the splash showed: a database set
-    // aside meanwhile is told over the home screen, once.
-    // Likewise the runs the program did not live to end, closed meanwhile.
-    for (const QString& recordsNotice : {DamagedRecords::takeNotice(), UnendedRuns::takeNotice()}) {
-        if (recordsNotice.isEmpty())
-            continue;
-        MessageBox box(QCoreApplication::translate("Startup", "Records"), recordsNotice, MessageIcon::Warning,
-                       ButtonRole::Ok, m_home);
-        box.exec();
-    }
 }
 
 void SplashScreenDlg::retranslateForm()

@@ -475,8 +475,7 @@ void TracesMain::updateRightPanel(int page)
         break;
     case PageReports:
         m_reportView->show();
-        m_reportView->OnSearchReportButton();
-        m_reportView->OnSearchReport();
+        // The look and the list, read once.
         m_reportView->DarkWhitetheme();
         break;
     case PageScheduler:

@@ -5,21 +5,31 @@
 #include "reports/QPdfPlaceholder.h"
 #include "reports/ReportData.h"
 #include "reports/ReportsaveDialog.h"
+#include "reports/ReportWriter.h"
 #include "run/EraseRequest.h"
 #include "run/RunController.h"
 #include "startup/Startup.h"
 #include "engine/WipeNote.h"
 #include "engine/WipeTypes.h"
 #include "support/DbRows.h"
+#include "support/ModalAnswerer.h"
 #include "support/TestRoot.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <atomic>
 #include <cerrno>
 #include <unistd.h>
 
@@ -540,6 +550,105 @@ private slots:
         QVERIFY(share(fallback, QRect(480, 5, 110, 28), Qt::blue) < 0.01);
         QVERIFY(share(fallback, QRect(474, 0, 121, 37), Qt::white) < 0.95); // built-in logo drawn
         QVERIFY(share(fallback, QRect(200, 750, 100, 30), QColor(0, 200, 0)) < 0.01);
+    }
+
+    void bigRunSavedWhileTheDialogAnswers_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("close");
+        QTest::newRow("closed while written: the save stops") << 100000 << true;
+        QTest::newRow("left alone: the save goes on") << 2000 << false;
+    }
+
+    // A big run's report is written while the dialog answers: it shows how
+    // far the save is, and a click on its close button, made while the
+    // writer is held in the middle of the rows, is handled at once and stops
+    // the save, leaving no file.
+    void bigRunSavedWhileTheDialogAnswers()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, close);
+        const QString id = QStringLiteral("Local77");
+        QVERIFY(m_db.OnInsertIntoProcessInfo(id, rows, rows, 0, QStringLiteral("2026-03-04 10:00:00"),
+                                             QStringLiteral("2026-03-04 11:00:00"), 2, 1,
+                                             QStringLiteral("Completed"), 0));
+        const auto dropRun = qScopeGuard([id] {
+            {
+                QSqlDatabase db = QSqlDatabase::database(QStringLiteral("bigRun"));
+                QSqlQuery q(db);
+                for (const char* table : {"ProcessInfo", "VantorFileData"})
+                    q.exec(QStringLiteral("DELETE FROM %1 WHERE ProcessID = '%2'").arg(QLatin1String(table), id));
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("bigRun"));
+        });
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bigRun"));
+            db.setDatabaseName(LocalDb::databasePath());
+            QVERIFY(db.open());
+            QVERIFY(db.transaction());
+            QSqlQuery q(db);
+            QVERIFY(q.prepare(QStringLiteral("INSERT INTO VantorFileData (FileName, FilePath, FileStatus, "
+                                             "FileSize, ProcessID) VALUES (?, ?, 'Completed', '4', ?)")));
+            for (int i = 0; i < rows; ++i) {
+                q.addBindValue(QStringLiteral("f%1.txt").arg(i));
+                q.addBindValue(QStringLiteral("/data/big/f%1.txt").arg(i));
+                q.addBindValue(id);
+                QVERIFY(q.exec());
+            }
+            QVERIFY(db.commit());
+        }
+        QTemporaryDir out;
+        VantorApp::GetInstance()->m_reportIdsToSave = QStringList{id};
+        ModalAnswerer answers;
+        auto* dialog = new ReportsaveDialog(nullptr);
+        const QPointer<ReportsaveDialog> alive(dialog);
+        answers.leaveOpen(dialog);
+        dialog->show();
+        dialog->lineEdit->setText(out.path());
+        QTest::mouseClick(dialog->pushButton_3, Qt::LeftButton);
+        auto* writer = dialog->findChild<ReportWriter*>();
+        QVERIFY(writer);
+        // The writer waits, in the middle of its rows, until the test lets it go on.
+        QSemaphore held;
+        QSemaphore goOn;
+        std::atomic<qint64> heldAt{-1};
+        connect(
+            writer, &ReportWriter::progress, writer,
+            [&](int, int, qint64 done, qint64) {
+                if (done == 0 || heldAt >= 0)
+                    return;
+                heldAt = done;
+                held.release();
+                goOn.acquire();
+            },
+            Qt::DirectConnection);
+        const auto letGo = qScopeGuard([&goOn] { goOn.release(); });
+        QTRY_VERIFY(held.available() > 0);
+        QVERIFY(heldAt < rows);
+        // The dialog says how far the save is while the writer holds.
+        const QLocale locale;
+        QTRY_COMPARE(dialog->label_progress->text(), QStringLiteral("Saving report 1 of 1: %1 of %2 rows")
+                                                          .arg(locale.toString(qint64(heldAt)), locale.toString(rows)));
+        QVERIFY(dialog->progressBar->isVisible());
+        QVERIFY(!dialog->pushButton_3->isEnabled());
+        if (close) {
+            QTest::mouseClick(dialog->pushButton_close, Qt::LeftButton);
+            QVERIFY(!dialog->isVisible());
+            goOn.release();
+            QTRY_VERIFY(alive.isNull());
+            QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+            QCOMPARE(answers.messages(), QStringList());
+            return;
+        }
+        goOn.release();
+        QTRY_COMPARE(answers.messages().size(), 1);
+        const QStringList files = QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        QCOMPARE(files.size(), 1);
+        const QString pdf = out.filePath(files.first());
+        QCOMPARE(answers.messages().first(), "Save Complete|Selected report saved successfully.\n" + pdf);
+        // Every row is there: the last one on the last page.
+        QVERIFY(text(pdf, pages(pdf)).contains(QStringLiteral("/data/big/f%1.txt").arg(rows - 1)));
+        QTRY_VERIFY(alive.isNull());
     }
 
     void unwritableFolderFails()

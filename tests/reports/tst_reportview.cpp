@@ -327,6 +327,7 @@ private slots:
         VantorApp::GetInstance()->m_reportIdsToSave = QStringList{"Local1", "Local999"};
         ModalAnswerer answers;
         ReportsaveDialog dialog;
+        answers.leaveOpen(&dialog);
         dialog.show();
         dialog.lineEdit->setText(folder);
         dialog.OnButtonSaveFile();
@@ -382,6 +383,7 @@ private slots:
         VantorApp::GetInstance()->m_reportIdsToSave = QStringList{"Local1"};
         ModalAnswerer answers;
         auto* dialog = new ReportsaveDialog(nullptr);
+        answers.leaveOpen(dialog);
         dialog->show();
         QVERIFY(!dialog->lineEdit->isReadOnly());
         dialog->lineEdit->clear();
@@ -416,6 +418,7 @@ private slots:
         ModalAnswerer answers;
         auto* dialog = new ReportsaveDialog(nullptr);
         QPointer<ReportsaveDialog> alive(dialog);
+        answers.leaveOpen(dialog);
         dialog->show();
         QApplication::setActiveWindow(dialog);
         QVERIFY(dialog->pushButton_3->isDefault());

@@ -40,6 +40,7 @@
 #include <QScopeGuard>
 #include <QPushButton>
 #include <QSettings>
+#include <QSqlQuery>
 #include <QSqlError>
 #include <QTranslator>
 #include <QTableWidget>
@@ -161,6 +162,8 @@ private slots:
     void focusIsVisible_data();
     void focusIsVisible();
     void messageKeptAboveWindow();
+    void reportsListReadOncePerOpening_data();
+    void reportsListReadOncePerOpening();
 
 private:
     void storeCloudAccount(const QString& user, const QString& password);
@@ -1484,6 +1487,41 @@ void TestTracesMain::messageKeptAboveWindow()
     });
     window->form()->pushButton_EraseNow->click();
     QCOMPARE(owner, window->windowHandle());
+}
+
+void TestTracesMain::reportsListReadOncePerOpening_data()
+{
+    QTest::addColumn<bool>("lookChangedFirst");
+    QTest::newRow("page made at its opening") << false;
+    QTest::newRow("look changed before the page was made") << true;
+}
+
+// Opening the reports page reads the stored runs once, every time it is opened.
+void TestTracesMain::reportsListReadOncePerOpening()
+{
+    QFETCH(bool, lookChangedFirst);
+    VantorApp* app = VantorApp::GetInstance();
+    for (const char* id : {"Local901", "Local902"})
+        QVERIFY(app->m_localDb.OnInsertIntoProcessInfo(QLatin1String(id), 1, 1, 0, "2026-03-01 10:00:00",
+                                                       "2026-03-01 10:05:00", 2, 1, "Completed", 0));
+    const auto dropRuns = qScopeGuard([] {
+        LocalDb::Connection c(QStringLiteral("drop"));
+        QSqlQuery(c.db()).exec(QStringLiteral("DELETE FROM ProcessInfo WHERE ProcessID LIKE 'Local90_'"));
+        Theme::apply(0);
+    });
+    TracesMain* window = freshWindow();
+    if (lookChangedFirst) {
+        Theme::apply(1);
+        window->theme();
+    }
+    for (int opening = 1; opening <= 2; ++opening) {
+        window->OnClickedFilesFolders();
+        const int before = LocalDb::nextConnectionNumber();
+        window->OnClickedReports();
+        // The number taken here is the one after those of the readings.
+        QCOMPARE(LocalDb::nextConnectionNumber() - before - 1, 1);
+        QVERIFY(window->reportPage()->tableWidget_Report->rowCount() >= 2);
+    }
 }
 
 #include "tst_tracesmain.moc"

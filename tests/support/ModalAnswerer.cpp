@@ -38,7 +38,7 @@ QString ModalAnswerer::describe(const QDialog* dialog)
 void ModalAnswerer::check()
 {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog || !dialog->isVisible())
+    if (!dialog || !dialog->isVisible() || dialog == m_leftOpen)
         return;
     m_messages << describe(dialog);
     dialog->done(m_answers.isEmpty() ? 0 : m_answers.takeFirst());

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QList>
+#include <QDialog>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
@@ -19,6 +21,9 @@ public:
     ~ModalAnswerer() override;
     QStringList messages() const { return m_messages; }
     void clear() { m_messages.clear(); }
+    // A dialog the test works in itself (one that stays open while its work
+    // goes on) is not answered; the messages it opens still are.
+    void leaveOpen(QDialog* dialog) { m_leftOpen = dialog; }
 
     // How many answerers are alive: while one is, every dialog has an answer.
     static int liveCount();
@@ -28,6 +33,7 @@ public:
 private:
     void check();
     QTimer m_timer;
+    QPointer<QDialog> m_leftOpen;
     QList<int> m_answers;
     QStringList m_messages;
 };
