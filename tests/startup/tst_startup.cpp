@@ -1047,9 +1047,11 @@ void tst_Startup::valuesOutOfRangeFallBack()
         ModalAnswerer answerer;
         QCOMPARE(Startup::start(QString::fromLatin1(Startup::privilegedMarker()), kMacOsDir), 0);
         QCOMPARE(answerer.messages().filter(QRegularExpression(QStringLiteral("^Settings\\|"))).size(), 1);
-        QVERIFY2(answerer.messages().first().startsWith(QStringLiteral("Settings|")) &&
-                     answerer.messages().first().contains(QLatin1Char('"') + key + QLatin1Char('"')),
-                 qPrintable(answerer.messages().first()));
+        // The records' own notices may come first: the settings' message is
+        // looked for among what was said.
+        const QString said =
+            answerer.messages().filter(QRegularExpression(QStringLiteral("^Settings\\|"))).value(0);
+        QVERIFY2(said.contains(QLatin1Char('"') + key + QLatin1Char('"')), qPrintable(said));
     }
     QSettings settings(VantorApp::GetInstance()->m_settingsPath, PlistFormat::format());
     QCOMPARE(PlistFormat::toInt(settings.value(key)), fallback);
