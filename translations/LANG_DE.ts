@@ -2702,7 +2702,7 @@ Bitte schreiben Sie an:
     </message>
     <message>
         <source>Not erased: it was found during the erasure, and the data folder had no room to record it before it would be touched.</source>
-        <translation>Nicht gelöscht: Es wurde während des Löschvorgangs gefunden, und im Datenordner war kein Platz, um es vor der Bearbeitung aufzuzeichnen.</translation>
+        <translation>Nicht gelöscht: Es wurde während des Löschvorgangs gefunden, und im Datenordner war kein Platz, um es vor der Bearbeitung in die Protokolle aufzunehmen.</translation>
     </message>
     <message>
         <source>Waiting for %1 to write the erasure to disk...</source>
@@ -3226,7 +3226,7 @@ Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
     </message>
     <message>
         <source>The records of this erasure are still being sent to Vantor cloud. Upload it once they are sent, if the list then offers it.</source>
-        <translation>Die Datensätze dieser Löschung werden noch an die Vantor Cloud gesendet. Laden Sie sie hoch, sobald sie gesendet sind, falls die Liste es dann anbietet.</translation>
+        <translation>Die Protokolle dieser Löschung werden noch an die Vantor Cloud gesendet. Laden Sie sie hoch, sobald sie gesendet sind, falls die Liste es dann anbietet.</translation>
     </message>
     <message>
         <source>Failed to sync erasure report: Vantor cloud did not accept it (HTTP status %1).</source>
@@ -3246,7 +3246,7 @@ Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
     </message>
     <message>
         <source>Records sent before without an answer were not sent again, so that none reaches Vantor cloud twice: %1.</source>
-        <translation>Bereits ohne Antwort gesendete Datensätze wurden nicht erneut gesendet, damit keiner die Vantor Cloud zweimal erreicht: %1.</translation>
+        <translation>Bereits ohne Antwort gesendete Protokolle wurden nicht erneut gesendet, damit keines die Vantor Cloud zweimal erreicht: %1.</translation>
     </message>
 </context>
 <context>

@@ -2161,15 +2161,15 @@ Schrijf naar:
     <name>UnendedRuns</name>
     <message>
         <source>Vantor File Eraser ended before an erasure was finished.</source>
-        <translation>Vantor File Eraser stopte voordat een wisbewerking klaar was.</translation>
+        <translation>Vantor File Eraser stopte voordat een wissing klaar was.</translation>
     </message>
     <message>
         <source>Erasure %1, started %2: %3 items erased, %4 left partly overwritten (erase them again), %5 not reached.</source>
-        <translation>Wisbewerking %1, gestart %2: %3 items gewist, %4 gedeeltelijk overschreven achtergelaten (wis ze opnieuw), %5 niet bereikt.</translation>
+        <translation>Wissing %1, gestart %2: %3 items gewist, %4 gedeeltelijk overschreven achtergelaten (wis ze opnieuw), %5 niet bereikt.</translation>
     </message>
     <message>
         <source>The Reports page lists every item of the erasure with its status.</source>
-        <translation>De pagina Rapporten toont elk item van de wisbewerking met zijn status.</translation>
+        <translation>De pagina Rapporten toont elk item van de wissing met zijn status.</translation>
     </message>
 </context>
 <context>
@@ -2702,7 +2702,7 @@ Schrijf naar:
     </message>
     <message>
         <source>Not erased: it was found during the erasure, and the data folder had no room to record it before it would be touched.</source>
-        <translation>Niet gewist: het werd tijdens het wissen gevonden, en de gegevensmap had geen ruimte om het vast te leggen voordat het werd aangeraakt.</translation>
+        <translation>Niet gewist: het werd tijdens het wissen gevonden, en de gegevensmap had geen ruimte voor een registratie ervan voordat het werd aangeraakt.</translation>
     </message>
     <message>
         <source>Waiting for %1 to write the erasure to disk...</source>
@@ -2855,11 +2855,11 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
     </message>
     <message>
         <source>Another erasure is running (a scheduled erasure, or the program started again). Nothing was erased. Wait until it has ended, then erase again.</source>
-        <translation>Er loopt al een andere wisbewerking (een geplande wisbewerking, of het programma dat opnieuw is gestart). Er is niets gewist. Wacht tot die klaar is en wis dan opnieuw.</translation>
+        <translation>Er loopt al een andere wissing (een geplande wissing, of het programma dat opnieuw is gestart). Er is niets gewist. Wacht tot die klaar is en wis dan opnieuw.</translation>
     </message>
     <message>
         <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
-        <translation>De Vantor-cloud gaf deze wisbewerking het nummer %1, dat een eerdere wisbewerking op deze computer al heeft. De wisbewerking is vastgelegd als %2 en niet verzonden; upload hem vanaf de pagina Rapporten.</translation>
+        <translation>De Vantor-cloud gaf deze wissing het nummer %1, dat een eerdere wissing op deze computer al heeft. De wissing is vastgelegd als %2 en niet verzonden; upload hem vanaf de pagina Rapporten.</translation>
     </message>
 </context>
 <context>
@@ -3226,7 +3226,7 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
     </message>
     <message>
         <source>The records of this erasure are still being sent to Vantor cloud. Upload it once they are sent, if the list then offers it.</source>
-        <translation>De gegevens van deze wisbewerking worden nog naar de Vantor-cloud verzonden. Upload hem zodra ze verzonden zijn, als de lijst het dan nog aanbiedt.</translation>
+        <translation>De registraties van deze wissing worden nog naar de Vantor-cloud verzonden. Upload hem zodra ze verzonden zijn, als de lijst het dan nog aanbiedt.</translation>
     </message>
     <message>
         <source>Failed to sync erasure report: Vantor cloud did not accept it (HTTP status %1).</source>
@@ -3246,7 +3246,7 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
     </message>
     <message>
         <source>Records sent before without an answer were not sent again, so that none reaches Vantor cloud twice: %1.</source>
-        <translation>Records die al eerder zonder antwoord waren verzonden, zijn niet opnieuw verzonden, zodat geen enkel record de Vantor-cloud twee keer bereikt: %1.</translation>
+        <translation>Registraties die al eerder zonder antwoord waren verzonden, zijn niet opnieuw verzonden, zodat geen enkele registratie de Vantor-cloud twee keer bereikt: %1.</translation>
     </message>
 </context>
 <context>

@@ -2169,7 +2169,7 @@ Escriba a:
     </message>
     <message>
         <source>The Reports page lists every item of the erasure with its status.</source>
-        <translation>La página Informes muestra cada elemento del borrado con su estado.</translation>
+        <translation>La página de informes muestra cada elemento del borrado con su estado.</translation>
     </message>
 </context>
 <context>
@@ -2702,7 +2702,7 @@ Escriba a:
     </message>
     <message>
         <source>Not erased: it was found during the erasure, and the data folder had no room to record it before it would be touched.</source>
-        <translation>No borrado: se encontró durante el borrado y la carpeta de datos no tenía espacio para registrarlo antes de tocarlo.</translation>
+        <translation>No borrado: se encontró durante el borrado y la carpeta de datos no tenía espacio para su registro antes de tocarlo.</translation>
     </message>
     <message>
         <source>Waiting for %1 to write the erasure to disk...</source>
@@ -2859,7 +2859,7 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
     </message>
     <message>
         <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
-        <translation>La nube de Vantor dio a este borrado el número %1, que ya tiene un borrado anterior en este equipo. El borrado se ha registrado como %2 y no se ha enviado; cárguelo desde la página de informes.</translation>
+        <translation>La nube de Vantor dio a este borrado el número %1, que ya tiene un borrado anterior en este equipo. El borrado se ha registrado como %2 y no se ha enviado; súbalo desde la página de informes.</translation>
     </message>
 </context>
 <context>
@@ -3226,7 +3226,7 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
     </message>
     <message>
         <source>The records of this erasure are still being sent to Vantor cloud. Upload it once they are sent, if the list then offers it.</source>
-        <translation>Los registros de este borrado todavía se están enviando a la nube de Vantor. Cárguelo cuando se hayan enviado, si la lista lo ofrece entonces.</translation>
+        <translation>Los registros de este borrado todavía se están enviando a la nube de Vantor. Súbalo cuando se hayan enviado, si la lista lo ofrece entonces.</translation>
     </message>
     <message>
         <source>Failed to sync erasure report: Vantor cloud did not accept it (HTTP status %1).</source>

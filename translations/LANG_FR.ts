@@ -2698,7 +2698,7 @@ Veuillez écrire à&#xa0;:
     </message>
     <message>
         <source>Not erased: it was found during the erasure, and the data folder had no room to record it before it would be touched.</source>
-        <translation>Non effacé&#xa0;: il a été trouvé pendant l’effacement, et le dossier de données n’avait plus de place pour l’enregistrer avant d’y toucher.</translation>
+        <translation>Non effacé&#xa0;: il a été trouvé pendant l’effacement, et le dossier de données n’avait plus de place pour son enregistrement avant d’y toucher.</translation>
     </message>
     <message>
         <source>Waiting for %1 to write the erasure to disk...</source>

@@ -2702,7 +2702,7 @@ Scrivi a:
     </message>
     <message>
         <source>Not erased: it was found during the erasure, and the data folder had no room to record it before it would be touched.</source>
-        <translation>Non cancellato: è stato trovato durante la cancellazione e la cartella dei dati non aveva spazio per registrarlo prima di modificarlo.</translation>
+        <translation>Non cancellato: è stato trovato durante la cancellazione e la cartella dei dati non aveva spazio per inserirlo nei registri prima di modificarlo.</translation>
     </message>
     <message>
         <source>Waiting for %1 to write the erasure to disk...</source>
@@ -2859,7 +2859,7 @@ Riavvia il sistema per rendere effettive le modifiche.</translation>
     </message>
     <message>
         <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
-        <translation>Il cloud Vantor ha assegnato a questa cancellazione il numero %1, che una cancellazione precedente su questo computer ha già. La cancellazione è registrata come %2 e non è stata inviata; caricala dalla pagina Report.</translation>
+        <translation>Il cloud Vantor ha assegnato a questa cancellazione il numero %1, che una cancellazione precedente su questo computer ha già. La cancellazione è registrata come %2 e non è stata inviata; caricala dalla pagina Rapporti.</translation>
     </message>
 </context>
 <context>
@@ -3226,7 +3226,7 @@ Riavvia il sistema per rendere effettive le modifiche.</translation>
     </message>
     <message>
         <source>The records of this erasure are still being sent to Vantor cloud. Upload it once they are sent, if the list then offers it.</source>
-        <translation>I record di questa cancellazione sono ancora in fase di invio al cloud Vantor. Caricala quando sono stati inviati, se l&apos;elenco lo propone ancora.</translation>
+        <translation>I registri di questa cancellazione sono ancora in fase di invio al cloud Vantor. Caricala quando sono stati inviati, se l&apos;elenco lo propone ancora.</translation>
     </message>
     <message>
         <source>Failed to sync erasure report: Vantor cloud did not accept it (HTTP status %1).</source>
@@ -3246,7 +3246,7 @@ Riavvia il sistema per rendere effettive le modifiche.</translation>
     </message>
     <message>
         <source>Records sent before without an answer were not sent again, so that none reaches Vantor cloud twice: %1.</source>
-        <translation>I record già inviati senza risposta non sono stati inviati di nuovo, perché nessuno raggiunga il cloud Vantor due volte: %1.</translation>
+        <translation>I registri già inviati senza risposta non sono stati inviati di nuovo, perché nessuno raggiunga il cloud Vantor due volte: %1.</translation>
     </message>
 </context>
 <context>
