@@ -16,6 +16,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <memory>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -65,6 +66,18 @@ private:
         const bool ok = errno == ENOSPC && ::ftruncate(fd, off_t(std::max<qint64>(0, written - free))) == 0;
         ::close(fd);
         return ok;
+    }
+
+    // A run by hand of one chosen folder, as the files page starts it.
+    static std::unique_ptr<RunController> folderRun(const QString& folder)
+    {
+        EraseRequestBuilder builder(0, 0);
+        if (!builder.addChosenPath(folder))
+            return nullptr;
+        RunController::Options options;
+        options.processType = 2;
+        options.page = PageFilesFolders;
+        return std::make_unique<RunController>(builder.finish(), options);
     }
 
 private slots:
@@ -235,33 +248,29 @@ private slots:
             files << docs + QStringLiteral("/f%1.txt").arg(i);
             QVERIFY(TestRoot::writeFile(files.last(), "content"));
         }
-        EraseRequestBuilder builder(0, 0);
-        QVERIFY(builder.addChosenPath(docs));
-        RunController::Options options;
-        options.processType = 2;
-        options.page = PageFilesFolders;
-        RunController run(builder.finish(), options);
-        QSignalSpy finished(&run, &RunController::finished);
-        QVERIFY(run.start());
+        const auto run = folderRun(docs);
+        QVERIFY(run);
+        QSignalSpy finished(run.get(), &RunController::finished);
+        QVERIFY(run->start());
         QVERIFY(finished.wait(120000));
         int left = 0;
         for (const QString& f : qAsConst(files))
             left += QFileInfo::exists(f) ? 1 : 0;
         if (!journalWritable) {
-            QCOMPARE(run.outcome(), RunController::Outcome::NothingErased);
+            QCOMPARE(run->outcome(), RunController::Outcome::NothingErased);
             QCOMPARE(left, files.size());
             QCOMPARE(listsLeft(), QStringList());
             return;
         }
         QCOMPARE(left, 0);
         // Numbered as always, not from the clock.
-        QCOMPARE(run.processId(), QStringLiteral("Local1"));
+        QCOMPARE(run->processId(), QStringLiteral("Local1"));
         QVERIFY(QFileInfo(RecordsJournal::path()).size() > 0);
         // Writable again: the next start makes the tables and takes the rows.
         unmount.dismiss();
         QCOMPARE(::umount2(database.constData(), MNT_DETACH), 0);
         QVERIFY(app->InitSettings(false));
-        QCOMPARE(rowPaths(run.processId(), "Completed"), QSet<QString>(files.begin(), files.end()) << docs);
+        QCOMPARE(rowPaths(run->processId(), "Completed"), QSet<QString>(files.begin(), files.end()) << docs);
         QCOMPARE(dbRows(QStringLiteral("SELECT Status FROM ProcessInfo")), (QList<QStringList>{{"Completed"}}));
     }
 
@@ -286,15 +295,11 @@ private slots:
             files << docs + QStringLiteral("/listed%1.txt").arg(i);
             QVERIFY(TestRoot::writeFile(files.last(), "content"));
         }
-        EraseRequestBuilder builder(0, 0);
-        QVERIFY(builder.addChosenPath(docs));
-        RunController::Options options;
-        options.processType = 2;
-        options.page = PageFilesFolders;
-        RunController run(builder.finish(), options);
-        QSignalSpy finished(&run, &RunController::finished);
-        run.hold(true);
-        QVERIFY(run.start());
+        const auto run = folderRun(docs);
+        QVERIFY(run);
+        QSignalSpy finished(run.get(), &RunController::finished);
+        run->hold(true);
+        QVERIFY(run->start());
         // The run has its room for the listed items; then the data folder
         // fills, and more files come into the chosen folder.
         QVERIFY(fillLeaving(data, 16 * 1024));
@@ -303,9 +308,9 @@ private slots:
             files << docs + QStringLiteral("/added%1-").arg(i) + longName;
             QVERIFY(TestRoot::writeFile(files.last(), "added"));
         }
-        run.hold(false);
+        run->hold(false);
         QVERIFY(finished.wait(120000));
-        const QString id = run.processId();
+        const QString id = run->processId();
 
         QVERIFY(QFile::remove(data + QStringLiteral("/filler")));
         QVERIFY(app->InitSettings(false));
@@ -360,24 +365,20 @@ private slots:
         }
         QVERIFY(fillLeaving(data, refused ? 24 * 1024 : ahead + spare));
 
-        EraseRequestBuilder builder(0, 0);
-        QVERIFY(builder.addChosenPath(docs));
-        RunController::Options options;
-        options.processType = 2;
-        options.page = PageFilesFolders;
         const RecordsJournal::Mark mark = RecordsJournal::mark();
-        RunController run(builder.finish(), options);
-        QSignalSpy finished(&run, &RunController::finished);
-        QVERIFY(run.start());
+        const auto run = folderRun(docs);
+        QVERIFY(run);
+        QSignalSpy finished(run.get(), &RunController::finished);
+        QVERIFY(run->start());
         QVERIFY(finished.wait(120000));
-        QVERIFY(run.outcome() != RunController::Outcome::Completed);
-        const QString id = run.processId();
+        QVERIFY(run->outcome() != RunController::Outcome::Completed);
+        const QString id = run->processId();
         int left = 0;
         for (const QString& f : qAsConst(files))
             left += QFileInfo::exists(f) ? 1 : 0;
         if (refused) {
-            QCOMPARE(run.outcome(), RunController::Outcome::NothingErased);
-            QVERIFY2(run.refusal().contains(QStringLiteral("no room")), qPrintable(run.refusal()));
+            QCOMPARE(run->outcome(), RunController::Outcome::NothingErased);
+            QVERIFY2(run->refusal().contains(QStringLiteral("no room")), qPrintable(run->refusal()));
             QCOMPARE(left, files.size());
             QCOMPARE(listsLeft(), QStringList());
             // The run is recorded "Failed" where it could be: here, once there is room again.
