@@ -1566,55 +1566,47 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
     <message>
         <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
         <translation>die Aufgabenliste ist leer: nichts, was sie nannte, ist noch zu löschen. Planen Sie die Aufgabe erneut</translation>
+    </message>
+    <message>
         <source>the user %1</source>
         <translation>der Benutzer %1</translation>
     </message>
-
     <message>
         <source>every user</source>
         <translation>jeder Benutzer</translation>
     </message>
-
     <message>
         <source>the group %1</source>
         <translation>die Gruppe %1</translation>
     </message>
-
     <message>
         <source>%1 could not be looked at (%2)</source>
         <translation>%1 konnte nicht geprüft werden (%2)</translation>
     </message>
-
     <message>
         <source>the program %1</source>
         <translation>das Programm %1</translation>
     </message>
-
     <message>
         <source>the folder %1</source>
         <translation>den Ordner %1</translation>
     </message>
-
     <message>
         <source>the administrator&apos;s tasks run as root, and %1 can change %2: the task would run as root whatever is put there. Install Vantor File Eraser in a folder only the administrator can change (such as /opt) and schedule the task from there</source>
         <translation>die Aufgaben des Administrators laufen als root, und %1 kann %2 ändern: die Aufgabe würde alles, was dort abgelegt wird, als root ausführen. Installieren Sie Vantor File Eraser in einem Ordner, den nur der Administrator ändern kann (etwa /opt), und planen Sie die Aufgabe von dort</translation>
     </message>
-
     <message>
         <source>files and folders</source>
         <translation>Dateien und Ordnern</translation>
     </message>
-
     <message>
         <source>traces</source>
         <translation>Spuren</translation>
     </message>
-
     <message>
         <source>The scheduled erasure of %1 started Vantor File Eraser from %2, which is not there any more. It now starts it from %3.</source>
         <translation>Die geplante Löschung von %1 startete Vantor File Eraser aus %2, wo es nicht mehr liegt. Sie startet es jetzt aus %3.</translation>
     </message>
-
     <message>
         <source>The scheduled erasure of %1 starts Vantor File Eraser from %2, which is not there any more, and could not be moved to %3: %4. Schedule the task again.</source>
         <translation>Die geplante Löschung von %1 startet Vantor File Eraser aus %2, wo es nicht mehr liegt, und konnte nicht auf %3 umgestellt werden: %4. Planen Sie die Aufgabe erneut.</translation>
@@ -2711,15 +2703,15 @@ Bitte schreiben Sie an:
     <message>
         <source>Clearing the freed file entries of %1...</source>
         <translation>Die freigegebenen Dateieinträge von %1 werden geleert...</translation>
+    </message>
+    <message>
         <source>Not erased: another file is mounted at %1; what it shows lives elsewhere and was left as it was.</source>
         <translation>Nicht gelöscht: An %1 ist eine andere Datei eingehängt; was dort zu sehen ist, liegt an anderer Stelle und wurde unverändert gelassen.</translation>
     </message>
-
     <message>
         <source>Not erased: %1 belongs to another user and was left as it was.</source>
         <translation>Nicht gelöscht: %1 gehört einem anderen Benutzer und wurde unverändert gelassen.</translation>
     </message>
-
     <message>
         <source>Not erased: %1 belongs to another user, and the sticky bit of its folder lets only its owner remove it; it was left as it was.</source>
         <translation>Nicht gelöscht: %1 gehört einem anderen Benutzer, und das Sticky-Bit seines Ordners erlaubt nur dem Eigentümer, es zu entfernen; es wurde unverändert gelassen.</translation>

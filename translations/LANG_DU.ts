@@ -1566,55 +1566,47 @@ Deze map kan niet worden gewist.</translation>
     <message>
         <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
         <translation>de takenlijst is leeg: er is niets meer te wissen van wat erin stond. Plan de taak opnieuw</translation>
+    </message>
+    <message>
         <source>the user %1</source>
         <translation>de gebruiker %1</translation>
     </message>
-
     <message>
         <source>every user</source>
         <translation>elke gebruiker</translation>
     </message>
-
     <message>
         <source>the group %1</source>
         <translation>de groep %1</translation>
     </message>
-
     <message>
         <source>%1 could not be looked at (%2)</source>
         <translation>%1 kon niet worden bekeken (%2)</translation>
     </message>
-
     <message>
         <source>the program %1</source>
         <translation>het programma %1</translation>
     </message>
-
     <message>
         <source>the folder %1</source>
         <translation>de map %1</translation>
     </message>
-
     <message>
         <source>the administrator&apos;s tasks run as root, and %1 can change %2: the task would run as root whatever is put there. Install Vantor File Eraser in a folder only the administrator can change (such as /opt) and schedule the task from there</source>
         <translation>de taken van de beheerder draaien als root, en %1 kan %2 wijzigen: de taak zou alles wat daar wordt neergezet als root uitvoeren. Installeer Vantor File Eraser in een map die alleen de beheerder kan wijzigen (zoals /opt) en plan de taak van daaruit</translation>
     </message>
-
     <message>
         <source>files and folders</source>
         <translation>bestanden en mappen</translation>
     </message>
-
     <message>
         <source>traces</source>
         <translation>sporen</translation>
     </message>
-
     <message>
         <source>The scheduled erasure of %1 started Vantor File Eraser from %2, which is not there any more. It now starts it from %3.</source>
         <translation>Het geplande wissen van %1 startte Vantor File Eraser vanuit %2, waar het niet meer staat. Het start het nu vanuit %3.</translation>
     </message>
-
     <message>
         <source>The scheduled erasure of %1 starts Vantor File Eraser from %2, which is not there any more, and could not be moved to %3: %4. Schedule the task again.</source>
         <translation>Het geplande wissen van %1 start Vantor File Eraser vanuit %2, waar het niet meer staat, en kon niet worden verplaatst naar %3: %4. Plan de taak opnieuw.</translation>
@@ -2711,15 +2703,15 @@ Schrijf naar:
     <message>
         <source>Clearing the freed file entries of %1...</source>
         <translation>De vrijgegeven bestandsvermeldingen van %1 worden gewist...</translation>
+    </message>
+    <message>
         <source>Not erased: another file is mounted at %1; what it shows lives elsewhere and was left as it was.</source>
         <translation>Niet gewist: op %1 is een ander bestand gekoppeld; wat daar te zien is staat elders en is gelaten zoals het was.</translation>
     </message>
-
     <message>
         <source>Not erased: %1 belongs to another user and was left as it was.</source>
         <translation>Niet gewist: %1 is van een andere gebruiker en is gelaten zoals het was.</translation>
     </message>
-
     <message>
         <source>Not erased: %1 belongs to another user, and the sticky bit of its folder lets only its owner remove it; it was left as it was.</source>
         <translation>Niet gewist: %1 is van een andere gebruiker, en de sticky bit van de map laat alleen de eigenaar het verwijderen; het is gelaten zoals het was.</translation>

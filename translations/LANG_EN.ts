@@ -1566,55 +1566,47 @@ Selected folder can&apos;t be erased.</translation>
     <message>
         <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
         <translation>the task list is empty: nothing it named is left to erase. Schedule the task again</translation>
+    </message>
+    <message>
         <source>the user %1</source>
         <translation>the user %1</translation>
     </message>
-
     <message>
         <source>every user</source>
         <translation>every user</translation>
     </message>
-
     <message>
         <source>the group %1</source>
         <translation>the group %1</translation>
     </message>
-
     <message>
         <source>%1 could not be looked at (%2)</source>
         <translation>%1 could not be looked at (%2)</translation>
     </message>
-
     <message>
         <source>the program %1</source>
         <translation>the program %1</translation>
     </message>
-
     <message>
         <source>the folder %1</source>
         <translation>the folder %1</translation>
     </message>
-
     <message>
         <source>the administrator&apos;s tasks run as root, and %1 can change %2: the task would run as root whatever is put there. Install Vantor File Eraser in a folder only the administrator can change (such as /opt) and schedule the task from there</source>
         <translation>the administrator&apos;s tasks run as root, and %1 can change %2: the task would run as root whatever is put there. Install Vantor File Eraser in a folder only the administrator can change (such as /opt) and schedule the task from there</translation>
     </message>
-
     <message>
         <source>files and folders</source>
         <translation>files and folders</translation>
     </message>
-
     <message>
         <source>traces</source>
         <translation>traces</translation>
     </message>
-
     <message>
         <source>The scheduled erasure of %1 started Vantor File Eraser from %2, which is not there any more. It now starts it from %3.</source>
         <translation>The scheduled erasure of %1 started Vantor File Eraser from %2, which is not there any more. It now starts it from %3.</translation>
     </message>
-
     <message>
         <source>The scheduled erasure of %1 starts Vantor File Eraser from %2, which is not there any more, and could not be moved to %3: %4. Schedule the task again.</source>
         <translation>The scheduled erasure of %1 starts Vantor File Eraser from %2, which is not there any more, and could not be moved to %3: %4. Schedule the task again.</translation>
@@ -2707,15 +2699,15 @@ Please write to:
     <message>
         <source>Clearing the freed file entries of %1...</source>
         <translation>Clearing the freed file entries of %1...</translation>
+    </message>
+    <message>
         <source>Not erased: another file is mounted at %1; what it shows lives elsewhere and was left as it was.</source>
         <translation>Not erased: another file is mounted at %1; what it shows lives elsewhere and was left as it was.</translation>
     </message>
-
     <message>
         <source>Not erased: %1 belongs to another user and was left as it was.</source>
         <translation>Not erased: %1 belongs to another user and was left as it was.</translation>
     </message>
-
     <message>
         <source>Not erased: %1 belongs to another user, and the sticky bit of its folder lets only its owner remove it; it was left as it was.</source>
         <translation>Not erased: %1 belongs to another user, and the sticky bit of its folder lets only its owner remove it; it was left as it was.</translation>
@@ -2856,6 +2848,8 @@ Restart system to allow changes to take effect.</translation>
     <message>
         <source>Another erasure is running (a scheduled erasure, or the program started again). Nothing was erased. Wait until it has ended, then erase again.</source>
         <translation>Another erasure is running (a scheduled erasure, or the program started again). Nothing was erased. Wait until it has ended, then erase again.</translation>
+    </message>
+    <message>
         <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
         <translation>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</translation>
     </message>

@@ -1566,55 +1566,47 @@ La carpeta seleccionada no se puede borrar.</translation>
     <message>
         <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
         <translation>la lista de tareas está vacía: no queda nada de lo que nombraba por borrar. Programe la tarea de nuevo</translation>
+    </message>
+    <message>
         <source>the user %1</source>
         <translation>el usuario %1</translation>
     </message>
-
     <message>
         <source>every user</source>
         <translation>cualquier usuario</translation>
     </message>
-
     <message>
         <source>the group %1</source>
         <translation>el grupo %1</translation>
     </message>
-
     <message>
         <source>%1 could not be looked at (%2)</source>
         <translation>no se pudo examinar %1 (%2)</translation>
     </message>
-
     <message>
         <source>the program %1</source>
         <translation>el programa %1</translation>
     </message>
-
     <message>
         <source>the folder %1</source>
         <translation>la carpeta %1</translation>
     </message>
-
     <message>
         <source>the administrator&apos;s tasks run as root, and %1 can change %2: the task would run as root whatever is put there. Install Vantor File Eraser in a folder only the administrator can change (such as /opt) and schedule the task from there</source>
         <translation>las tareas del administrador se ejecutan como root, y %1 puede modificar %2: la tarea ejecutaría como root cualquier cosa que se ponga allí. Instale Vantor File Eraser en una carpeta que solo el administrador pueda modificar (por ejemplo /opt) y programe la tarea desde allí</translation>
     </message>
-
     <message>
         <source>files and folders</source>
         <translation>archivos y carpetas</translation>
     </message>
-
     <message>
         <source>traces</source>
         <translation>rastros</translation>
     </message>
-
     <message>
         <source>The scheduled erasure of %1 started Vantor File Eraser from %2, which is not there any more. It now starts it from %3.</source>
         <translation>El borrado programado de %1 iniciaba Vantor File Eraser desde %2, donde ya no está. Ahora lo inicia desde %3.</translation>
     </message>
-
     <message>
         <source>The scheduled erasure of %1 starts Vantor File Eraser from %2, which is not there any more, and could not be moved to %3: %4. Schedule the task again.</source>
         <translation>El borrado programado de %1 inicia Vantor File Eraser desde %2, donde ya no está, y no se pudo trasladar a %3: %4. Vuelva a programar la tarea.</translation>
@@ -2711,15 +2703,15 @@ Escriba a:
     <message>
         <source>Clearing the freed file entries of %1...</source>
         <translation>Limpiando las entradas de archivo liberadas de %1...</translation>
+    </message>
+    <message>
         <source>Not erased: another file is mounted at %1; what it shows lives elsewhere and was left as it was.</source>
         <translation>No borrado: en %1 hay montado otro archivo; lo que muestra está en otro lugar y se dejó como estaba.</translation>
     </message>
-
     <message>
         <source>Not erased: %1 belongs to another user and was left as it was.</source>
         <translation>No borrado: %1 pertenece a otro usuario y se dejó como estaba.</translation>
     </message>
-
     <message>
         <source>Not erased: %1 belongs to another user, and the sticky bit of its folder lets only its owner remove it; it was left as it was.</source>
         <translation>No borrado: %1 pertenece a otro usuario y el sticky bit de su carpeta solo permite eliminarlo a su propietario; se dejó como estaba.</translation>

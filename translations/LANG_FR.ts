@@ -1566,55 +1566,47 @@ Ce dossier ne peut pas être effacé.</translation>
     <message>
         <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
         <translation>la liste de tâches est vide&#xa0;: plus rien de ce qu&apos;elle nommait n&apos;est à effacer. Planifiez de nouveau la tâche</translation>
+    </message>
+    <message>
         <source>the user %1</source>
         <translation>l&apos;utilisateur %1</translation>
     </message>
-
     <message>
         <source>every user</source>
         <translation>tout utilisateur</translation>
     </message>
-
     <message>
         <source>the group %1</source>
         <translation>le groupe %1</translation>
     </message>
-
     <message>
         <source>%1 could not be looked at (%2)</source>
         <translation>%1 n&apos;a pas pu être examiné (%2)</translation>
     </message>
-
     <message>
         <source>the program %1</source>
         <translation>le programme %1</translation>
     </message>
-
     <message>
         <source>the folder %1</source>
         <translation>le dossier %1</translation>
     </message>
-
     <message>
         <source>the administrator&apos;s tasks run as root, and %1 can change %2: the task would run as root whatever is put there. Install Vantor File Eraser in a folder only the administrator can change (such as /opt) and schedule the task from there</source>
         <translation>les tâches de l&apos;administrateur s&apos;exécutent en tant que root, et %1 peut modifier %2&#xa0;: la tâche exécuterait en tant que root tout ce qui y est placé. Installez Vantor File Eraser dans un dossier que seul l&apos;administrateur peut modifier (par exemple /opt) et planifiez la tâche depuis ce dossier</translation>
     </message>
-
     <message>
         <source>files and folders</source>
         <translation>les fichiers et dossiers</translation>
     </message>
-
     <message>
         <source>traces</source>
         <translation>les traces</translation>
     </message>
-
     <message>
         <source>The scheduled erasure of %1 started Vantor File Eraser from %2, which is not there any more. It now starts it from %3.</source>
         <translation>L&apos;effacement planifié de %1 lançait Vantor File Eraser depuis %2, où il ne se trouve plus. Il le lance désormais depuis %3.</translation>
     </message>
-
     <message>
         <source>The scheduled erasure of %1 starts Vantor File Eraser from %2, which is not there any more, and could not be moved to %3: %4. Schedule the task again.</source>
         <translation>L&apos;effacement planifié de %1 lance Vantor File Eraser depuis %2, où il ne se trouve plus, et n&apos;a pas pu être déplacé vers %3&#xa0;: %4. Planifiez de nouveau la tâche.</translation>
@@ -2707,15 +2699,15 @@ Veuillez écrire à&#xa0;:
     <message>
         <source>Clearing the freed file entries of %1...</source>
         <translation>Effacement des entrées de fichiers libérées de %1...</translation>
+    </message>
+    <message>
         <source>Not erased: another file is mounted at %1; what it shows lives elsewhere and was left as it was.</source>
         <translation>Non effacé&#xa0;: un autre fichier est monté sur %1&#xa0;; ce qu&apos;il montre se trouve ailleurs et a été laissé tel quel.</translation>
     </message>
-
     <message>
         <source>Not erased: %1 belongs to another user and was left as it was.</source>
         <translation>Non effacé&#xa0;: %1 appartient à un autre utilisateur et a été laissé tel quel.</translation>
     </message>
-
     <message>
         <source>Not erased: %1 belongs to another user, and the sticky bit of its folder lets only its owner remove it; it was left as it was.</source>
         <translation>Non effacé&#xa0;: %1 appartient à un autre utilisateur, et le sticky bit de son dossier ne permet qu&apos;à son propriétaire de le supprimer&#xa0;; il a été laissé tel quel.</translation>
@@ -2856,6 +2848,8 @@ Redémarrez le système pour appliquer les modifications.</translation>
     <message>
         <source>Another erasure is running (a scheduled erasure, or the program started again). Nothing was erased. Wait until it has ended, then erase again.</source>
         <translation>Un autre effacement est en cours (un effacement planifié, ou le programme lancé une seconde fois). Rien n&apos;a été effacé. Attendez qu&apos;il soit terminé, puis effacez de nouveau.</translation>
+    </message>
+    <message>
         <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
         <translation>Le cloud Vantor a attribué à cet effacement le numéro %1, que porte déjà un effacement antérieur sur cet ordinateur. L&apos;effacement est enregistré sous %2 et n&apos;a pas été envoyé&#xa0;; envoyez-le depuis la page Rapports.</translation>
     </message>

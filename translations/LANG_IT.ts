@@ -1566,55 +1566,47 @@ La cartella selezionata non può essere cancellata.</translation>
     <message>
         <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
         <translation>l&apos;elenco delle attività è vuoto: non resta nulla di ciò che nominava da cancellare. Pianifica di nuovo l&apos;attività</translation>
+    </message>
+    <message>
         <source>the user %1</source>
         <translation>l&apos;utente %1</translation>
     </message>
-
     <message>
         <source>every user</source>
         <translation>ogni utente</translation>
     </message>
-
     <message>
         <source>the group %1</source>
         <translation>il gruppo %1</translation>
     </message>
-
     <message>
         <source>%1 could not be looked at (%2)</source>
         <translation>non è stato possibile esaminare %1 (%2)</translation>
     </message>
-
     <message>
         <source>the program %1</source>
         <translation>il programma %1</translation>
     </message>
-
     <message>
         <source>the folder %1</source>
         <translation>la cartella %1</translation>
     </message>
-
     <message>
         <source>the administrator&apos;s tasks run as root, and %1 can change %2: the task would run as root whatever is put there. Install Vantor File Eraser in a folder only the administrator can change (such as /opt) and schedule the task from there</source>
         <translation>le attività dell&apos;amministratore vengono eseguite come root, e %1 può modificare %2: l&apos;attività eseguirebbe come root qualunque cosa vi venga messa. Installate Vantor File Eraser in una cartella che solo l&apos;amministratore può modificare (ad esempio /opt) e pianificate l&apos;attività da lì</translation>
     </message>
-
     <message>
         <source>files and folders</source>
         <translation>file e cartelle</translation>
     </message>
-
     <message>
         <source>traces</source>
         <translation>tracce</translation>
     </message>
-
     <message>
         <source>The scheduled erasure of %1 started Vantor File Eraser from %2, which is not there any more. It now starts it from %3.</source>
         <translation>La cancellazione pianificata di %1 avviava Vantor File Eraser da %2, dove non si trova più. Ora lo avvia da %3.</translation>
     </message>
-
     <message>
         <source>The scheduled erasure of %1 starts Vantor File Eraser from %2, which is not there any more, and could not be moved to %3: %4. Schedule the task again.</source>
         <translation>La cancellazione pianificata di %1 avvia Vantor File Eraser da %2, dove non si trova più, e non è stato possibile spostarla su %3: %4. Pianificate di nuovo l&apos;attività.</translation>
@@ -2711,15 +2703,15 @@ Scrivi a:
     <message>
         <source>Clearing the freed file entries of %1...</source>
         <translation>Pulizia delle voci di file liberate di %1...</translation>
+    </message>
+    <message>
         <source>Not erased: another file is mounted at %1; what it shows lives elsewhere and was left as it was.</source>
         <translation>Non cancellato: in %1 è montato un altro file; ciò che mostra si trova altrove ed è stato lasciato com&apos;era.</translation>
     </message>
-
     <message>
         <source>Not erased: %1 belongs to another user and was left as it was.</source>
         <translation>Non cancellato: %1 appartiene a un altro utente ed è stato lasciato com&apos;era.</translation>
     </message>
-
     <message>
         <source>Not erased: %1 belongs to another user, and the sticky bit of its folder lets only its owner remove it; it was left as it was.</source>
         <translation>Non cancellato: %1 appartiene a un altro utente e lo sticky bit della sua cartella consente solo al proprietario di rimuoverlo; è stato lasciato com&apos;era.</translation>

@@ -1566,55 +1566,47 @@ Selected folder can&apos;t be erased.</source>
     <message>
         <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
         <translation>タスクリストが空です: 消去する項目が残っていません。タスクをもう一度スケジュールしてください</translation>
+    </message>
+    <message>
         <source>the user %1</source>
         <translation>ユーザー %1</translation>
     </message>
-
     <message>
         <source>every user</source>
         <translation>すべてのユーザー</translation>
     </message>
-
     <message>
         <source>the group %1</source>
         <translation>グループ %1</translation>
     </message>
-
     <message>
         <source>%1 could not be looked at (%2)</source>
         <translation>%1 を確認できませんでした (%2)</translation>
     </message>
-
     <message>
         <source>the program %1</source>
         <translation>プログラム %1</translation>
     </message>
-
     <message>
         <source>the folder %1</source>
         <translation>フォルダー %1</translation>
     </message>
-
     <message>
         <source>the administrator&apos;s tasks run as root, and %1 can change %2: the task would run as root whatever is put there. Install Vantor File Eraser in a folder only the administrator can change (such as /opt) and schedule the task from there</source>
         <translation>管理者のタスクは root として実行されますが、%1 が %2 を変更できます。そこに置かれたものは何でも root として実行されてしまいます。Vantor File Eraser を管理者だけが変更できるフォルダー (/opt など) にインストールし、そこからタスクをスケジュールしてください</translation>
     </message>
-
     <message>
         <source>files and folders</source>
         <translation>ファイルとフォルダー</translation>
     </message>
-
     <message>
         <source>traces</source>
         <translation>痕跡</translation>
     </message>
-
     <message>
         <source>The scheduled erasure of %1 started Vantor File Eraser from %2, which is not there any more. It now starts it from %3.</source>
         <translation>%1 のスケジュール消去は Vantor File Eraser を %2 から起動していましたが、そこにはもうありません。今後は %3 から起動します。</translation>
     </message>
-
     <message>
         <source>The scheduled erasure of %1 starts Vantor File Eraser from %2, which is not there any more, and could not be moved to %3: %4. Schedule the task again.</source>
         <translation>%1 のスケジュール消去は Vantor File Eraser を %2 から起動しますが、そこにはもうありません。%3 に移すこともできませんでした: %4。タスクをもう一度スケジュールしてください。</translation>
@@ -2711,15 +2703,15 @@ Please write to:
     <message>
         <source>Clearing the freed file entries of %1...</source>
         <translation>%1 の解放されたファイル エントリを消去しています...</translation>
+    </message>
+    <message>
         <source>Not erased: another file is mounted at %1; what it shows lives elsewhere and was left as it was.</source>
         <translation>消去されませんでした: %1 には別のファイルがマウントされています。そこに見える内容は別の場所にあり、そのまま残されました。</translation>
     </message>
-
     <message>
         <source>Not erased: %1 belongs to another user and was left as it was.</source>
         <translation>消去されませんでした: %1 は別のユーザーのものであり、そのまま残されました。</translation>
     </message>
-
     <message>
         <source>Not erased: %1 belongs to another user, and the sticky bit of its folder lets only its owner remove it; it was left as it was.</source>
         <translation>消去されませんでした: %1 は別のユーザーのものであり、フォルダーのスティッキービットにより所有者しか削除できません。そのまま残されました。</translation>
@@ -2856,6 +2848,8 @@ Restart system to allow changes to take effect.</source>
     <message>
         <source>Another erasure is running (a scheduled erasure, or the program started again). Nothing was erased. Wait until it has ended, then erase again.</source>
         <translation>別の消去が実行中です (スケジュールされた消去、またはもう一度起動されたプログラム)。何も消去されていません。終了するまで待ってから、もう一度消去してください。</translation>
+    </message>
+    <message>
         <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
         <translation>Vantor クラウドはこの消去に番号 %1 を割り当てましたが、この番号はこのコンピューター上の以前の消去がすでに使用しています。この消去は %2 として記録され、送信されていません。レポートページからアップロードしてください。</translation>
     </message>
