@@ -1565,7 +1565,7 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
-        <translation>die Aufgabenliste ist leer: nichts, was sie nannte, ist noch zu löschen. Planen Sie die Aufgabe erneut</translation>
+        <translation type="vanished">die Aufgabenliste ist leer: nichts, was sie nannte, ist noch zu löschen. Planen Sie die Aufgabe erneut</translation>
     </message>
     <message>
         <source>the user %1</source>
@@ -2719,6 +2719,10 @@ Bitte schreiben Sie an:
     <message>
         <source>%1 cannot be locked for this erasure</source>
         <translation>%1 kann für diese Löschung nicht gesperrt werden</translation>
+    </message>
+    <message>
+        <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
+        <translation>die Aufgabenliste ist leer: nichts, was sie nannte, ist noch zu löschen. Planen Sie die Aufgabe erneut</translation>
     </message>
 </context>
 <context>

@@ -1565,7 +1565,7 @@ Deze map kan niet worden gewist.</translation>
     </message>
     <message>
         <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
-        <translation>de takenlijst is leeg: er is niets meer te wissen van wat erin stond. Plan de taak opnieuw</translation>
+        <translation type="vanished">de takenlijst is leeg: er is niets meer te wissen van wat erin stond. Plan de taak opnieuw</translation>
     </message>
     <message>
         <source>the user %1</source>
@@ -2719,6 +2719,10 @@ Schrijf naar:
     <message>
         <source>%1 cannot be locked for this erasure</source>
         <translation>%1 kan niet worden vergrendeld voor deze wissing</translation>
+    </message>
+    <message>
+        <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
+        <translation>de takenlijst is leeg: er is niets meer te wissen van wat erin stond. Plan de taak opnieuw</translation>
     </message>
 </context>
 <context>

@@ -1565,7 +1565,7 @@ Selected folder can&apos;t be erased.</translation>
     </message>
     <message>
         <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
-        <translation>the task list is empty: nothing it named is left to erase. Schedule the task again</translation>
+        <translation type="vanished">the task list is empty: nothing it named is left to erase. Schedule the task again</translation>
     </message>
     <message>
         <source>the user %1</source>
@@ -2719,6 +2719,10 @@ Please write to:
     <message>
         <source>the program could not be started from %1</source>
         <translation>the program could not be started from %1</translation>
+    </message>
+    <message>
+        <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
+        <translation>the task list is empty: nothing it named is left to erase. Schedule the task again</translation>
     </message>
 </context>
 <context>

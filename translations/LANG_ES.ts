@@ -1565,7 +1565,7 @@ La carpeta seleccionada no se puede borrar.</translation>
     </message>
     <message>
         <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
-        <translation>la lista de tareas está vacía: no queda nada de lo que nombraba por borrar. Programe la tarea de nuevo</translation>
+        <translation type="vanished">la lista de tareas está vacía: no queda nada de lo que nombraba por borrar. Programe la tarea de nuevo</translation>
     </message>
     <message>
         <source>the user %1</source>
@@ -2719,6 +2719,10 @@ Escriba a:
     <message>
         <source>%1 cannot be locked for this erasure</source>
         <translation>no se puede bloquear %1 para este borrado</translation>
+    </message>
+    <message>
+        <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
+        <translation>la lista de tareas está vacía: no queda nada de lo que nombraba por borrar. Programe la tarea de nuevo</translation>
     </message>
 </context>
 <context>

@@ -1565,7 +1565,7 @@ Ce dossier ne peut pas être effacé.</translation>
     </message>
     <message>
         <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
-        <translation>la liste de tâches est vide&#xa0;: plus rien de ce qu&apos;elle nommait n&apos;est à effacer. Planifiez de nouveau la tâche</translation>
+        <translation type="vanished">la liste de tâches est vide&#xa0;: plus rien de ce qu&apos;elle nommait n&apos;est à effacer. Planifiez de nouveau la tâche</translation>
     </message>
     <message>
         <source>the user %1</source>
@@ -2719,6 +2719,10 @@ Veuillez écrire à&#xa0;:
     <message>
         <source>the program could not be started from %1</source>
         <translation>le programme n&apos;a pas pu être démarré depuis %1</translation>
+    </message>
+    <message>
+        <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
+        <translation>la liste de tâches est vide&#xa0;: plus rien de ce qu&apos;elle nommait n&apos;est à effacer. Planifiez de nouveau la tâche</translation>
     </message>
 </context>
 <context>

@@ -1565,7 +1565,7 @@ La cartella selezionata non può essere cancellata.</translation>
     </message>
     <message>
         <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
-        <translation>l&apos;elenco delle attività è vuoto: non resta nulla di ciò che nominava da cancellare. Pianifica di nuovo l&apos;attività</translation>
+        <translation type="vanished">l&apos;elenco delle attività è vuoto: non resta nulla di ciò che nominava da cancellare. Pianifica di nuovo l&apos;attività</translation>
     </message>
     <message>
         <source>the user %1</source>
@@ -2719,6 +2719,10 @@ Scrivi a:
     <message>
         <source>%1 cannot be locked for this erasure</source>
         <translation>impossibile bloccare %1 per questa cancellazione</translation>
+    </message>
+    <message>
+        <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
+        <translation>l&apos;elenco delle attività è vuoto: non resta nulla di ciò che nominava da cancellare. Pianifica di nuovo l&apos;attività</translation>
     </message>
 </context>
 <context>

@@ -1565,7 +1565,7 @@ Selected folder can&apos;t be erased.</source>
     </message>
     <message>
         <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
-        <translation>タスクリストが空です: 消去する項目が残っていません。タスクをもう一度スケジュールしてください</translation>
+        <translation type="vanished">タスクリストが空です: 消去する項目が残っていません。タスクをもう一度スケジュールしてください</translation>
     </message>
     <message>
         <source>the user %1</source>
@@ -2719,6 +2719,10 @@ Please write to:
     <message>
         <source>%1 cannot be locked for this erasure</source>
         <translation>この消去のために %1 をロックできません</translation>
+    </message>
+    <message>
+        <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
+        <translation>タスクリストが空です: 消去する項目が残っていません。タスクをもう一度スケジュールしてください</translation>
     </message>
 </context>
 <context>

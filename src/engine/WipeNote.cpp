@@ -216,6 +216,9 @@ const char* refusalSource(Refusal reason)
                                              "program took or removed it)");
     case Refusal::ProgramUnstarted:
         return QT_TRANSLATE_NOOP("WipeNote", "the program could not be started from %1");
+    case Refusal::ListEmpty:
+        return QT_TRANSLATE_NOOP("WipeNote", "the task list is empty: nothing it named is left to erase. Schedule the "
+                                             "task again");
     }
     return "";
 }
@@ -224,7 +227,7 @@ const Refusal kRefusals[] = {Refusal::ProtectedFolder,  Refusal::OtherUsersEntry
                              Refusal::ListNotOwn,       Refusal::ListMissing,       Refusal::ListUnreadable,
                              Refusal::ListDamaged,      Refusal::ListTooLarge,      Refusal::NotFullPath,
                              Refusal::RecordsListUnmade, Refusal::RecordsListUnlocked, Refusal::NoRoomForRecords, Refusal::HandOffUnwritten,
-                             Refusal::HandOffGone,      Refusal::ProgramUnstarted};
+                             Refusal::HandOffGone,      Refusal::ProgramUnstarted,  Refusal::ListEmpty};
 
 QString noteText(const APPWIPINGINFO& item, const char* source, bool translated)
 {

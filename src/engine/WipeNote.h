@@ -85,6 +85,7 @@ enum class Refusal {
     HandOffUnwritten,     // the hand-off record %1 cannot be written; %2 the system's reason
     HandOffGone,          // the hand-off record %1 was taken by another start
     ProgramUnstarted,     // the program could not be started from %1
+    ListEmpty,            // the task list names nothing left to erase
 };
 // The reason in English, with its values, as a record keeps it.
 QString refusalText(Refusal reason, const QStringList& values = {});

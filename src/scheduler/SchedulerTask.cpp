@@ -436,9 +436,7 @@ QStringList readList(const QString& path, QString* problem)
     } else if (entries.isEmpty()) {
         // A task is saved with what it erases: a list of nothing (an empty
         // file among them) was emptied since, and runs nothing.
-        say(QCoreApplication::translate("SchedulerTask",
-                                        "the task list is empty: nothing it named is left to erase. Schedule the "
-                                        "task again"));
+        say(refusalText(Refusal::ListEmpty));
     }
     if (reading != SchedulerList::Reading::Read)
         entries.clear();
