@@ -38,6 +38,10 @@ QList<Message> readCatalogue(const QString& path, bool* ok)
                 current.context = context;
                 skip = false;
             } else if (xml.name() == QLatin1String("source")) {
+                // Two texts run together in one entry (a merge gone wrong)
+                // leave one of them without its translation in the program.
+                if (!current.source.isNull())
+                    xml.raiseError(QStringLiteral("two sources in one message: ") + current.source);
                 current.source = xml.readElementText();
             } else if (xml.name() == QLatin1String("translation")) {
                 const QStringRef type = xml.attributes().value(QLatin1String("type"));
