@@ -83,7 +83,7 @@ Die Adresse lautet:
     <name>CheckUpdate</name>
     <message>
         <source>Checking for update...</source>
-        <translation>Suche nach Aktualisierungen...</translation>
+        <translation>Suche nach Updates...</translation>
     </message>
     <message>
         <source>The update could not be prepared: %1.</source>
@@ -124,11 +124,11 @@ Die Adresse lautet:
     <name>DownloadUpdate</name>
     <message>
         <source>Update successfully installed</source>
-        <translation>Aktualisierung erfolgreich installiert</translation>
+        <translation>Update erfolgreich installiert</translation>
     </message>
     <message>
         <source>Update of Vantor File Eraser downloaded and installed successfully.</source>
-        <translation>Die Aktualisierung von Vantor File Eraser wurde erfolgreich heruntergeladen und installiert.</translation>
+        <translation>Das Update von Vantor File Eraser wurde erfolgreich heruntergeladen und installiert.</translation>
     </message>
     <message>
         <source>Click on OK and restart Vantor File Eraser to run updated Vantor File Eraser.</source>
@@ -309,6 +309,10 @@ Die Adresse lautet:
         <source>Mount points left untouched: %1</source>
         <translation>Unberührt gelassene Einhängepunkte: %1</translation>
     </message>
+    <message>
+        <source>Entries of other users left untouched: %1</source>
+        <translation>Unverändert gelassene Einträge anderer Benutzer: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileFolder</name>
@@ -416,6 +420,12 @@ Die Adresse lautet:
         <source>These items were not added, because their names cannot be read exactly:
 %1</source>
         <translation>Diese Elemente wurden nicht hinzugefügt, weil ihre Namen nicht genau gelesen werden können:
+%1</translation>
+    </message>
+    <message>
+        <source>These items were not added: a name dropped as text cannot hold a line break. Drop the files themselves, or add them with Add Items:
+%1</source>
+        <translation>Diese Elemente wurden nicht hinzugefügt: Ein als Text abgelegter Name kann keinen Zeilenumbruch enthalten. Legen Sie die Dateien selbst ab oder fügen Sie sie mit „Hinzufügen“ hinzu:
 %1</translation>
     </message>
 </context>
@@ -765,11 +775,11 @@ Das Dokument liegt hier:
     </message>
     <message>
         <source>The update could not be downloaded. Vantor File Eraser was not changed.</source>
-        <translation>Die Aktualisierung konnte nicht heruntergeladen werden. Vantor File Eraser wurde nicht verändert.</translation>
+        <translation>Das Update konnte nicht heruntergeladen werden. Vantor File Eraser wurde nicht verändert.</translation>
     </message>
     <message>
         <source>Installing the update</source>
-        <translation>Aktualisierung wird installiert</translation>
+        <translation>Update wird installiert</translation>
     </message>
     <message>
         <source>The downloaded update is damaged or not valid. Vantor File Eraser was not changed.</source>
@@ -781,11 +791,11 @@ Das Dokument liegt hier:
     </message>
     <message>
         <source>Update failed</source>
-        <translation>Aktualisierung fehlgeschlagen</translation>
+        <translation>Update fehlgeschlagen</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Aktualisierung</translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>Vantor File Eraser was not changed.</source>
@@ -834,7 +844,7 @@ Das Dokument liegt hier:
     </message>
     <message>
         <source>Update</source>
-        <translation>Aktualisierung</translation>
+        <translation>Update</translation>
     </message>
 </context>
 <context>
@@ -1275,6 +1285,10 @@ Das Dokument liegt hier:
         <source>Process Mode :</source>
         <translation>Prozessmodus :</translation>
     </message>
+    <message>
+        <source>Saving report %1 of %2: %3 of %4 rows</source>
+        <translation>Bericht %1 von %2 wird gespeichert: %3 von %4 Zeilen</translation>
+    </message>
 </context>
 <context>
     <name>RestartDialog</name>
@@ -1390,7 +1404,7 @@ Das Dokument liegt hier:
     </message>
     <message>
         <source>Erase Files &amp;&amp; Folders</source>
-        <translation>Dateien &amp;&amp; Ordner löschen</translation>
+        <translation>Dateien und Ordner löschen</translation>
     </message>
     <message>
         <source>Daily</source>
@@ -1499,19 +1513,19 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
     <name>SchedulerTask</name>
     <message>
         <source>it is a protected folder or lies in one</source>
-        <translation>es ist ein geschützter Ordner oder liegt in einem</translation>
+        <translation type="vanished">es ist ein geschützter Ordner oder liegt in einem</translation>
     </message>
     <message>
         <source>it belongs to another user</source>
-        <translation>es gehört einem anderen Benutzer</translation>
+        <translation type="vanished">es gehört einem anderen Benutzer</translation>
     </message>
     <message>
         <source>it lies in a folder another user may change</source>
-        <translation>es liegt in einem Ordner, den ein anderer Benutzer ändern darf</translation>
+        <translation type="vanished">es liegt in einem Ordner, den ein anderer Benutzer ändern darf</translation>
     </message>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
-        <translation>die Aufgabenliste gehört nicht dem Benutzer oder andere dürfen sie ändern</translation>
+        <translation type="vanished">die Aufgabenliste gehört nicht dem Benutzer oder andere dürfen sie ändern</translation>
     </message>
     <message>
         <source>%1 could not be written (%2)</source>
@@ -1523,11 +1537,11 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>the task list could not be read (%1)</source>
-        <translation>die Aufgabenliste konnte nicht gelesen werden (%1)</translation>
+        <translation type="vanished">die Aufgabenliste konnte nicht gelesen werden (%1)</translation>
     </message>
     <message>
         <source>the task list could not be read: it is damaged or is not a task list</source>
-        <translation>die Aufgabenliste konnte nicht gelesen werden: sie ist beschädigt oder keine Aufgabenliste</translation>
+        <translation type="vanished">die Aufgabenliste konnte nicht gelesen werden: sie ist beschädigt oder keine Aufgabenliste</translation>
     </message>
     <message>
         <source>the task list would be larger than %1 MB, the most a task list can hold. Choose fewer items, or folders that hold them</source>
@@ -1539,15 +1553,19 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>the task list is missing: it was removed or moved after the task was scheduled. Schedule the task again</source>
-        <translation>die Aufgabenliste fehlt: sie wurde entfernt oder verschoben, nachdem die Aufgabe geplant wurde. Planen Sie die Aufgabe erneut</translation>
+        <translation type="vanished">die Aufgabenliste fehlt: sie wurde entfernt oder verschoben, nachdem die Aufgabe geplant wurde. Planen Sie die Aufgabe erneut</translation>
     </message>
     <message>
         <source>the task list is larger than %1 MB, the most a task list can hold. Schedule the task again with fewer items</source>
-        <translation>die Aufgabenliste ist größer als %1 MB, mehr als eine Aufgabenliste aufnehmen kann. Planen Sie die Aufgabe erneut mit weniger Elementen</translation>
+        <translation type="vanished">die Aufgabenliste ist größer als %1 MB, mehr als eine Aufgabenliste aufnehmen kann. Planen Sie die Aufgabe erneut mit weniger Elementen</translation>
     </message>
     <message>
         <source>this entry is not a full path</source>
-        <translation>dieser Eintrag ist kein vollständiger Pfad</translation>
+        <translation type="vanished">dieser Eintrag ist kein vollständiger Pfad</translation>
+    </message>
+    <message>
+        <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
+        <translation type="vanished">die Aufgabenliste ist leer: nichts, was sie nannte, ist noch zu löschen. Planen Sie die Aufgabe erneut</translation>
     </message>
     <message>
         <source>the user %1</source>
@@ -1803,7 +1821,7 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Aktualisierung</translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1841,7 +1859,7 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>the hand-off record %1 could not be written (%2)</source>
-        <translation>der Übergabeeintrag %1 konnte nicht geschrieben werden (%2)</translation>
+        <translation type="vanished">der Übergabeeintrag %1 konnte nicht geschrieben werden (%2)</translation>
     </message>
     <message>
         <source>Scheduled erasure not run: %1</source>
@@ -1849,11 +1867,11 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>the program could not be started from %1</source>
-        <translation>das Programm konnte nicht aus %1 gestartet werden</translation>
+        <translation type="vanished">das Programm konnte nicht aus %1 gestartet werden</translation>
     </message>
     <message>
         <source>the hand-off record %1 was not there to be taken (another start of the program took or removed it)</source>
-        <translation>der Übergabeeintrag %1 war nicht mehr vorhanden (ein anderer Start des Programms hat ihn übernommen oder entfernt)</translation>
+        <translation type="vanished">der Übergabeeintrag %1 war nicht mehr vorhanden (ein anderer Start des Programms hat ihn übernommen oder entfernt)</translation>
     </message>
     <message>
         <source>The data folder %1 cannot be used: the folder %2 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
@@ -1915,7 +1933,7 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>          Erase Files &amp;&amp; Folders</source>
-        <translation>          Dateien &amp;&amp; Ordner löschen</translation>
+        <translation>          Dateien und Ordner löschen</translation>
     </message>
     <message>
         <source>          Erase Free Space</source>
@@ -2093,7 +2111,7 @@ Bitte schreiben Sie an:
     </message>
     <message>
         <source>Records of an erasure are still being sent to Vantor cloud. Wait until they are sent, or exit now and send them later with Upload on the Reports page?</source>
-        <translation>Datensätze einer Löschung werden noch an die Vantor Cloud gesendet. Warten, bis sie gesendet sind, oder jetzt beenden und sie später mit „Hochladen“ auf der Berichtsseite senden?</translation>
+        <translation>Protokolle einer Löschung werden noch an die Vantor Cloud gesendet. Warten, bis sie gesendet sind, oder jetzt beenden und sie später mit „Hochladen“ auf der Berichtsseite senden?</translation>
     </message>
     <message>
         <source>Wait</source>
@@ -2129,6 +2147,21 @@ Bitte schreiben Sie an:
     <message>
         <source>Status</source>
         <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>UnendedRuns</name>
+    <message>
+        <source>Vantor File Eraser ended before an erasure was finished.</source>
+        <translation>Vantor File Eraser wurde beendet, bevor ein Löschvorgang abgeschlossen war.</translation>
+    </message>
+    <message>
+        <source>Erasure %1, started %2: %3 items erased, %4 left partly overwritten (erase them again), %5 not reached.</source>
+        <translation>Löschvorgang %1, gestartet %2: %3 Elemente gelöscht, %4 teilweise überschrieben zurückgelassen (erneut löschen), %5 nicht erreicht.</translation>
+    </message>
+    <message>
+        <source>The Reports page lists every item of the erasure with its status.</source>
+        <translation>Die Seite „Berichte“ führt jedes Element des Löschvorgangs mit seinem Status auf.</translation>
     </message>
 </context>
 <context>
@@ -2189,7 +2222,7 @@ Bitte schreiben Sie an:
     <name>UpdateNotice</name>
     <message>
         <source>Update</source>
-        <translation>Aktualisierung</translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>Application has all latest updates.</source>
@@ -2197,7 +2230,7 @@ Bitte schreiben Sie an:
     </message>
     <message>
         <source>Could not check for updates. Please check your internet connection and try again later.</source>
-        <translation type="vanished">Es konnte nicht nach Aktualisierungen gesucht werden. Bitte prüfen Sie Ihre Internetverbindung und versuchen Sie es später erneut.</translation>
+        <translation type="vanished">Es konnte nicht nach Updates gesucht werden. Bitte prüfen Sie Ihre Internetverbindung und versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>Updates cannot be checked: no update address is set up for this installation.</source>
@@ -2205,7 +2238,7 @@ Bitte schreiben Sie an:
     </message>
     <message>
         <source>Could not check for updates.</source>
-        <translation>Es konnte nicht nach Aktualisierungen gesucht werden.</translation>
+        <translation>Es konnte nicht nach Updates gesucht werden.</translation>
     </message>
 </context>
 <context>
@@ -2218,7 +2251,7 @@ Bitte schreiben Sie an:
     </message>
     <message>
         <source>Update: Vantor File Eraser </source>
-        <translation>Aktualisierung: Vantor File Eraser </translation>
+        <translation>Update für Vantor File Eraser </translation>
     </message>
     <message>
         <source>New version details:&lt;br&gt;</source>
@@ -2226,7 +2259,7 @@ Bitte schreiben Sie an:
     </message>
     <message>
         <source>Update</source>
-        <translation>Aktualisierung</translation>
+        <translation>Update</translation>
     </message>
 </context>
 <context>
@@ -2245,15 +2278,15 @@ Bitte schreiben Sie an:
     </message>
     <message>
         <source>Update </source>
-        <translation>Aktualisierung </translation>
+        <translation>Update </translation>
     </message>
     <message>
         <source>Check for Updates </source>
-        <translation>Nach Aktualisierungen suchen </translation>
+        <translation>Nach Updates suchen </translation>
     </message>
     <message>
         <source>Click on &apos;Check for Updates&apos; below to check for new updates for </source>
-        <translation>Klicken Sie unten auf „Nach Aktualisierungen suchen“, um nach neuen Aktualisierungen für </translation>
+        <translation>Klicken Sie unten auf „Nach Updates suchen“, um nach neuen Updates für </translation>
     </message>
     <message>
         <source>Vantor File Eraser. An active internet connection is required.</source>
@@ -2269,7 +2302,7 @@ Bitte schreiben Sie an:
     </message>
     <message>
         <source>Update</source>
-        <translation>Aktualisierung</translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>Your Application has all latest updates</source>
@@ -2314,7 +2347,7 @@ Bitte schreiben Sie an:
     </message>
     <message>
         <source>Files &amp; Folders</source>
-        <translation>Dateien &amp; Ordner</translation>
+        <translation>Dateien und Ordner</translation>
     </message>
     <message>
         <source>Erase files and folders that are sensitive but no more needed.</source>
@@ -2593,7 +2626,103 @@ Bitte schreiben Sie an:
     </message>
     <message>
         <source>Names of the files and folders erased on %1 may still be readable in its log, which an erasure of its unused space clears, and in the listings its small folders keep inside their inodes, which no erasure of this program reaches.</source>
-        <translation>Namen der auf %1 gelöschten Dateien und Ordner können noch lesbar sein: in seinem Protokoll, das eine Löschung seines freien Speichers leert, und in den Listen, die seine kleinen Ordner in ihren Inodes führen und die keine Löschung dieses Programms erreicht.</translation>
+        <translation>Namen der auf %1 gelöschten Dateien und Ordner können noch lesbar sein: in seinem Journal, das eine Löschung seines freien Speichers leert, und in den Listen, die seine kleinen Ordner in ihren Inodes führen und die keine Löschung dieses Programms erreicht.</translation>
+    </message>
+    <message>
+        <source>it is a protected folder or lies in one</source>
+        <translation>es ist ein geschützter Ordner oder liegt in einem</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>es gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>it lies in a folder another user may change</source>
+        <translation>es liegt in einem Ordner, den ein anderer Benutzer ändern darf</translation>
+    </message>
+    <message>
+        <source>the task list is not the user&apos;s own or others may change it</source>
+        <translation>die Aufgabenliste gehört nicht dem Benutzer oder andere dürfen sie ändern</translation>
+    </message>
+    <message>
+        <source>the task list is missing: it was removed or moved after the task was scheduled. Schedule the task again</source>
+        <translation>die Aufgabenliste fehlt: sie wurde entfernt oder verschoben, nachdem die Aufgabe geplant wurde. Planen Sie die Aufgabe erneut</translation>
+    </message>
+    <message>
+        <source>the task list could not be read (%1)</source>
+        <translation>die Aufgabenliste konnte nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>the task list could not be read: it is damaged or is not a task list</source>
+        <translation>die Aufgabenliste konnte nicht gelesen werden: sie ist beschädigt oder keine Aufgabenliste</translation>
+    </message>
+    <message>
+        <source>the task list is larger than %1 MB, the most a task list can hold. Schedule the task again with fewer items</source>
+        <translation>die Aufgabenliste ist größer als %1 MB, mehr als eine Aufgabenliste aufnehmen kann. Planen Sie die Aufgabe erneut mit weniger Elementen</translation>
+    </message>
+    <message>
+        <source>this entry is not a full path</source>
+        <translation>dieser Eintrag ist kein vollständiger Pfad</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made: %2</source>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>there is no room for the records of this erasure in %1 (%2 bytes are needed: %3)</source>
+        <translation>in %1 ist kein Platz für die Protokolle dieser Löschung (%2 Byte werden benötigt: %3)</translation>
+    </message>
+    <message>
+        <source>the hand-off record %1 could not be written (%2)</source>
+        <translation>der Übergabeeintrag %1 konnte nicht geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>the hand-off record %1 was not there to be taken (another start of the program took or removed it)</source>
+        <translation>der Übergabeeintrag %1 war nicht mehr vorhanden (ein anderer Start des Programms hat ihn übernommen oder entfernt)</translation>
+    </message>
+    <message>
+        <source>the program could not be started from %1</source>
+        <translation>das Programm konnte nicht aus %1 gestartet werden</translation>
+    </message>
+    <message>
+        <source>Not erased: the program ended before it reached this item.</source>
+        <translation>Nicht gelöscht: Das Programm wurde beendet, bevor es dieses Element erreichte.</translation>
+    </message>
+    <message>
+        <source>The program ended while erasing it, and at the next start %1 was not there, so it could not be checked: it may be partly overwritten.</source>
+        <translation>Das Programm wurde beendet, während es dieses Element löschte, und beim nächsten Start war %1 nicht vorhanden, daher konnte es nicht geprüft werden: Es ist möglicherweise teilweise überschrieben.</translation>
+    </message>
+    <message>
+        <source>Not erased: it was found during the erasure, and the data folder had no room to record it before it would be touched.</source>
+        <translation>Nicht gelöscht: Es wurde während des Löschvorgangs gefunden, und im Datenordner war kein Platz, um es vor der Bearbeitung in die Protokolle aufzunehmen.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to write the erasure to disk...</source>
+        <translation>Warten, bis %1 das Löschen auf den Datenträger geschrieben hat...</translation>
+    </message>
+    <message>
+        <source>Clearing the freed file entries of %1...</source>
+        <translation>Die freigegebenen Dateieinträge von %1 werden geleert...</translation>
+    </message>
+    <message>
+        <source>Not erased: another file is mounted at %1; what it shows lives elsewhere and was left as it was.</source>
+        <translation>Nicht gelöscht: An %1 ist eine andere Datei eingehängt; was dort zu sehen ist, liegt an anderer Stelle und wurde unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 belongs to another user and was left as it was.</source>
+        <translation>Nicht gelöscht: %1 gehört einem anderen Benutzer und wurde unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 belongs to another user, and the sticky bit of its folder lets only its owner remove it; it was left as it was.</source>
+        <translation>Nicht gelöscht: %1 gehört einem anderen Benutzer, und das Sticky-Bit seines Ordners erlaubt nur dem Eigentümer, es zu entfernen; es wurde unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked for this erasure</source>
+        <translation>%1 kann für diese Löschung nicht gesperrt werden</translation>
+    </message>
+    <message>
+        <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
+        <translation>die Aufgabenliste ist leer: nichts, was sie nannte, ist noch zu löschen. Planen Sie die Aufgabe erneut</translation>
     </message>
     <message>
         <source>Not erased: %1: %2. It was left in place, partly overwritten. Erase it again.</source>
@@ -2802,7 +2931,19 @@ Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
     </message>
     <message>
         <source>Not every record of erasure run %1 reached Vantor cloud. Upload it from the Reports page to send the rest.</source>
-        <translation>Nicht alle Datensätze des Löschvorgangs %1 haben die Vantor Cloud erreicht. Laden Sie ihn auf der Berichtsseite hoch, um den Rest zu senden.</translation>
+        <translation>Nicht alle Protokolle des Löschvorgangs %1 haben die Vantor Cloud erreicht. Laden Sie ihn auf der Berichtsseite hoch, um den Rest zu senden.</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Another erasure is running (a scheduled erasure, or the program started again). Nothing was erased. Wait until it has ended, then erase again.</source>
+        <translation>Eine andere Löschung läuft (eine geplante Löschung oder das erneut gestartete Programm). Es wurde nichts gelöscht. Warten Sie, bis sie beendet ist, und löschen Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
+        <translation>Die Vantor Cloud hat dieser Löschung die Nummer %1 gegeben, die eine frühere Löschung auf diesem Computer bereits hat. Die Löschung ist als %2 gespeichert und wurde nicht gesendet; laden Sie sie auf der Berichtsseite hoch.</translation>
     </message>
 </context>
 <context>
@@ -3009,7 +3150,7 @@ Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
     </message>
     <message>
         <source>File &amp; Folders</source>
-        <translation>Dateien &amp; Ordner</translation>
+        <translation>Dateien und Ordner</translation>
     </message>
     <message>
         <source>Schedule Erasure</source>
@@ -3166,6 +3307,30 @@ Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
     <message>
         <source>Not fully sent to Vantor cloud: click to upload it.</source>
         <translation>Nicht vollständig an die Vantor Cloud gesendet: zum Hochladen klicken.</translation>
+    </message>
+    <message>
+        <source>The records of this erasure are still being sent to Vantor cloud. Upload it once they are sent, if the list then offers it.</source>
+        <translation>Die Protokolle dieser Löschung werden noch an die Vantor Cloud gesendet. Laden Sie sie hoch, sobald sie gesendet sind, falls die Liste es dann anbietet.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not accept it (HTTP status %1).</source>
+        <translation>Der Löschbericht konnte nicht synchronisiert werden: Die Vantor Cloud hat ihn nicht angenommen (HTTP-Status %1).</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not accept it. It answered: %1</source>
+        <translation>Der Löschbericht konnte nicht synchronisiert werden: Die Vantor Cloud hat ihn nicht angenommen. Ihre Antwort: %1</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not answer. Try again later.</source>
+        <translation>Der Löschbericht konnte nicht synchronisiert werden: Die Vantor Cloud hat nicht geantwortet. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud could not be reached. Check the internet connection and try again.</source>
+        <translation>Der Löschbericht konnte nicht synchronisiert werden: Die Vantor Cloud war nicht erreichbar. Prüfen Sie die Internetverbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Records sent before without an answer were not sent again, so that none reaches Vantor cloud twice: %1.</source>
+        <translation>Bereits ohne Antwort gesendete Protokolle wurden nicht erneut gesendet, damit keines die Vantor Cloud zweimal erreicht: %1.</translation>
     </message>
 </context>
 <context>

@@ -106,7 +106,7 @@ Het adres is:
     </message>
     <message>
         <source>The records database %1 could not be read: %2. It was kept unchanged as %3, and a new records database was made. The records of erasures that had been kept aside meanwhile were written into the new one. Records stored only in the old file are not shown; they may still be read from it with SQLite&apos;s own tools.</source>
-        <translation>De registratiedatabase %1 kon niet worden gelezen: %2. Ze is ongewijzigd bewaard als %3 en er is een nieuwe registratiedatabase gemaakt. De registraties van wisacties die intussen apart waren bewaard, zijn in de nieuwe geschreven. Registraties die alleen in het oude bestand staan, worden niet getoond; ze kunnen er nog met de hulpmiddelen van SQLite uit worden gelezen.</translation>
+        <translation>De registratiedatabase %1 kon niet worden gelezen: %2. Ze is ongewijzigd bewaard als %3 en er is een nieuwe registratiedatabase gemaakt. De registraties van wissingen die intussen apart waren bewaard, zijn in de nieuwe geschreven. Registraties die alleen in het oude bestand staan, worden niet getoond; ze kunnen er nog met de hulpmiddelen van SQLite uit worden gelezen.</translation>
     </message>
 </context>
 <context>
@@ -309,6 +309,10 @@ Het adres is:
         <source>Mount points left untouched: %1</source>
         <translation>Ongemoeid gelaten koppelpunten: %1</translation>
     </message>
+    <message>
+        <source>Entries of other users left untouched: %1</source>
+        <translation>Onaangeroerde items van andere gebruikers: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileFolder</name>
@@ -416,6 +420,12 @@ Het adres is:
         <source>These items were not added, because their names cannot be read exactly:
 %1</source>
         <translation>Deze items zijn niet toegevoegd, omdat hun namen niet exact gelezen kunnen worden:
+%1</translation>
+    </message>
+    <message>
+        <source>These items were not added: a name dropped as text cannot hold a line break. Drop the files themselves, or add them with Add Items:
+%1</source>
+        <translation>Deze items zijn niet toegevoegd: een als tekst neergezette naam kan geen regeleinde bevatten. Zet de bestanden zelf neer of voeg ze toe met Toevoegen:
 %1</translation>
     </message>
 </context>
@@ -891,11 +901,11 @@ Het document staat hier:
     <name>RecordsJournal</name>
     <message>
         <source>The records database could not be written, and the records of this erasure could not be kept elsewhere either. No complete record of this erasure was stored.</source>
-        <translation>De registratiedatabase kon niet worden beschreven, en de registraties van deze wisactie konden ook nergens anders worden bewaard. Er is geen volledige registratie van deze wisactie opgeslagen.</translation>
+        <translation>De registratiedatabase kon niet worden beschreven, en de registraties van deze wissing konden ook nergens anders worden bewaard. Er is geen volledige registratie van deze wissing opgeslagen.</translation>
     </message>
     <message>
         <source>The records database could not be written. The records of this erasure were kept in &quot;%1&quot; and are written to the database at the next start.</source>
-        <translation>De registratiedatabase kon niet worden beschreven. De registraties van deze wisactie zijn bewaard in &quot;%1&quot; en worden bij de volgende start naar de database geschreven.</translation>
+        <translation>De registratiedatabase kon niet worden beschreven. De registraties van deze wissing zijn bewaard in &quot;%1&quot; en worden bij de volgende start naar de database geschreven.</translation>
     </message>
 </context>
 <context>
@@ -1275,6 +1285,10 @@ Het document staat hier:
         <source>Process Mode :</source>
         <translation>Procesmodus :</translation>
     </message>
+    <message>
+        <source>Saving report %1 of %2: %3 of %4 rows</source>
+        <translation>Rapport %1 van %2 wordt opgeslagen: %3 van %4 regels</translation>
+    </message>
 </context>
 <context>
     <name>RestartDialog</name>
@@ -1390,7 +1404,7 @@ Het document staat hier:
     </message>
     <message>
         <source>Erase Files &amp;&amp; Folders</source>
-        <translation>Bestanden &amp;&amp; mappen wissen</translation>
+        <translation>Bestanden en mappen wissen</translation>
     </message>
     <message>
         <source>Daily</source>
@@ -1492,26 +1506,26 @@ Deze map kan niet worden gewist.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The task runs from your account&apos;s own schedule at the chosen time, as you. It needs no password: none is asked for or saved.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;De taak wordt op het gekozen tijdstip uitgevoerd vanuit de eigen planning van uw account, als u. Er is geen wachtwoord nodig: er wordt er geen gevraagd of opgeslagen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;De taak wordt op het gekozen tijdstip uitgevoerd vanuit de eigen planning van uw account, onder uw account. Er is geen wachtwoord nodig: er wordt er geen gevraagd of opgeslagen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>SchedulerTask</name>
     <message>
         <source>it is a protected folder or lies in one</source>
-        <translation>het is een beschermde map of ligt in een beschermde map</translation>
+        <translation type="vanished">het is een beschermde map of ligt in een beschermde map</translation>
     </message>
     <message>
         <source>it belongs to another user</source>
-        <translation>het behoort toe aan een andere gebruiker</translation>
+        <translation type="vanished">het behoort toe aan een andere gebruiker</translation>
     </message>
     <message>
         <source>it lies in a folder another user may change</source>
-        <translation>het ligt in een map die een andere gebruiker mag wijzigen</translation>
+        <translation type="vanished">het ligt in een map die een andere gebruiker mag wijzigen</translation>
     </message>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
-        <translation>de takenlijst is niet van de gebruiker zelf of anderen mogen haar wijzigen</translation>
+        <translation type="vanished">de takenlijst is niet van de gebruiker zelf of anderen mogen haar wijzigen</translation>
     </message>
     <message>
         <source>%1 could not be written (%2)</source>
@@ -1523,11 +1537,11 @@ Deze map kan niet worden gewist.</translation>
     </message>
     <message>
         <source>the task list could not be read (%1)</source>
-        <translation>de takenlijst kon niet worden gelezen (%1)</translation>
+        <translation type="vanished">de takenlijst kon niet worden gelezen (%1)</translation>
     </message>
     <message>
         <source>the task list could not be read: it is damaged or is not a task list</source>
-        <translation>de takenlijst kon niet worden gelezen: ze is beschadigd of is geen takenlijst</translation>
+        <translation type="vanished">de takenlijst kon niet worden gelezen: ze is beschadigd of is geen takenlijst</translation>
     </message>
     <message>
         <source>the task list would be larger than %1 MB, the most a task list can hold. Choose fewer items, or folders that hold them</source>
@@ -1539,15 +1553,19 @@ Deze map kan niet worden gewist.</translation>
     </message>
     <message>
         <source>the task list is missing: it was removed or moved after the task was scheduled. Schedule the task again</source>
-        <translation>de takenlijst ontbreekt: deze is verwijderd of verplaatst nadat de taak werd gepland. Plan de taak opnieuw</translation>
+        <translation type="vanished">de takenlijst ontbreekt: deze is verwijderd of verplaatst nadat de taak werd gepland. Plan de taak opnieuw</translation>
     </message>
     <message>
         <source>the task list is larger than %1 MB, the most a task list can hold. Schedule the task again with fewer items</source>
-        <translation>de takenlijst is groter dan %1 MB, het maximum dat een takenlijst kan bevatten. Plan de taak opnieuw met minder items</translation>
+        <translation type="vanished">de takenlijst is groter dan %1 MB, het maximum dat een takenlijst kan bevatten. Plan de taak opnieuw met minder items</translation>
     </message>
     <message>
         <source>this entry is not a full path</source>
-        <translation>dit item is geen volledig pad</translation>
+        <translation type="vanished">dit item is geen volledig pad</translation>
+    </message>
+    <message>
+        <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
+        <translation type="vanished">de takenlijst is leeg: er is niets meer te wissen van wat erin stond. Plan de taak opnieuw</translation>
     </message>
     <message>
         <source>the user %1</source>
@@ -1841,7 +1859,7 @@ Deze map kan niet worden gewist.</translation>
     </message>
     <message>
         <source>the hand-off record %1 could not be written (%2)</source>
-        <translation>het overdrachtsrecord %1 kon niet worden geschreven (%2)</translation>
+        <translation type="vanished">het overdrachtsrecord %1 kon niet worden geschreven (%2)</translation>
     </message>
     <message>
         <source>Scheduled erasure not run: %1</source>
@@ -1849,11 +1867,11 @@ Deze map kan niet worden gewist.</translation>
     </message>
     <message>
         <source>the program could not be started from %1</source>
-        <translation>het programma kon niet worden gestart vanuit %1</translation>
+        <translation type="vanished">het programma kon niet worden gestart vanuit %1</translation>
     </message>
     <message>
         <source>the hand-off record %1 was not there to be taken (another start of the program took or removed it)</source>
-        <translation>het overdrachtsrecord %1 was er niet meer (een andere start van het programma heeft het genomen of verwijderd)</translation>
+        <translation type="vanished">het overdrachtsrecord %1 was er niet meer (een andere start van het programma heeft het genomen of verwijderd)</translation>
     </message>
     <message>
         <source>The data folder %1 cannot be used: the folder %2 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
@@ -1915,7 +1933,7 @@ Deze map kan niet worden gewist.</translation>
     </message>
     <message>
         <source>          Erase Files &amp;&amp; Folders</source>
-        <translation>          Bestanden &amp;&amp; mappen wissen</translation>
+        <translation>          Bestanden en mappen wissen</translation>
     </message>
     <message>
         <source>          Erase Free Space</source>
@@ -2069,7 +2087,7 @@ Wacht tot het klaar is, of stop het, voordat u teruggaat naar het startscherm.</
         <source>An erasure is running.
 Please wait until it ends, or stop it, before you start another erasure.</source>
         <translation>Er wordt gewist.
-Wacht tot het klaar is, of stop het, voordat u een nieuwe wisbewerking start.</translation>
+Wacht tot het klaar is, of stop het, voordat u een nieuwe wissing start.</translation>
     </message>
     <message>
         <source>No mail program could be opened.
@@ -2093,7 +2111,7 @@ Schrijf naar:
     </message>
     <message>
         <source>Records of an erasure are still being sent to Vantor cloud. Wait until they are sent, or exit now and send them later with Upload on the Reports page?</source>
-        <translation>Gegevens van een wisbewerking worden nog naar de Vantor-cloud verzonden. Wachten tot ze verzonden zijn, of nu afsluiten en ze later verzenden met Uploaden op de pagina Rapporten?</translation>
+        <translation>Registraties van een wissing worden nog naar de Vantor-cloud verzonden. Wachten tot ze verzonden zijn, of nu afsluiten en ze later verzenden met Uploaden op de pagina Rapporten?</translation>
     </message>
     <message>
         <source>Wait</source>
@@ -2129,6 +2147,21 @@ Schrijf naar:
     <message>
         <source>Status</source>
         <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>UnendedRuns</name>
+    <message>
+        <source>Vantor File Eraser ended before an erasure was finished.</source>
+        <translation>Vantor File Eraser stopte voordat een wissing klaar was.</translation>
+    </message>
+    <message>
+        <source>Erasure %1, started %2: %3 items erased, %4 left partly overwritten (erase them again), %5 not reached.</source>
+        <translation>Wissing %1, gestart %2: %3 items gewist, %4 gedeeltelijk overschreven achtergelaten (wis ze opnieuw), %5 niet bereikt.</translation>
+    </message>
+    <message>
+        <source>The Reports page lists every item of the erasure with its status.</source>
+        <translation>De pagina Rapporten toont elk item van de wissing met zijn status.</translation>
     </message>
 </context>
 <context>
@@ -2589,11 +2622,107 @@ Schrijf naar:
     </message>
     <message>
         <source>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, in the freed inode or blocks it keeps for itself, which no erasure of this program reaches.</source>
-        <translation>Overschreven, maar het bestandssysteem van %1 kan de uitgebreide attributen van het bestand (zoals het adres waarvan het is gedownload) bewaren waar ze lagen, in de vrijgegeven inode of in blokken die het voor zichzelf houdt, die geen enkele wisbewerking van dit programma bereikt.</translation>
+        <translation>Overschreven, maar het bestandssysteem van %1 kan de uitgebreide attributen van het bestand (zoals het adres waarvan het is gedownload) bewaren waar ze lagen, in de vrijgegeven inode of in blokken die het voor zichzelf houdt, die geen enkele wissing van dit programma bereikt.</translation>
     </message>
     <message>
         <source>Names of the files and folders erased on %1 may still be readable in its log, which an erasure of its unused space clears, and in the listings its small folders keep inside their inodes, which no erasure of this program reaches.</source>
-        <translation>Namen van de bestanden en mappen die op %1 gewist zijn, kunnen nog leesbaar zijn in het logboek, dat het wissen van de vrije ruimte leegmaakt, en in de lijsten die kleine mappen in hun eigen inode bewaren, die geen enkele wisbewerking van dit programma bereikt.</translation>
+        <translation>Namen van de bestanden en mappen die op %1 gewist zijn, kunnen nog leesbaar zijn in het journaal, dat het wissen van de vrije ruimte leegmaakt, en in de lijsten die kleine mappen in hun eigen inode bewaren, die geen enkele wissing van dit programma bereikt.</translation>
+    </message>
+    <message>
+        <source>it is a protected folder or lies in one</source>
+        <translation>het is een beschermde map of ligt in een beschermde map</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>het behoort toe aan een andere gebruiker</translation>
+    </message>
+    <message>
+        <source>it lies in a folder another user may change</source>
+        <translation>het ligt in een map die een andere gebruiker mag wijzigen</translation>
+    </message>
+    <message>
+        <source>the task list is not the user&apos;s own or others may change it</source>
+        <translation>de takenlijst is niet van de gebruiker zelf of anderen mogen haar wijzigen</translation>
+    </message>
+    <message>
+        <source>the task list is missing: it was removed or moved after the task was scheduled. Schedule the task again</source>
+        <translation>de takenlijst ontbreekt: deze is verwijderd of verplaatst nadat de taak werd gepland. Plan de taak opnieuw</translation>
+    </message>
+    <message>
+        <source>the task list could not be read (%1)</source>
+        <translation>de takenlijst kon niet worden gelezen (%1)</translation>
+    </message>
+    <message>
+        <source>the task list could not be read: it is damaged or is not a task list</source>
+        <translation>de takenlijst kon niet worden gelezen: ze is beschadigd of is geen takenlijst</translation>
+    </message>
+    <message>
+        <source>the task list is larger than %1 MB, the most a task list can hold. Schedule the task again with fewer items</source>
+        <translation>de takenlijst is groter dan %1 MB, het maximum dat een takenlijst kan bevatten. Plan de taak opnieuw met minder items</translation>
+    </message>
+    <message>
+        <source>this entry is not a full path</source>
+        <translation>dit item is geen volledig pad</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made: %2</source>
+        <translation>%1 kan niet worden aangemaakt: %2</translation>
+    </message>
+    <message>
+        <source>there is no room for the records of this erasure in %1 (%2 bytes are needed: %3)</source>
+        <translation>in %1 is geen ruimte voor de registraties van deze wissing (%2 bytes nodig: %3)</translation>
+    </message>
+    <message>
+        <source>the hand-off record %1 could not be written (%2)</source>
+        <translation>het overdrachtsrecord %1 kon niet worden geschreven (%2)</translation>
+    </message>
+    <message>
+        <source>the hand-off record %1 was not there to be taken (another start of the program took or removed it)</source>
+        <translation>het overdrachtsrecord %1 was er niet meer (een andere start van het programma heeft het genomen of verwijderd)</translation>
+    </message>
+    <message>
+        <source>the program could not be started from %1</source>
+        <translation>het programma kon niet worden gestart vanuit %1</translation>
+    </message>
+    <message>
+        <source>Not erased: the program ended before it reached this item.</source>
+        <translation>Niet gewist: het programma stopte voordat het dit item bereikte.</translation>
+    </message>
+    <message>
+        <source>The program ended while erasing it, and at the next start %1 was not there, so it could not be checked: it may be partly overwritten.</source>
+        <translation>Het programma stopte tijdens het wissen ervan, en bij de volgende start was %1 er niet, dus het kon niet worden gecontroleerd: het is mogelijk gedeeltelijk overschreven.</translation>
+    </message>
+    <message>
+        <source>Not erased: it was found during the erasure, and the data folder had no room to record it before it would be touched.</source>
+        <translation>Niet gewist: het werd tijdens het wissen gevonden, en de gegevensmap had geen ruimte voor een registratie ervan voordat het werd aangeraakt.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to write the erasure to disk...</source>
+        <translation>Wachten tot %1 het wissen naar de schijf heeft geschreven...</translation>
+    </message>
+    <message>
+        <source>Clearing the freed file entries of %1...</source>
+        <translation>De vrijgegeven bestandsvermeldingen van %1 worden gewist...</translation>
+    </message>
+    <message>
+        <source>Not erased: another file is mounted at %1; what it shows lives elsewhere and was left as it was.</source>
+        <translation>Niet gewist: op %1 is een ander bestand gekoppeld; wat daar te zien is staat elders en is gelaten zoals het was.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 belongs to another user and was left as it was.</source>
+        <translation>Niet gewist: %1 is van een andere gebruiker en is gelaten zoals het was.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 belongs to another user, and the sticky bit of its folder lets only its owner remove it; it was left as it was.</source>
+        <translation>Niet gewist: %1 is van een andere gebruiker, en de sticky bit van de map laat alleen de eigenaar het verwijderen; het is gelaten zoals het was.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked for this erasure</source>
+        <translation>%1 kan niet worden vergrendeld voor deze wissing</translation>
+    </message>
+    <message>
+        <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
+        <translation>de takenlijst is leeg: er is niets meer te wissen van wat erin stond. Plan de taak opnieuw</translation>
     </message>
     <message>
         <source>Not erased: %1: %2. It was left in place, partly overwritten. Erase it again.</source>
@@ -2794,7 +2923,7 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
     </message>
     <message>
         <source>The records of this erasure cannot be kept: %1. Nothing was erased. Free some space in the data folder and start the erasure again.</source>
-        <translation>De registraties van deze wisactie kunnen niet worden bewaard: %1. Er is niets gewist. Maak ruimte vrij in de gegevensmap en start het wissen opnieuw.</translation>
+        <translation>De registraties van deze wissing kunnen niet worden bewaard: %1. Er is niets gewist. Maak ruimte vrij in de gegevensmap en start het wissen opnieuw.</translation>
     </message>
     <message>
         <source>Vantor Cloud</source>
@@ -2802,7 +2931,19 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
     </message>
     <message>
         <source>Not every record of erasure run %1 reached Vantor cloud. Upload it from the Reports page to send the rest.</source>
-        <translation>Niet alle gegevens van wisbewerking %1 hebben de Vantor-cloud bereikt. Upload hem vanaf de pagina Rapporten om de rest te verzenden.</translation>
+        <translation>Niet alle registraties van wissing %1 hebben de Vantor-cloud bereikt. Upload hem vanaf de pagina Rapporten om de rest te verzenden.</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Another erasure is running (a scheduled erasure, or the program started again). Nothing was erased. Wait until it has ended, then erase again.</source>
+        <translation>Er loopt al een andere wissing (een geplande wissing, of het programma dat opnieuw is gestart). Er is niets gewist. Wacht tot die klaar is en wis dan opnieuw.</translation>
+    </message>
+    <message>
+        <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
+        <translation>De Vantor-cloud gaf deze wissing het nummer %1, dat een eerdere wissing op deze computer al heeft. De wissing is vastgelegd als %2 en niet verzonden; upload hem vanaf de pagina Rapporten.</translation>
     </message>
 </context>
 <context>
@@ -3166,6 +3307,30 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
     <message>
         <source>Not fully sent to Vantor cloud: click to upload it.</source>
         <translation>Niet volledig naar de Vantor-cloud verzonden: klik om te uploaden.</translation>
+    </message>
+    <message>
+        <source>The records of this erasure are still being sent to Vantor cloud. Upload it once they are sent, if the list then offers it.</source>
+        <translation>De registraties van deze wissing worden nog naar de Vantor-cloud verzonden. Upload hem zodra ze verzonden zijn, als de lijst het dan nog aanbiedt.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not accept it (HTTP status %1).</source>
+        <translation>Het wisrapport kon niet worden gesynchroniseerd: de Vantor-cloud heeft het niet aangenomen (HTTP-status %1).</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not accept it. It answered: %1</source>
+        <translation>Het wisrapport kon niet worden gesynchroniseerd: de Vantor-cloud heeft het niet aangenomen. Het antwoord was: %1</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not answer. Try again later.</source>
+        <translation>Het wisrapport kon niet worden gesynchroniseerd: de Vantor-cloud heeft niet geantwoord. Probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud could not be reached. Check the internet connection and try again.</source>
+        <translation>Het wisrapport kon niet worden gesynchroniseerd: de Vantor-cloud was niet bereikbaar. Controleer de internetverbinding en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Records sent before without an answer were not sent again, so that none reaches Vantor cloud twice: %1.</source>
+        <translation>Registraties die al eerder zonder antwoord waren verzonden, zijn niet opnieuw verzonden, zodat geen enkele registratie de Vantor-cloud twee keer bereikt: %1.</translation>
     </message>
 </context>
 <context>

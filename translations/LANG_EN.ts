@@ -309,6 +309,10 @@ The address is:
         <source>Mount points left untouched: %1</source>
         <translation>Mount points left untouched: %1</translation>
     </message>
+    <message>
+        <source>Entries of other users left untouched: %1</source>
+        <translation>Entries of other users left untouched: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileFolder</name>
@@ -416,6 +420,12 @@ The address is:
         <source>These items were not added, because their names cannot be read exactly:
 %1</source>
         <translation>These items were not added, because their names cannot be read exactly:
+%1</translation>
+    </message>
+    <message>
+        <source>These items were not added: a name dropped as text cannot hold a line break. Drop the files themselves, or add them with Add Items:
+%1</source>
+        <translation>These items were not added: a name dropped as text cannot hold a line break. Drop the files themselves, or add them with Add Items:
 %1</translation>
     </message>
 </context>
@@ -1275,6 +1285,10 @@ The document is here:
         <source>Process Mode :</source>
         <translation>Process Mode :</translation>
     </message>
+    <message>
+        <source>Saving report %1 of %2: %3 of %4 rows</source>
+        <translation>Saving report %1 of %2: %3 of %4 rows</translation>
+    </message>
 </context>
 <context>
     <name>RestartDialog</name>
@@ -1499,19 +1513,19 @@ Selected folder can&apos;t be erased.</translation>
     <name>SchedulerTask</name>
     <message>
         <source>it is a protected folder or lies in one</source>
-        <translation>it is a protected folder or lies in one</translation>
+        <translation type="vanished">it is a protected folder or lies in one</translation>
     </message>
     <message>
         <source>it belongs to another user</source>
-        <translation>it belongs to another user</translation>
+        <translation type="vanished">it belongs to another user</translation>
     </message>
     <message>
         <source>it lies in a folder another user may change</source>
-        <translation>it lies in a folder another user may change</translation>
+        <translation type="vanished">it lies in a folder another user may change</translation>
     </message>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
-        <translation>the task list is not the user&apos;s own or others may change it</translation>
+        <translation type="vanished">the task list is not the user&apos;s own or others may change it</translation>
     </message>
     <message>
         <source>%1 could not be written (%2)</source>
@@ -1523,11 +1537,11 @@ Selected folder can&apos;t be erased.</translation>
     </message>
     <message>
         <source>the task list could not be read (%1)</source>
-        <translation>the task list could not be read (%1)</translation>
+        <translation type="vanished">the task list could not be read (%1)</translation>
     </message>
     <message>
         <source>the task list could not be read: it is damaged or is not a task list</source>
-        <translation>the task list could not be read: it is damaged or is not a task list</translation>
+        <translation type="vanished">the task list could not be read: it is damaged or is not a task list</translation>
     </message>
     <message>
         <source>the task list would be larger than %1 MB, the most a task list can hold. Choose fewer items, or folders that hold them</source>
@@ -1539,15 +1553,19 @@ Selected folder can&apos;t be erased.</translation>
     </message>
     <message>
         <source>the task list is missing: it was removed or moved after the task was scheduled. Schedule the task again</source>
-        <translation>the task list is missing: it was removed or moved after the task was scheduled. Schedule the task again</translation>
+        <translation type="vanished">the task list is missing: it was removed or moved after the task was scheduled. Schedule the task again</translation>
     </message>
     <message>
         <source>the task list is larger than %1 MB, the most a task list can hold. Schedule the task again with fewer items</source>
-        <translation>the task list is larger than %1 MB, the most a task list can hold. Schedule the task again with fewer items</translation>
+        <translation type="vanished">the task list is larger than %1 MB, the most a task list can hold. Schedule the task again with fewer items</translation>
     </message>
     <message>
         <source>this entry is not a full path</source>
-        <translation>this entry is not a full path</translation>
+        <translation type="vanished">this entry is not a full path</translation>
+    </message>
+    <message>
+        <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
+        <translation type="vanished">the task list is empty: nothing it named is left to erase. Schedule the task again</translation>
     </message>
     <message>
         <source>the user %1</source>
@@ -1841,7 +1859,7 @@ Selected folder can&apos;t be erased.</translation>
     </message>
     <message>
         <source>the hand-off record %1 could not be written (%2)</source>
-        <translation>the hand-off record %1 could not be written (%2)</translation>
+        <translation type="vanished">the hand-off record %1 could not be written (%2)</translation>
     </message>
     <message>
         <source>Scheduled erasure not run: %1</source>
@@ -1849,11 +1867,11 @@ Selected folder can&apos;t be erased.</translation>
     </message>
     <message>
         <source>the program could not be started from %1</source>
-        <translation>the program could not be started from %1</translation>
+        <translation type="vanished">the program could not be started from %1</translation>
     </message>
     <message>
         <source>the hand-off record %1 was not there to be taken (another start of the program took or removed it)</source>
-        <translation>the hand-off record %1 was not there to be taken (another start of the program took or removed it)</translation>
+        <translation type="vanished">the hand-off record %1 was not there to be taken (another start of the program took or removed it)</translation>
     </message>
     <message>
         <source>The data folder %1 cannot be used: the folder %2 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
@@ -2129,6 +2147,21 @@ Please write to:
     <message>
         <source>Status</source>
         <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>UnendedRuns</name>
+    <message>
+        <source>Vantor File Eraser ended before an erasure was finished.</source>
+        <translation>Vantor File Eraser ended before an erasure was finished.</translation>
+    </message>
+    <message>
+        <source>Erasure %1, started %2: %3 items erased, %4 left partly overwritten (erase them again), %5 not reached.</source>
+        <translation>Erasure %1, started %2: %3 items erased, %4 left partly overwritten (erase them again), %5 not reached.</translation>
+    </message>
+    <message>
+        <source>The Reports page lists every item of the erasure with its status.</source>
+        <translation>The Reports page lists every item of the erasure with its status.</translation>
     </message>
 </context>
 <context>
@@ -2596,6 +2629,102 @@ Please write to:
         <translation>Names of the files and folders erased on %1 may still be readable in its log, which an erasure of its unused space clears, and in the listings its small folders keep inside their inodes, which no erasure of this program reaches.</translation>
     </message>
     <message>
+        <source>it is a protected folder or lies in one</source>
+        <translation>it is a protected folder or lies in one</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>it belongs to another user</translation>
+    </message>
+    <message>
+        <source>it lies in a folder another user may change</source>
+        <translation>it lies in a folder another user may change</translation>
+    </message>
+    <message>
+        <source>the task list is not the user&apos;s own or others may change it</source>
+        <translation>the task list is not the user&apos;s own or others may change it</translation>
+    </message>
+    <message>
+        <source>the task list is missing: it was removed or moved after the task was scheduled. Schedule the task again</source>
+        <translation>the task list is missing: it was removed or moved after the task was scheduled. Schedule the task again</translation>
+    </message>
+    <message>
+        <source>the task list could not be read (%1)</source>
+        <translation>the task list could not be read (%1)</translation>
+    </message>
+    <message>
+        <source>the task list could not be read: it is damaged or is not a task list</source>
+        <translation>the task list could not be read: it is damaged or is not a task list</translation>
+    </message>
+    <message>
+        <source>the task list is larger than %1 MB, the most a task list can hold. Schedule the task again with fewer items</source>
+        <translation>the task list is larger than %1 MB, the most a task list can hold. Schedule the task again with fewer items</translation>
+    </message>
+    <message>
+        <source>this entry is not a full path</source>
+        <translation>this entry is not a full path</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made: %2</source>
+        <translation>%1 cannot be made: %2</translation>
+    </message>
+    <message>
+        <source>there is no room for the records of this erasure in %1 (%2 bytes are needed: %3)</source>
+        <translation>there is no room for the records of this erasure in %1 (%2 bytes are needed: %3)</translation>
+    </message>
+    <message>
+        <source>the hand-off record %1 could not be written (%2)</source>
+        <translation>the hand-off record %1 could not be written (%2)</translation>
+    </message>
+    <message>
+        <source>the hand-off record %1 was not there to be taken (another start of the program took or removed it)</source>
+        <translation>the hand-off record %1 was not there to be taken (another start of the program took or removed it)</translation>
+    </message>
+    <message>
+        <source>Not erased: the program ended before it reached this item.</source>
+        <translation>Not erased: the program ended before it reached this item.</translation>
+    </message>
+    <message>
+        <source>The program ended while erasing it, and at the next start %1 was not there, so it could not be checked: it may be partly overwritten.</source>
+        <translation>The program ended while erasing it, and at the next start %1 was not there, so it could not be checked: it may be partly overwritten.</translation>
+    </message>
+    <message>
+        <source>Not erased: it was found during the erasure, and the data folder had no room to record it before it would be touched.</source>
+        <translation>Not erased: it was found during the erasure, and the data folder had no room to record it before it would be touched.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to write the erasure to disk...</source>
+        <translation>Waiting for %1 to write the erasure to disk...</translation>
+    </message>
+    <message>
+        <source>Clearing the freed file entries of %1...</source>
+        <translation>Clearing the freed file entries of %1...</translation>
+    </message>
+    <message>
+        <source>Not erased: another file is mounted at %1; what it shows lives elsewhere and was left as it was.</source>
+        <translation>Not erased: another file is mounted at %1; what it shows lives elsewhere and was left as it was.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 belongs to another user and was left as it was.</source>
+        <translation>Not erased: %1 belongs to another user and was left as it was.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 belongs to another user, and the sticky bit of its folder lets only its owner remove it; it was left as it was.</source>
+        <translation>Not erased: %1 belongs to another user, and the sticky bit of its folder lets only its owner remove it; it was left as it was.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked for this erasure</source>
+        <translation>%1 cannot be locked for this erasure</translation>
+    </message>
+    <message>
+        <source>the program could not be started from %1</source>
+        <translation>the program could not be started from %1</translation>
+    </message>
+    <message>
+        <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
+        <translation>the task list is empty: nothing it named is left to erase. Schedule the task again</translation>
+    </message>
+    <message>
         <source>Not erased: %1: %2. It was left in place, partly overwritten. Erase it again.</source>
         <translation>Not erased: %1: %2. It was left in place, partly overwritten. Erase it again.</translation>
     </message>
@@ -2621,7 +2750,7 @@ Please write to:
     </message>
     <message>
         <source>its volume is full (this user&apos;s disk quota is used up)</source>
-        <translation>its volume is full (this user&apos;s disk quota is used up)</translation>
+        <translation>its volume is full (this user's disk quota is used up)</translation>
     </message>
     <message>
         <source>the file size limit set for this program was reached</source>
@@ -2803,6 +2932,18 @@ Restart system to allow changes to take effect.</translation>
     <message>
         <source>Not every record of erasure run %1 reached Vantor cloud. Upload it from the Reports page to send the rest.</source>
         <translation>Not every record of erasure run %1 reached Vantor cloud. Upload it from the Reports page to send the rest.</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Erase</translation>
+    </message>
+    <message>
+        <source>Another erasure is running (a scheduled erasure, or the program started again). Nothing was erased. Wait until it has ended, then erase again.</source>
+        <translation>Another erasure is running (a scheduled erasure, or the program started again). Nothing was erased. Wait until it has ended, then erase again.</translation>
+    </message>
+    <message>
+        <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
+        <translation>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</translation>
     </message>
 </context>
 <context>
@@ -3166,6 +3307,30 @@ Restart system to allow changes to take effect.</translation>
     <message>
         <source>Not fully sent to Vantor cloud: click to upload it.</source>
         <translation>Not fully sent to Vantor cloud: click to upload it.</translation>
+    </message>
+    <message>
+        <source>The records of this erasure are still being sent to Vantor cloud. Upload it once they are sent, if the list then offers it.</source>
+        <translation>The records of this erasure are still being sent to Vantor cloud. Upload it once they are sent, if the list then offers it.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not accept it (HTTP status %1).</source>
+        <translation>Failed to sync erasure report: Vantor cloud did not accept it (HTTP status %1).</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not accept it. It answered: %1</source>
+        <translation>Failed to sync erasure report: Vantor cloud did not accept it. It answered: %1</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not answer. Try again later.</source>
+        <translation>Failed to sync erasure report: Vantor cloud did not answer. Try again later.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud could not be reached. Check the internet connection and try again.</source>
+        <translation>Failed to sync erasure report: Vantor cloud could not be reached. Check the internet connection and try again.</translation>
+    </message>
+    <message>
+        <source>Records sent before without an answer were not sent again, so that none reaches Vantor cloud twice: %1.</source>
+        <translation>Records sent before without an answer were not sent again, so that none reaches Vantor cloud twice: %1.</translation>
     </message>
 </context>
 <context>

@@ -309,6 +309,10 @@ La dirección es:
         <source>Mount points left untouched: %1</source>
         <translation>Puntos de montaje que no se tocan: %1</translation>
     </message>
+    <message>
+        <source>Entries of other users left untouched: %1</source>
+        <translation>Elementos de otros usuarios sin tocar: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileFolder</name>
@@ -416,6 +420,12 @@ La dirección es:
         <source>These items were not added, because their names cannot be read exactly:
 %1</source>
         <translation>Estos elementos no se han añadido porque sus nombres no se pueden leer con exactitud:
+%1</translation>
+    </message>
+    <message>
+        <source>These items were not added: a name dropped as text cannot hold a line break. Drop the files themselves, or add them with Add Items:
+%1</source>
+        <translation>Estos elementos no se han añadido: un nombre soltado como texto no puede contener un salto de línea. Suelte los propios archivos o añádalos con «Añadir»:
 %1</translation>
     </message>
 </context>
@@ -1275,6 +1285,10 @@ El documento está aquí:
         <source>Process Mode :</source>
         <translation>Modo del proceso :</translation>
     </message>
+    <message>
+        <source>Saving report %1 of %2: %3 of %4 rows</source>
+        <translation>Guardando el informe %1 de %2: %3 de %4 filas</translation>
+    </message>
 </context>
 <context>
     <name>RestartDialog</name>
@@ -1390,7 +1404,7 @@ El documento está aquí:
     </message>
     <message>
         <source>Erase Files &amp;&amp; Folders</source>
-        <translation>Borrar archivos &amp;&amp; carpetas</translation>
+        <translation>Borrar archivos y carpetas</translation>
     </message>
     <message>
         <source>Daily</source>
@@ -1492,26 +1506,26 @@ La carpeta seleccionada no se puede borrar.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The task runs from your account&apos;s own schedule at the chosen time, as you. It needs no password: none is asked for or saved.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La tarea se ejecuta a la hora elegida desde la programación propia de su cuenta, como usted. No necesita contraseña: no se pide ni se guarda ninguna.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La tarea se ejecuta a la hora elegida desde la programación propia de su cuenta, con su usuario. No necesita contraseña: no se pide ni se guarda ninguna.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>SchedulerTask</name>
     <message>
         <source>it is a protected folder or lies in one</source>
-        <translation>es una carpeta protegida o está dentro de una</translation>
+        <translation type="vanished">es una carpeta protegida o está dentro de una</translation>
     </message>
     <message>
         <source>it belongs to another user</source>
-        <translation>pertenece a otro usuario</translation>
+        <translation type="vanished">pertenece a otro usuario</translation>
     </message>
     <message>
         <source>it lies in a folder another user may change</source>
-        <translation>está en una carpeta que otro usuario puede modificar</translation>
+        <translation type="vanished">está en una carpeta que otro usuario puede modificar</translation>
     </message>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
-        <translation>la lista de tareas no es del usuario u otros pueden modificarla</translation>
+        <translation type="vanished">la lista de tareas no es del usuario u otros pueden modificarla</translation>
     </message>
     <message>
         <source>%1 could not be written (%2)</source>
@@ -1523,11 +1537,11 @@ La carpeta seleccionada no se puede borrar.</translation>
     </message>
     <message>
         <source>the task list could not be read (%1)</source>
-        <translation>no se pudo leer la lista de tareas (%1)</translation>
+        <translation type="vanished">no se pudo leer la lista de tareas (%1)</translation>
     </message>
     <message>
         <source>the task list could not be read: it is damaged or is not a task list</source>
-        <translation>no se pudo leer la lista de tareas: está dañada o no es una lista de tareas</translation>
+        <translation type="vanished">no se pudo leer la lista de tareas: está dañada o no es una lista de tareas</translation>
     </message>
     <message>
         <source>the task list would be larger than %1 MB, the most a task list can hold. Choose fewer items, or folders that hold them</source>
@@ -1539,15 +1553,19 @@ La carpeta seleccionada no se puede borrar.</translation>
     </message>
     <message>
         <source>the task list is missing: it was removed or moved after the task was scheduled. Schedule the task again</source>
-        <translation>falta la lista de tareas: se eliminó o se movió después de programar la tarea. Programe la tarea de nuevo</translation>
+        <translation type="vanished">falta la lista de tareas: se eliminó o se movió después de programar la tarea. Programe la tarea de nuevo</translation>
     </message>
     <message>
         <source>the task list is larger than %1 MB, the most a task list can hold. Schedule the task again with fewer items</source>
-        <translation>la lista de tareas supera %1 MB, el máximo que puede contener una lista de tareas. Programe la tarea de nuevo con menos elementos</translation>
+        <translation type="vanished">la lista de tareas supera %1 MB, el máximo que puede contener una lista de tareas. Programe la tarea de nuevo con menos elementos</translation>
     </message>
     <message>
         <source>this entry is not a full path</source>
-        <translation>esta entrada no es una ruta completa</translation>
+        <translation type="vanished">esta entrada no es una ruta completa</translation>
+    </message>
+    <message>
+        <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
+        <translation type="vanished">la lista de tareas está vacía: no queda nada de lo que nombraba por borrar. Programe la tarea de nuevo</translation>
     </message>
     <message>
         <source>the user %1</source>
@@ -1841,7 +1859,7 @@ La carpeta seleccionada no se puede borrar.</translation>
     </message>
     <message>
         <source>the hand-off record %1 could not be written (%2)</source>
-        <translation>no se pudo escribir el registro de traspaso %1 (%2)</translation>
+        <translation type="vanished">no se pudo escribir el registro de traspaso %1 (%2)</translation>
     </message>
     <message>
         <source>Scheduled erasure not run: %1</source>
@@ -1849,11 +1867,11 @@ La carpeta seleccionada no se puede borrar.</translation>
     </message>
     <message>
         <source>the program could not be started from %1</source>
-        <translation>no se pudo iniciar el programa desde %1</translation>
+        <translation type="vanished">no se pudo iniciar el programa desde %1</translation>
     </message>
     <message>
         <source>the hand-off record %1 was not there to be taken (another start of the program took or removed it)</source>
-        <translation>el registro de traspaso %1 no estaba disponible (otro inicio del programa lo tomó o lo eliminó)</translation>
+        <translation type="vanished">el registro de traspaso %1 no estaba disponible (otro inicio del programa lo tomó o lo eliminó)</translation>
     </message>
     <message>
         <source>The data folder %1 cannot be used: the folder %2 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
@@ -1915,7 +1933,7 @@ La carpeta seleccionada no se puede borrar.</translation>
     </message>
     <message>
         <source>          Erase Files &amp;&amp; Folders</source>
-        <translation>          Borrar archivos &amp;&amp; carpetas</translation>
+        <translation>          Borrar archivos y carpetas</translation>
     </message>
     <message>
         <source>          Erase Free Space</source>
@@ -2093,7 +2111,7 @@ Escriba a:
     </message>
     <message>
         <source>Records of an erasure are still being sent to Vantor cloud. Wait until they are sent, or exit now and send them later with Upload on the Reports page?</source>
-        <translation>Todavía se están enviando registros de un borrado a la nube de Vantor. ¿Esperar a que se envíen, o salir ahora y enviarlos más tarde con Cargar en la página de informes?</translation>
+        <translation>Todavía se están enviando registros de un borrado a la nube de Vantor. ¿Esperar a que se envíen, o salir ahora y enviarlos más tarde con Subir en la página de informes?</translation>
     </message>
     <message>
         <source>Wait</source>
@@ -2129,6 +2147,21 @@ Escriba a:
     <message>
         <source>Status</source>
         <translation>Estado</translation>
+    </message>
+</context>
+<context>
+    <name>UnendedRuns</name>
+    <message>
+        <source>Vantor File Eraser ended before an erasure was finished.</source>
+        <translation>Vantor File Eraser terminó antes de que finalizara un borrado.</translation>
+    </message>
+    <message>
+        <source>Erasure %1, started %2: %3 items erased, %4 left partly overwritten (erase them again), %5 not reached.</source>
+        <translation>Borrado %1, iniciado el %2: %3 elementos borrados, %4 dejados sobrescritos en parte (bórrelos de nuevo), %5 no alcanzados.</translation>
+    </message>
+    <message>
+        <source>The Reports page lists every item of the erasure with its status.</source>
+        <translation>La página de informes muestra cada elemento del borrado con su estado.</translation>
     </message>
 </context>
 <context>
@@ -2573,7 +2606,7 @@ Escriba a:
     </message>
     <message>
         <source>Not erased: %1 took more data than it holds without running full (its file system compresses or deduplicates what is written), so its unused space could not be overwritten.</source>
-        <translation>No borrado: %1 aceptó más datos de los que cabe sin llenarse (su sistema de archivos comprime o deduplica lo que se escribe), así que su espacio libre no se pudo sobrescribir.</translation>
+        <translation>No borrado: %1 aceptó más datos de los que caben en él sin llenarse (su sistema de archivos comprime o deduplica lo que se escribe), así que su espacio libre no se pudo sobrescribir.</translation>
     </message>
     <message>
         <source>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, now unused space. Erase the unused space of that volume to finish.</source>
@@ -2593,7 +2626,103 @@ Escriba a:
     </message>
     <message>
         <source>Names of the files and folders erased on %1 may still be readable in its log, which an erasure of its unused space clears, and in the listings its small folders keep inside their inodes, which no erasure of this program reaches.</source>
-        <translation>Los nombres de los archivos y carpetas borrados en %1 pueden seguir siendo legibles en su registro, que un borrado de su espacio libre vacía, y en las listas que sus carpetas pequeñas guardan dentro de sus inodos, que ningún borrado de este programa alcanza.</translation>
+        <translation>Los nombres de los archivos y carpetas borrados en %1 pueden seguir siendo legibles en su diario, que un borrado de su espacio libre vacía, y en las listas que sus carpetas pequeñas guardan dentro de sus inodos, que ningún borrado de este programa alcanza.</translation>
+    </message>
+    <message>
+        <source>it is a protected folder or lies in one</source>
+        <translation>es una carpeta protegida o está dentro de una</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>it lies in a folder another user may change</source>
+        <translation>está en una carpeta que otro usuario puede modificar</translation>
+    </message>
+    <message>
+        <source>the task list is not the user&apos;s own or others may change it</source>
+        <translation>la lista de tareas no es del usuario u otros pueden modificarla</translation>
+    </message>
+    <message>
+        <source>the task list is missing: it was removed or moved after the task was scheduled. Schedule the task again</source>
+        <translation>falta la lista de tareas: se eliminó o se movió después de programar la tarea. Programe la tarea de nuevo</translation>
+    </message>
+    <message>
+        <source>the task list could not be read (%1)</source>
+        <translation>no se pudo leer la lista de tareas (%1)</translation>
+    </message>
+    <message>
+        <source>the task list could not be read: it is damaged or is not a task list</source>
+        <translation>no se pudo leer la lista de tareas: está dañada o no es una lista de tareas</translation>
+    </message>
+    <message>
+        <source>the task list is larger than %1 MB, the most a task list can hold. Schedule the task again with fewer items</source>
+        <translation>la lista de tareas supera %1 MB, el máximo que puede contener una lista de tareas. Programe la tarea de nuevo con menos elementos</translation>
+    </message>
+    <message>
+        <source>this entry is not a full path</source>
+        <translation>esta entrada no es una ruta completa</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made: %2</source>
+        <translation>no se puede crear %1: %2</translation>
+    </message>
+    <message>
+        <source>there is no room for the records of this erasure in %1 (%2 bytes are needed: %3)</source>
+        <translation>no hay espacio para los registros de este borrado en %1 (se necesitan %2 bytes: %3)</translation>
+    </message>
+    <message>
+        <source>the hand-off record %1 could not be written (%2)</source>
+        <translation>no se pudo escribir el registro de traspaso %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the hand-off record %1 was not there to be taken (another start of the program took or removed it)</source>
+        <translation>el registro de traspaso %1 no estaba disponible (otro inicio del programa lo tomó o lo eliminó)</translation>
+    </message>
+    <message>
+        <source>the program could not be started from %1</source>
+        <translation>no se pudo iniciar el programa desde %1</translation>
+    </message>
+    <message>
+        <source>Not erased: the program ended before it reached this item.</source>
+        <translation>No borrado: el programa terminó antes de llegar a este elemento.</translation>
+    </message>
+    <message>
+        <source>The program ended while erasing it, and at the next start %1 was not there, so it could not be checked: it may be partly overwritten.</source>
+        <translation>El programa terminó mientras lo borraba y en el siguiente inicio %1 no estaba, así que no se pudo comprobar: puede estar sobrescrito en parte.</translation>
+    </message>
+    <message>
+        <source>Not erased: it was found during the erasure, and the data folder had no room to record it before it would be touched.</source>
+        <translation>No borrado: se encontró durante el borrado y la carpeta de datos no tenía espacio para su registro antes de tocarlo.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to write the erasure to disk...</source>
+        <translation>Esperando a que %1 escriba el borrado en el disco...</translation>
+    </message>
+    <message>
+        <source>Clearing the freed file entries of %1...</source>
+        <translation>Limpiando las entradas de archivo liberadas de %1...</translation>
+    </message>
+    <message>
+        <source>Not erased: another file is mounted at %1; what it shows lives elsewhere and was left as it was.</source>
+        <translation>No borrado: en %1 hay montado otro archivo; lo que muestra está en otro lugar y se dejó como estaba.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 belongs to another user and was left as it was.</source>
+        <translation>No borrado: %1 pertenece a otro usuario y se dejó como estaba.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 belongs to another user, and the sticky bit of its folder lets only its owner remove it; it was left as it was.</source>
+        <translation>No borrado: %1 pertenece a otro usuario y el sticky bit de su carpeta solo permite eliminarlo a su propietario; se dejó como estaba.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked for this erasure</source>
+        <translation>no se puede bloquear %1 para este borrado</translation>
+    </message>
+    <message>
+        <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
+        <translation>la lista de tareas está vacía: no queda nada de lo que nombraba por borrar. Programe la tarea de nuevo</translation>
     </message>
     <message>
         <source>Not erased: %1: %2. It was left in place, partly overwritten. Erase it again.</source>
@@ -2802,7 +2931,19 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
     </message>
     <message>
         <source>Not every record of erasure run %1 reached Vantor cloud. Upload it from the Reports page to send the rest.</source>
-        <translation>No todos los registros del borrado %1 llegaron a la nube de Vantor. Cárguelo desde la página de informes para enviar el resto.</translation>
+        <translation>No todos los registros del borrado %1 llegaron a la nube de Vantor. Súbalo desde la página de informes para enviar el resto.</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Another erasure is running (a scheduled erasure, or the program started again). Nothing was erased. Wait until it has ended, then erase again.</source>
+        <translation>Hay otro borrado en curso (un borrado programado o el programa iniciado de nuevo). No se ha borrado nada. Espere a que termine y vuelva a borrar.</translation>
+    </message>
+    <message>
+        <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
+        <translation>La nube de Vantor dio a este borrado el número %1, que ya tiene un borrado anterior en este equipo. El borrado se ha registrado como %2 y no se ha enviado; súbalo desde la página de informes.</translation>
     </message>
 </context>
 <context>
@@ -3165,7 +3306,31 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
     </message>
     <message>
         <source>Not fully sent to Vantor cloud: click to upload it.</source>
-        <translation>No se envió por completo a la nube de Vantor: haga clic para cargarlo.</translation>
+        <translation>No se envió por completo a la nube de Vantor: haga clic para subirlo.</translation>
+    </message>
+    <message>
+        <source>The records of this erasure are still being sent to Vantor cloud. Upload it once they are sent, if the list then offers it.</source>
+        <translation>Los registros de este borrado todavía se están enviando a la nube de Vantor. Súbalo cuando se hayan enviado, si la lista lo ofrece entonces.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not accept it (HTTP status %1).</source>
+        <translation>No se pudo sincronizar el informe de borrado: la nube de Vantor no lo aceptó (estado HTTP %1).</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not accept it. It answered: %1</source>
+        <translation>No se pudo sincronizar el informe de borrado: la nube de Vantor no lo aceptó. Respondió: %1</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not answer. Try again later.</source>
+        <translation>No se pudo sincronizar el informe de borrado: la nube de Vantor no respondió. Vuelva a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud could not be reached. Check the internet connection and try again.</source>
+        <translation>No se pudo sincronizar el informe de borrado: no se pudo conectar con la nube de Vantor. Compruebe la conexión a Internet y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Records sent before without an answer were not sent again, so that none reaches Vantor cloud twice: %1.</source>
+        <translation>Los registros ya enviados sin respuesta no se han vuelto a enviar, para que ninguno llegue dos veces a la nube de Vantor: %1.</translation>
     </message>
 </context>
 <context>

@@ -309,6 +309,10 @@ L&apos;adresse est&#xa0;:
         <source>Mount points left untouched: %1</source>
         <translation>Points de montage laissés intacts&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Entries of other users left untouched: %1</source>
+        <translation>Éléments d&apos;autres utilisateurs laissés intacts&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileFolder</name>
@@ -416,6 +420,12 @@ L&apos;adresse est&#xa0;:
         <source>These items were not added, because their names cannot be read exactly:
 %1</source>
         <translation>Ces éléments n&apos;ont pas été ajoutés, car leurs noms ne peuvent pas être lus exactement&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>These items were not added: a name dropped as text cannot hold a line break. Drop the files themselves, or add them with Add Items:
+%1</source>
+        <translation>Ces éléments n&apos;ont pas été ajoutés&#xa0;: un nom déposé sous forme de texte ne peut pas contenir de saut de ligne. Déposez les fichiers eux-mêmes ou ajoutez-les avec «&#xa0;Ajouter&#xa0;»&#xa0;:
 %1</translation>
     </message>
 </context>
@@ -622,7 +632,7 @@ Le document se trouve ici&#xa0;:
     </message>
     <message>
         <source>the task&apos;s command is %1 characters long, longer than cron takes. Its longest parts: %2. Use shorter folder names there (or move the program or the data folder to a shorter path) and schedule the task again.</source>
-        <translation>la commande de la tâche fait %1 caractères, plus que cron n&apos;accepte. Ses parties les plus longues : %2. Utilisez des noms de dossiers plus courts à ces endroits (ou déplacez le programme ou le dossier de données vers un chemin plus court) et planifiez de nouveau la tâche.</translation>
+        <translation>la commande de la tâche fait %1 caractères, plus que cron n&apos;accepte. Ses parties les plus longues&#xa0;: %2. Utilisez des noms de dossiers plus courts à ces endroits (ou déplacez le programme ou le dossier de données vers un chemin plus court) et planifiez de nouveau la tâche.</translation>
     </message>
 </context>
 <context>
@@ -1275,6 +1285,10 @@ Le document se trouve ici&#xa0;:
         <source>Process Mode :</source>
         <translation>Mode du processus&#xa0;:</translation>
     </message>
+    <message>
+        <source>Saving report %1 of %2: %3 of %4 rows</source>
+        <translation>Enregistrement du rapport %1 sur %2&#xa0;: %3 lignes sur %4</translation>
+    </message>
 </context>
 <context>
     <name>RestartDialog</name>
@@ -1390,7 +1404,7 @@ Le document se trouve ici&#xa0;:
     </message>
     <message>
         <source>Erase Files &amp;&amp; Folders</source>
-        <translation>Effacer fichiers &amp;&amp; dossiers</translation>
+        <translation>Effacer fichiers et dossiers</translation>
     </message>
     <message>
         <source>Daily</source>
@@ -1499,19 +1513,19 @@ Ce dossier ne peut pas être effacé.</translation>
     <name>SchedulerTask</name>
     <message>
         <source>it is a protected folder or lies in one</source>
-        <translation>c&apos;est un dossier protégé ou il se trouve dans l&apos;un d&apos;eux</translation>
+        <translation type="vanished">c&apos;est un dossier protégé ou il se trouve dans l&apos;un d&apos;eux</translation>
     </message>
     <message>
         <source>it belongs to another user</source>
-        <translation>il appartient à un autre utilisateur</translation>
+        <translation type="vanished">il appartient à un autre utilisateur</translation>
     </message>
     <message>
         <source>it lies in a folder another user may change</source>
-        <translation>il se trouve dans un dossier qu&apos;un autre utilisateur peut modifier</translation>
+        <translation type="vanished">il se trouve dans un dossier qu&apos;un autre utilisateur peut modifier</translation>
     </message>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
-        <translation>la liste de tâches n&apos;appartient pas à l&apos;utilisateur ou d&apos;autres peuvent la modifier</translation>
+        <translation type="vanished">la liste de tâches n&apos;appartient pas à l&apos;utilisateur ou d&apos;autres peuvent la modifier</translation>
     </message>
     <message>
         <source>%1 could not be written (%2)</source>
@@ -1523,11 +1537,11 @@ Ce dossier ne peut pas être effacé.</translation>
     </message>
     <message>
         <source>the task list could not be read (%1)</source>
-        <translation>la liste de tâches n&apos;a pas pu être lue (%1)</translation>
+        <translation type="vanished">la liste de tâches n&apos;a pas pu être lue (%1)</translation>
     </message>
     <message>
         <source>the task list could not be read: it is damaged or is not a task list</source>
-        <translation>la liste de tâches n&apos;a pas pu être lue&#xa0;: elle est endommagée ou n&apos;est pas une liste de tâches</translation>
+        <translation type="vanished">la liste de tâches n&apos;a pas pu être lue&#xa0;: elle est endommagée ou n&apos;est pas une liste de tâches</translation>
     </message>
     <message>
         <source>the task list would be larger than %1 MB, the most a task list can hold. Choose fewer items, or folders that hold them</source>
@@ -1539,15 +1553,19 @@ Ce dossier ne peut pas être effacé.</translation>
     </message>
     <message>
         <source>the task list is missing: it was removed or moved after the task was scheduled. Schedule the task again</source>
-        <translation>la liste de tâches est introuvable&#xa0;: elle a été supprimée ou déplacée après la planification de la tâche. Planifiez de nouveau la tâche</translation>
+        <translation type="vanished">la liste de tâches est introuvable&#xa0;: elle a été supprimée ou déplacée après la planification de la tâche. Planifiez de nouveau la tâche</translation>
     </message>
     <message>
         <source>the task list is larger than %1 MB, the most a task list can hold. Schedule the task again with fewer items</source>
-        <translation>la liste de tâches dépasse %1 Mo, le maximum qu&apos;une liste de tâches peut contenir. Planifiez de nouveau la tâche avec moins d&apos;éléments</translation>
+        <translation type="vanished">la liste de tâches dépasse %1 Mo, le maximum qu&apos;une liste de tâches peut contenir. Planifiez de nouveau la tâche avec moins d&apos;éléments</translation>
     </message>
     <message>
         <source>this entry is not a full path</source>
-        <translation>cette entrée n&apos;est pas un chemin complet</translation>
+        <translation type="vanished">cette entrée n&apos;est pas un chemin complet</translation>
+    </message>
+    <message>
+        <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
+        <translation type="vanished">la liste de tâches est vide&#xa0;: plus rien de ce qu&apos;elle nommait n&apos;est à effacer. Planifiez de nouveau la tâche</translation>
     </message>
     <message>
         <source>the user %1</source>
@@ -1575,7 +1593,7 @@ Ce dossier ne peut pas être effacé.</translation>
     </message>
     <message>
         <source>the administrator&apos;s tasks run as root, and %1 can change %2: the task would run as root whatever is put there. Install Vantor File Eraser in a folder only the administrator can change (such as /opt) and schedule the task from there</source>
-        <translation>les tâches de l&apos;administrateur s&apos;exécutent en tant que root, et %1 peut modifier %2 : la tâche exécuterait en tant que root tout ce qui y est placé. Installez Vantor File Eraser dans un dossier que seul l&apos;administrateur peut modifier (par exemple /opt) et planifiez la tâche depuis ce dossier</translation>
+        <translation>les tâches de l&apos;administrateur s&apos;exécutent en tant que root, et %1 peut modifier %2&#xa0;: la tâche exécuterait en tant que root tout ce qui y est placé. Installez Vantor File Eraser dans un dossier que seul l&apos;administrateur peut modifier (par exemple /opt) et planifiez la tâche depuis ce dossier</translation>
     </message>
     <message>
         <source>files and folders</source>
@@ -1591,7 +1609,7 @@ Ce dossier ne peut pas être effacé.</translation>
     </message>
     <message>
         <source>The scheduled erasure of %1 starts Vantor File Eraser from %2, which is not there any more, and could not be moved to %3: %4. Schedule the task again.</source>
-        <translation>L&apos;effacement planifié de %1 lance Vantor File Eraser depuis %2, où il ne se trouve plus, et n&apos;a pas pu être déplacé vers %3 : %4. Planifiez de nouveau la tâche.</translation>
+        <translation>L&apos;effacement planifié de %1 lance Vantor File Eraser depuis %2, où il ne se trouve plus, et n&apos;a pas pu être déplacé vers %3&#xa0;: %4. Planifiez de nouveau la tâche.</translation>
     </message>
 </context>
 <context>
@@ -1841,7 +1859,7 @@ Ce dossier ne peut pas être effacé.</translation>
     </message>
     <message>
         <source>the hand-off record %1 could not be written (%2)</source>
-        <translation>l&apos;enregistrement de transmission %1 n&apos;a pas pu être écrit (%2)</translation>
+        <translation type="vanished">l&apos;enregistrement de transmission %1 n&apos;a pas pu être écrit (%2)</translation>
     </message>
     <message>
         <source>Scheduled erasure not run: %1</source>
@@ -1849,11 +1867,11 @@ Ce dossier ne peut pas être effacé.</translation>
     </message>
     <message>
         <source>the program could not be started from %1</source>
-        <translation>le programme n&apos;a pas pu être démarré depuis %1</translation>
+        <translation type="vanished">le programme n&apos;a pas pu être démarré depuis %1</translation>
     </message>
     <message>
         <source>the hand-off record %1 was not there to be taken (another start of the program took or removed it)</source>
-        <translation>l&apos;enregistrement de transmission %1 n&apos;était plus là (un autre démarrage du programme l&apos;a pris ou supprimé)</translation>
+        <translation type="vanished">l&apos;enregistrement de transmission %1 n&apos;était plus là (un autre démarrage du programme l&apos;a pris ou supprimé)</translation>
     </message>
     <message>
         <source>The data folder %1 cannot be used: the folder %2 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
@@ -1915,7 +1933,7 @@ Ce dossier ne peut pas être effacé.</translation>
     </message>
     <message>
         <source>          Erase Files &amp;&amp; Folders</source>
-        <translation>          Effacer fichiers &amp;&amp; dossiers</translation>
+        <translation>          Effacer fichiers et dossiers</translation>
     </message>
     <message>
         <source>          Erase Free Space</source>
@@ -2093,7 +2111,7 @@ Veuillez écrire à&#xa0;:
     </message>
     <message>
         <source>Records of an erasure are still being sent to Vantor cloud. Wait until they are sent, or exit now and send them later with Upload on the Reports page?</source>
-        <translation>Des enregistrements d&apos;un effacement sont encore en cours d&apos;envoi vers le cloud Vantor. Attendre leur envoi, ou quitter maintenant et les envoyer plus tard avec Envoyer sur la page Rapports&#xa0;?</translation>
+        <translation>Des enregistrements d&apos;un effacement sont encore en cours d&apos;envoi vers le cloud Vantor. Attendre leur envoi, ou quitter maintenant et les envoyer plus tard avec «&#xa0;Envoyer&#xa0;» sur la page Rapports&#xa0;?</translation>
     </message>
     <message>
         <source>Wait</source>
@@ -2129,6 +2147,21 @@ Veuillez écrire à&#xa0;:
     <message>
         <source>Status</source>
         <translation>Statut</translation>
+    </message>
+</context>
+<context>
+    <name>UnendedRuns</name>
+    <message>
+        <source>Vantor File Eraser ended before an erasure was finished.</source>
+        <translation>Vantor File Eraser s’est arrêté avant la fin d’un effacement.</translation>
+    </message>
+    <message>
+        <source>Erasure %1, started %2: %3 items erased, %4 left partly overwritten (erase them again), %5 not reached.</source>
+        <translation>Effacement %1, commencé le %2&#xa0;: %3 éléments effacés, %4 laissés partiellement écrasés (effacez-les à nouveau), %5 non atteints.</translation>
+    </message>
+    <message>
+        <source>The Reports page lists every item of the erasure with its status.</source>
+        <translation>La page Rapports indique chaque élément de l’effacement avec son état.</translation>
     </message>
 </context>
 <context>
@@ -2573,7 +2606,7 @@ Veuillez écrire à&#xa0;:
     </message>
     <message>
         <source>Not erased: %1 took more data than it holds without running full (its file system compresses or deduplicates what is written), so its unused space could not be overwritten.</source>
-        <translation>Non effacé&#xa0;: %1 a accepté plus de données qu&apos;il n&apos;en contient sans être plein (son système de fichiers compresse ou déduplique ce qui est écrit), son espace libre n&apos;a donc pas pu être écrasé.</translation>
+        <translation>Non effacé&#xa0;: %1 a accepté plus de données qu&apos;il ne peut en contenir sans être plein (son système de fichiers compresse ou déduplique ce qui est écrit), son espace libre n&apos;a donc pas pu être écrasé.</translation>
     </message>
     <message>
         <source>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, now unused space. Erase the unused space of that volume to finish.</source>
@@ -2596,28 +2629,124 @@ Veuillez écrire à&#xa0;:
         <translation>Les noms des fichiers et dossiers effacés sur %1 peuvent encore être lisibles dans son journal, que l&apos;effacement de son espace libre vide, et dans les listes que ses petits dossiers gardent dans leurs inodes, qu&apos;aucun effacement de ce programme n&apos;atteint.</translation>
     </message>
     <message>
+        <source>it is a protected folder or lies in one</source>
+        <translation>c&apos;est un dossier protégé ou il se trouve dans l&apos;un d&apos;eux</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>il appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>it lies in a folder another user may change</source>
+        <translation>il se trouve dans un dossier qu&apos;un autre utilisateur peut modifier</translation>
+    </message>
+    <message>
+        <source>the task list is not the user&apos;s own or others may change it</source>
+        <translation>la liste de tâches n&apos;appartient pas à l&apos;utilisateur ou d&apos;autres peuvent la modifier</translation>
+    </message>
+    <message>
+        <source>the task list is missing: it was removed or moved after the task was scheduled. Schedule the task again</source>
+        <translation>la liste de tâches est introuvable&#xa0;: elle a été supprimée ou déplacée après la planification de la tâche. Planifiez de nouveau la tâche</translation>
+    </message>
+    <message>
+        <source>the task list could not be read (%1)</source>
+        <translation>la liste de tâches n&apos;a pas pu être lue (%1)</translation>
+    </message>
+    <message>
+        <source>the task list could not be read: it is damaged or is not a task list</source>
+        <translation>la liste de tâches n&apos;a pas pu être lue&#xa0;: elle est endommagée ou n&apos;est pas une liste de tâches</translation>
+    </message>
+    <message>
+        <source>the task list is larger than %1 MB, the most a task list can hold. Schedule the task again with fewer items</source>
+        <translation>la liste de tâches dépasse %1 Mo, le maximum qu&apos;une liste de tâches peut contenir. Planifiez de nouveau la tâche avec moins d&apos;éléments</translation>
+    </message>
+    <message>
+        <source>this entry is not a full path</source>
+        <translation>cette entrée n&apos;est pas un chemin complet</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made: %2</source>
+        <translation>%1 ne peut pas être créé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>there is no room for the records of this erasure in %1 (%2 bytes are needed: %3)</source>
+        <translation>il n&apos;y a pas de place pour les enregistrements de cet effacement dans %1 (%2 octets nécessaires&#xa0;: %3)</translation>
+    </message>
+    <message>
+        <source>the hand-off record %1 could not be written (%2)</source>
+        <translation>l&apos;enregistrement de transmission %1 n&apos;a pas pu être écrit (%2)</translation>
+    </message>
+    <message>
+        <source>the hand-off record %1 was not there to be taken (another start of the program took or removed it)</source>
+        <translation>l&apos;enregistrement de transmission %1 n&apos;était plus là (un autre démarrage du programme l&apos;a pris ou supprimé)</translation>
+    </message>
+    <message>
+        <source>Not erased: the program ended before it reached this item.</source>
+        <translation>Non effacé&#xa0;: le programme s’est arrêté avant d’atteindre cet élément.</translation>
+    </message>
+    <message>
+        <source>The program ended while erasing it, and at the next start %1 was not there, so it could not be checked: it may be partly overwritten.</source>
+        <translation>Le programme s’est arrêté pendant son effacement, et au démarrage suivant %1 était absent&#xa0;; il n’a donc pas pu être vérifié&#xa0;: il est peut-être partiellement écrasé.</translation>
+    </message>
+    <message>
+        <source>Not erased: it was found during the erasure, and the data folder had no room to record it before it would be touched.</source>
+        <translation>Non effacé&#xa0;: il a été trouvé pendant l’effacement, et le dossier de données n’avait plus de place pour son enregistrement avant d’y toucher.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to write the erasure to disk...</source>
+        <translation>Attente que %1 écrive l’effacement sur le disque...</translation>
+    </message>
+    <message>
+        <source>Clearing the freed file entries of %1...</source>
+        <translation>Effacement des entrées de fichiers libérées de %1...</translation>
+    </message>
+    <message>
+        <source>Not erased: another file is mounted at %1; what it shows lives elsewhere and was left as it was.</source>
+        <translation>Non effacé&#xa0;: un autre fichier est monté sur %1&#xa0;; ce qu&apos;il montre se trouve ailleurs et a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 belongs to another user and was left as it was.</source>
+        <translation>Non effacé&#xa0;: %1 appartient à un autre utilisateur et a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 belongs to another user, and the sticky bit of its folder lets only its owner remove it; it was left as it was.</source>
+        <translation>Non effacé&#xa0;: %1 appartient à un autre utilisateur, et le sticky bit de son dossier ne permet qu&apos;à son propriétaire de le supprimer&#xa0;; il a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked for this erasure</source>
+        <translation>%1 ne peut pas être verrouillé pour cet effacement</translation>
+    </message>
+    <message>
+        <source>the program could not be started from %1</source>
+        <translation>le programme n&apos;a pas pu être démarré depuis %1</translation>
+    </message>
+    <message>
+        <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
+        <translation>la liste de tâches est vide&#xa0;: plus rien de ce qu&apos;elle nommait n&apos;est à effacer. Planifiez de nouveau la tâche</translation>
+    </message>
+    <message>
         <source>Not erased: %1: %2. It was left in place, partly overwritten. Erase it again.</source>
-        <translation>Non effacé&#xa0;: %1&#xa0;: %2. Il a été laissé en place, partiellement écrasé. Effacez-le à nouveau.</translation>
+        <translation>Non effacé : %1 : %2. Il a été laissé en place, partiellement écrasé. Effacez-le à nouveau.</translation>
     </message>
     <message>
         <source>Overwritten and removed, but the name of %1 could not be overwritten first: %2.</source>
-        <translation>Écrasé et supprimé, mais le nom de %1 n&apos;a pas pu être écrasé auparavant&#xa0;: %2.</translation>
+        <translation>Écrasé et supprimé, mais le nom de %1 n'a pas pu être écrasé auparavant : %2.</translation>
     </message>
     <message>
         <source>Not erased: it could not be removed, nor get its own name back, and stays at %1: %2.</source>
-        <translation>Non effacé&#xa0;: il n&apos;a pu ni être supprimé ni reprendre son propre nom, et reste à %1&#xa0;: %2.</translation>
+        <translation>Non effacé : il n'a pu ni être supprimé ni reprendre son propre nom, et reste à %1 : %2.</translation>
     </message>
     <message>
         <source>Not erased: %1 fill files could not be removed from %2, and the volume has %3 free until they are. Remove that folder.</source>
-        <translation>Non effacé&#xa0;: %1 fichiers de remplissage n&apos;ont pas pu être supprimés de %2, et le volume n&apos;a que %3 de libre d&apos;ici là. Supprimez ce dossier.</translation>
+        <translation>Non effacé : %1 fichiers de remplissage n'ont pas pu être supprimés de %2, et le volume n'a que %3 de libre d'ici là. Supprimez ce dossier.</translation>
     </message>
     <message>
         <source>Not erased: the run could not note %1 in its records folder before erasing it (the folder may be full or read-only), so it was left as it was.</source>
-        <translation>Non effacé&#xa0;: l&apos;opération n&apos;a pas pu noter %1 dans son dossier d&apos;enregistrements avant de l&apos;effacer (le dossier est peut-être plein ou en lecture seule), il a donc été laissé tel quel.</translation>
+        <translation>Non effacé : l'opération n'a pas pu noter %1 dans son dossier d'enregistrements avant de l'effacer (le dossier est peut-être plein ou en lecture seule), il a donc été laissé tel quel.</translation>
     </message>
     <message>
         <source>The space the file system of %1 keeps back was lowered for the erasure and could not be put back. The next erasure of its unused space puts it back.</source>
-        <translation>L&apos;espace que le système de fichiers de %1 garde en réserve a été réduit pour l&apos;effacement et n&apos;a pas pu être rétabli. Le prochain effacement de son espace inutilisé le rétablira.</translation>
+        <translation>L'espace que le système de fichiers de %1 garde en réserve a été réduit pour l'effacement et n'a pas pu être rétabli. Le prochain effacement de son espace inutilisé le rétablira.</translation>
     </message>
     <message>
         <source>its volume is full (this user&apos;s disk quota is used up)</source>
@@ -2629,7 +2758,7 @@ Veuillez écrire à&#xa0;:
     </message>
     <message>
         <source>the system kept interrupting the call</source>
-        <translation>le système a interrompu l&apos;appel à chaque fois</translation>
+        <translation>le système a interrompu l'appel à chaque fois</translation>
     </message>
     <message>
         <source>the system kept asking to try again later</source>
@@ -2649,11 +2778,11 @@ Veuillez écrire à&#xa0;:
     </message>
     <message>
         <source>while writing</source>
-        <translation>lors de l&apos;écriture</translation>
+        <translation>lors de l'écriture</translation>
     </message>
     <message>
         <source>while flushing it to the device</source>
-        <translation>lors de l&apos;envoi vers le périphérique</translation>
+        <translation>lors de l'envoi vers le périphérique</translation>
     </message>
     <message>
         <source>while reading it back</source>
@@ -2661,7 +2790,7 @@ Veuillez écrire à&#xa0;:
     </message>
     <message>
         <source>while opening it</source>
-        <translation>lors de l&apos;ouverture</translation>
+        <translation>lors de l'ouverture</translation>
     </message>
     <message>
         <source>while checking its size</source>
@@ -2681,7 +2810,7 @@ Veuillez écrire à&#xa0;:
     </message>
     <message>
         <source>what was read back differed from what was written (the device did not keep it)</source>
-        <translation>ce qui a été relu différait de ce qui avait été écrit (le périphérique ne l&apos;a pas conservé)</translation>
+        <translation>ce qui a été relu différait de ce qui avait été écrit (le périphérique ne l'a pas conservé)</translation>
     </message>
 </context>
 <context>
@@ -2803,6 +2932,18 @@ Redémarrez le système pour appliquer les modifications.</translation>
     <message>
         <source>Not every record of erasure run %1 reached Vantor cloud. Upload it from the Reports page to send the rest.</source>
         <translation>Tous les enregistrements de l&apos;effacement %1 ne sont pas parvenus au cloud Vantor. Envoyez-le depuis la page Rapports pour transmettre le reste.</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Another erasure is running (a scheduled erasure, or the program started again). Nothing was erased. Wait until it has ended, then erase again.</source>
+        <translation>Un autre effacement est en cours (un effacement planifié, ou le programme lancé une seconde fois). Rien n&apos;a été effacé. Attendez qu&apos;il soit terminé, puis effacez de nouveau.</translation>
+    </message>
+    <message>
+        <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
+        <translation>Le cloud Vantor a attribué à cet effacement le numéro %1, que porte déjà un effacement antérieur sur cet ordinateur. L&apos;effacement est enregistré sous %2 et n&apos;a pas été envoyé&#xa0;; envoyez-le depuis la page Rapports.</translation>
     </message>
 </context>
 <context>
@@ -3166,6 +3307,30 @@ Redémarrez le système pour appliquer les modifications.</translation>
     <message>
         <source>Not fully sent to Vantor cloud: click to upload it.</source>
         <translation>Pas entièrement envoyé au cloud Vantor&#xa0;: cliquez pour l&apos;envoyer.</translation>
+    </message>
+    <message>
+        <source>The records of this erasure are still being sent to Vantor cloud. Upload it once they are sent, if the list then offers it.</source>
+        <translation>Les enregistrements de cet effacement sont encore en cours d&apos;envoi au cloud Vantor. Envoyez-le une fois ceux-ci envoyés, si la liste le propose alors.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not accept it (HTTP status %1).</source>
+        <translation>Échec de la synchronisation du rapport&#xa0;: le cloud Vantor ne l&apos;a pas accepté (statut HTTP %1).</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not accept it. It answered: %1</source>
+        <translation>Échec de la synchronisation du rapport&#xa0;: le cloud Vantor ne l&apos;a pas accepté. Sa réponse&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not answer. Try again later.</source>
+        <translation>Échec de la synchronisation du rapport&#xa0;: le cloud Vantor n&apos;a pas répondu. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud could not be reached. Check the internet connection and try again.</source>
+        <translation>Échec de la synchronisation du rapport&#xa0;: le cloud Vantor est injoignable. Vérifiez la connexion Internet et réessayez.</translation>
+    </message>
+    <message>
+        <source>Records sent before without an answer were not sent again, so that none reaches Vantor cloud twice: %1.</source>
+        <translation>Les enregistrements déjà envoyés sans réponse n&apos;ont pas été renvoyés, afin qu&apos;aucun ne parvienne deux fois au cloud Vantor&#xa0;: %1.</translation>
     </message>
 </context>
 <context>

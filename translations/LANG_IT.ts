@@ -76,7 +76,7 @@ L&apos;indirizzo è:
     </message>
     <message>
         <source>Please Wait</source>
-        <translation>Attendere</translation>
+        <translation>Attendi</translation>
     </message>
 </context>
 <context>
@@ -132,7 +132,7 @@ L&apos;indirizzo è:
     </message>
     <message>
         <source>Click on OK and restart Vantor File Eraser to run updated Vantor File Eraser.</source>
-        <translation>Fare clic su OK e riavviare Vantor File Eraser per usare la versione aggiornata.</translation>
+        <translation>Fai clic su OK e riavvia Vantor File Eraser per usare la versione aggiornata.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -198,7 +198,7 @@ L&apos;indirizzo è:
     </message>
     <message>
         <source>Total Size</source>
-        <translation>Dimensione totale</translation>
+        <translation>Dim. totale</translation>
     </message>
     <message>
         <source>File</source>
@@ -309,6 +309,10 @@ L&apos;indirizzo è:
         <source>Mount points left untouched: %1</source>
         <translation>Punti di montaggio lasciati intatti: %1</translation>
     </message>
+    <message>
+        <source>Entries of other users left untouched: %1</source>
+        <translation>Elementi di altri utenti lasciati intatti: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileFolder</name>
@@ -416,6 +420,12 @@ L&apos;indirizzo è:
         <source>These items were not added, because their names cannot be read exactly:
 %1</source>
         <translation>Questi elementi non sono stati aggiunti perché i loro nomi non possono essere letti esattamente:
+%1</translation>
+    </message>
+    <message>
+        <source>These items were not added: a name dropped as text cannot hold a line break. Drop the files themselves, or add them with Add Items:
+%1</source>
+        <translation>Questi elementi non sono stati aggiunti: un nome rilasciato come testo non può contenere un a capo. Rilascia i file stessi oppure aggiungili con «Aggiungi»:
 %1</translation>
     </message>
 </context>
@@ -534,7 +544,7 @@ assegnato l&apos;accesso completo al disco</translation>
 Please write to:
 %1</source>
         <translation>Impossibile aprire un programma di posta.
-Scrivere a:
+Scrivi a:
 %1</translation>
     </message>
     <message>
@@ -733,7 +743,7 @@ Il documento si trova qui:
     <name>QDownloadApp</name>
     <message>
         <source>Please wait as this process will take several </source>
-        <translation>Attendere, questa operazione richiederà da alcuni </translation>
+        <translation>Attendi, questa operazione richiederà da alcuni </translation>
     </message>
     <message>
         <source>seconds to few minutes </source>
@@ -910,7 +920,7 @@ Il documento si trova qui:
     </message>
     <message>
         <source>Please specify the details in the fields below. These values will be displayed in the reports that are generated henceforth. Names and departments stay as recorded with each erasure; the header and images apply to every report saved from now on.</source>
-        <translation>Specificare i dettagli nei campi sottostanti. Questi valori verranno visualizzati nei rapporti generati da ora in poi. Nomi e reparti restano quelli registrati con ogni cancellazione; intestazione e immagini valgono per ogni rapporto salvato da ora in poi.</translation>
+        <translation>Specifica i dettagli nei campi sottostanti. Questi valori verranno visualizzati nei rapporti generati da ora in poi. Nomi e reparti restano quelli registrati con ogni cancellazione; intestazione e immagini valgono per ogni rapporto salvato da ora in poi.</translation>
     </message>
     <message>
         <source>Erasure Person</source>
@@ -1002,7 +1012,7 @@ Il documento si trova qui:
     </message>
     <message>
         <source>The report settings could not be saved. Check that the settings file can be written.</source>
-        <translation>Impossibile salvare le impostazioni del rapporto. Verificare che il file delle impostazioni sia scrivibile.</translation>
+        <translation>Impossibile salvare le impostazioni del rapporto. Verifica che il file delle impostazioni sia scrivibile.</translation>
     </message>
 </context>
 <context>
@@ -1275,6 +1285,10 @@ Il documento si trova qui:
         <source>Process Mode :</source>
         <translation>Modalità del processo :</translation>
     </message>
+    <message>
+        <source>Saving report %1 of %2: %3 of %4 rows</source>
+        <translation>Salvataggio del rapporto %1 di %2: %3 righe di %4</translation>
+    </message>
 </context>
 <context>
     <name>RestartDialog</name>
@@ -1390,7 +1404,7 @@ Il documento si trova qui:
     </message>
     <message>
         <source>Erase Files &amp;&amp; Folders</source>
-        <translation>Cancella file &amp;&amp; cartelle</translation>
+        <translation>Cancella file e cartelle</translation>
     </message>
     <message>
         <source>Daily</source>
@@ -1499,19 +1513,19 @@ La cartella selezionata non può essere cancellata.</translation>
     <name>SchedulerTask</name>
     <message>
         <source>it is a protected folder or lies in one</source>
-        <translation>è una cartella protetta o si trova in una di esse</translation>
+        <translation type="vanished">è una cartella protetta o si trova in una di esse</translation>
     </message>
     <message>
         <source>it belongs to another user</source>
-        <translation>appartiene a un altro utente</translation>
+        <translation type="vanished">appartiene a un altro utente</translation>
     </message>
     <message>
         <source>it lies in a folder another user may change</source>
-        <translation>si trova in una cartella che un altro utente può modificare</translation>
+        <translation type="vanished">si trova in una cartella che un altro utente può modificare</translation>
     </message>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
-        <translation>l&apos;elenco delle attività non appartiene all&apos;utente o altri possono modificarlo</translation>
+        <translation type="vanished">l&apos;elenco delle attività non appartiene all&apos;utente o altri possono modificarlo</translation>
     </message>
     <message>
         <source>%1 could not be written (%2)</source>
@@ -1523,11 +1537,11 @@ La cartella selezionata non può essere cancellata.</translation>
     </message>
     <message>
         <source>the task list could not be read (%1)</source>
-        <translation>non è stato possibile leggere l&apos;elenco delle attività (%1)</translation>
+        <translation type="vanished">non è stato possibile leggere l&apos;elenco delle attività (%1)</translation>
     </message>
     <message>
         <source>the task list could not be read: it is damaged or is not a task list</source>
-        <translation>non è stato possibile leggere l&apos;elenco delle attività: è danneggiato o non è un elenco di attività</translation>
+        <translation type="vanished">non è stato possibile leggere l&apos;elenco delle attività: è danneggiato o non è un elenco di attività</translation>
     </message>
     <message>
         <source>the task list would be larger than %1 MB, the most a task list can hold. Choose fewer items, or folders that hold them</source>
@@ -1539,15 +1553,19 @@ La cartella selezionata non può essere cancellata.</translation>
     </message>
     <message>
         <source>the task list is missing: it was removed or moved after the task was scheduled. Schedule the task again</source>
-        <translation>l&apos;elenco delle attività non c&apos;è più: è stato rimosso o spostato dopo la pianificazione dell&apos;attività. Pianifica di nuovo l&apos;attività</translation>
+        <translation type="vanished">l&apos;elenco delle attività non c&apos;è più: è stato rimosso o spostato dopo la pianificazione dell&apos;attività. Pianifica di nuovo l&apos;attività</translation>
     </message>
     <message>
         <source>the task list is larger than %1 MB, the most a task list can hold. Schedule the task again with fewer items</source>
-        <translation>l&apos;elenco delle attività supera %1 MB, il massimo che un elenco delle attività può contenere. Pianifica di nuovo l&apos;attività con meno elementi</translation>
+        <translation type="vanished">l&apos;elenco delle attività supera %1 MB, il massimo che un elenco delle attività può contenere. Pianifica di nuovo l&apos;attività con meno elementi</translation>
     </message>
     <message>
         <source>this entry is not a full path</source>
-        <translation>questa voce non è un percorso completo</translation>
+        <translation type="vanished">questa voce non è un percorso completo</translation>
+    </message>
+    <message>
+        <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
+        <translation type="vanished">l&apos;elenco delle attività è vuoto: non resta nulla di ciò che nominava da cancellare. Pianifica di nuovo l&apos;attività</translation>
     </message>
     <message>
         <source>the user %1</source>
@@ -1776,7 +1794,7 @@ La cartella selezionata non può essere cancellata.</translation>
     </message>
     <message>
         <source>A new major version of Vantor File Eraser is available now. Do you wish to upgrade to new version?</source>
-        <translation>È ora disponibile una nuova versione principale di Vantor File Eraser. Passare alla nuova versione?</translation>
+        <translation>È ora disponibile una nuova versione principale di Vantor File Eraser. Vuoi passare alla nuova versione?</translation>
     </message>
     <message>
         <source>Installing new version of Vantor File Eraser will remove all old version files.</source>
@@ -1784,7 +1802,7 @@ La cartella selezionata non può essere cancellata.</translation>
     </message>
     <message>
         <source>Click on Install to download the new version of Vantor File Eraser.</source>
-        <translation>Fare clic su Installa per scaricare la nuova versione di Vantor File Eraser.</translation>
+        <translation>Fai clic su Installa per scaricare la nuova versione di Vantor File Eraser.</translation>
     </message>
     <message>
         <source>Install</source>
@@ -1841,7 +1859,7 @@ La cartella selezionata non può essere cancellata.</translation>
     </message>
     <message>
         <source>the hand-off record %1 could not be written (%2)</source>
-        <translation>impossibile scrivere il record di passaggio %1 (%2)</translation>
+        <translation type="vanished">impossibile scrivere il record di passaggio %1 (%2)</translation>
     </message>
     <message>
         <source>Scheduled erasure not run: %1</source>
@@ -1849,27 +1867,27 @@ La cartella selezionata non può essere cancellata.</translation>
     </message>
     <message>
         <source>the program could not be started from %1</source>
-        <translation>impossibile avviare il programma da %1</translation>
+        <translation type="vanished">impossibile avviare il programma da %1</translation>
     </message>
     <message>
         <source>the hand-off record %1 was not there to be taken (another start of the program took or removed it)</source>
-        <translation>il record di passaggio %1 non era presente (un altro avvio del programma lo ha preso o rimosso)</translation>
+        <translation type="vanished">il record di passaggio %1 non era presente (un altro avvio del programma lo ha preso o rimosso)</translation>
     </message>
     <message>
         <source>The data folder %1 cannot be used: the folder %2 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
-        <translation>La cartella dei dati %1 non può essere usata: la cartella %2 appartiene a un altro utente. Vantor File Eraser vi conserva le impostazioni e le registrazioni di ogni cancellazione e non si avvia finché un altro utente può modificarle.</translation>
+        <translation>La cartella dei dati %1 non può essere usata: la cartella %2 appartiene a un altro utente. Vantor File Eraser vi conserva le impostazioni e i registri di ogni cancellazione e non si avvia finché un altro utente può modificarle.</translation>
     </message>
     <message>
         <source>The data folder %1 cannot be used: other users can change what the folder %2 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
-        <translation>La cartella dei dati %1 non può essere usata: altri utenti possono modificare il contenuto della cartella %2. Vantor File Eraser vi conserva le impostazioni e le registrazioni di ogni cancellazione e non si avvia finché un altro utente può modificarle.</translation>
+        <translation>La cartella dei dati %1 non può essere usata: altri utenti possono modificare il contenuto della cartella %2. Vantor File Eraser vi conserva le impostazioni e i registri di ogni cancellazione e non si avvia finché un altro utente può modificarle.</translation>
     </message>
     <message>
         <source>The data folder %1 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
-        <translation>La cartella dei dati %1 appartiene a un altro utente. Vantor File Eraser vi conserva le impostazioni e le registrazioni di ogni cancellazione e non si avvia finché un altro utente può modificarle.</translation>
+        <translation>La cartella dei dati %1 appartiene a un altro utente. Vantor File Eraser vi conserva le impostazioni e i registri di ogni cancellazione e non si avvia finché un altro utente può modificarle.</translation>
     </message>
     <message>
         <source>Other users can change what the data folder %1 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
-        <translation>Altri utenti possono modificare il contenuto della cartella dei dati %1. Vantor File Eraser vi conserva le impostazioni e le registrazioni di ogni cancellazione e non si avvia finché un altro utente può modificarle.</translation>
+        <translation>Altri utenti possono modificare il contenuto della cartella dei dati %1. Vantor File Eraser vi conserva le impostazioni e i registri di ogni cancellazione e non si avvia finché un altro utente può modificarle.</translation>
     </message>
     <message>
         <source>Records</source>
@@ -1915,7 +1933,7 @@ La cartella selezionata non può essere cancellata.</translation>
     </message>
     <message>
         <source>          Erase Files &amp;&amp; Folders</source>
-        <translation>          Cancella file &amp;&amp; cartelle</translation>
+        <translation>          Cancella file e cartelle</translation>
     </message>
     <message>
         <source>          Erase Free Space</source>
@@ -2057,26 +2075,26 @@ La cartella selezionata non può essere cancellata.</translation>
         <source>An erasure is running.
 Please wait until it ends, or stop it, before you change the page.</source>
         <translation>È in corso una cancellazione.
-Attendere che termini, o interromperla, prima di cambiare pagina.</translation>
+Attendi che termini, o interrompila, prima di cambiare pagina.</translation>
     </message>
     <message>
         <source>An erasure is running.
 Please wait until it ends, or stop it, before you go back to the home screen.</source>
         <translation>È in corso una cancellazione.
-Attendere che termini, o interromperla, prima di tornare alla schermata iniziale.</translation>
+Attendi che termini, o interrompila, prima di tornare alla schermata iniziale.</translation>
     </message>
     <message>
         <source>An erasure is running.
 Please wait until it ends, or stop it, before you start another erasure.</source>
         <translation>È in corso una cancellazione.
-Attendere che termini, o interromperla, prima di avviarne un&apos;altra.</translation>
+Attendi che termini, o interrompila, prima di avviarne un&apos;altra.</translation>
     </message>
     <message>
         <source>No mail program could be opened.
 Please write to:
 %1</source>
         <translation type="vanished">Impossibile aprire un programma di posta.
-Scrivere a:
+Scrivi a:
 %1</translation>
     </message>
     <message>
@@ -2093,7 +2111,7 @@ Scrivere a:
     </message>
     <message>
         <source>Records of an erasure are still being sent to Vantor cloud. Wait until they are sent, or exit now and send them later with Upload on the Reports page?</source>
-        <translation>I record di una cancellazione sono ancora in fase di invio al cloud Vantor. Attendere che vengano inviati, oppure uscire ora e inviarli più tardi con Carica nella pagina Report?</translation>
+        <translation>I registri di una cancellazione sono ancora in fase di invio al cloud Vantor. Vuoi attendere che vengano inviati, oppure uscire ora e inviarli più tardi con Carica nella pagina Rapporti?</translation>
     </message>
     <message>
         <source>Wait</source>
@@ -2120,7 +2138,7 @@ Scrivere a:
     </message>
     <message>
         <source>Total Size</source>
-        <translation>Dimensione totale</translation>
+        <translation>Dim. totale</translation>
     </message>
     <message>
         <source>File</source>
@@ -2129,6 +2147,21 @@ Scrivere a:
     <message>
         <source>Status</source>
         <translation>Stato</translation>
+    </message>
+</context>
+<context>
+    <name>UnendedRuns</name>
+    <message>
+        <source>Vantor File Eraser ended before an erasure was finished.</source>
+        <translation>Vantor File Eraser è terminato prima che una cancellazione fosse completata.</translation>
+    </message>
+    <message>
+        <source>Erasure %1, started %2: %3 items erased, %4 left partly overwritten (erase them again), %5 not reached.</source>
+        <translation>Cancellazione %1, avviata il %2: %3 elementi cancellati, %4 lasciati parzialmente sovrascritti (cancellarli di nuovo), %5 non raggiunti.</translation>
+    </message>
+    <message>
+        <source>The Reports page lists every item of the erasure with its status.</source>
+        <translation>La pagina Rapporti elenca ogni elemento della cancellazione con il suo stato.</translation>
     </message>
 </context>
 <context>
@@ -2155,7 +2188,7 @@ Scrivere a:
     </message>
     <message>
         <source>Please check your internet connection and try again later.</source>
-        <translation>Controllare la connessione a Internet e riprovare più tardi.</translation>
+        <translation>Controlla la connessione a Internet e riprova più tardi.</translation>
     </message>
     <message>
         <source>There is not enough free disk space on this computer for the update.</source>
@@ -2197,7 +2230,7 @@ Scrivere a:
     </message>
     <message>
         <source>Could not check for updates. Please check your internet connection and try again later.</source>
-        <translation type="vanished">Impossibile verificare la disponibilità di aggiornamenti. Controllare la connessione a Internet e riprovare più tardi.</translation>
+        <translation type="vanished">Impossibile verificare la disponibilità di aggiornamenti. Controlla la connessione a Internet e riprova più tardi.</translation>
     </message>
     <message>
         <source>Updates cannot be checked: no update address is set up for this installation.</source>
@@ -2253,7 +2286,7 @@ Scrivere a:
     </message>
     <message>
         <source>Click on &apos;Check for Updates&apos; below to check for new updates for </source>
-        <translation>Fare clic su &quot;Cerca aggiornamenti&quot; qui sotto per cercare nuovi aggiornamenti di </translation>
+        <translation>Fai clic su &quot;Cerca aggiornamenti&quot; qui sotto per cercare nuovi aggiornamenti di </translation>
     </message>
     <message>
         <source>Vantor File Eraser. An active internet connection is required.</source>
@@ -2593,7 +2626,103 @@ Scrivere a:
     </message>
     <message>
         <source>Names of the files and folders erased on %1 may still be readable in its log, which an erasure of its unused space clears, and in the listings its small folders keep inside their inodes, which no erasure of this program reaches.</source>
-        <translation>I nomi dei file e delle cartelle cancellati su %1 possono essere ancora leggibili nel suo registro, che una cancellazione del suo spazio libero svuota, e negli elenchi che le sue cartelle piccole tengono nei propri inode, che nessuna cancellazione di questo programma raggiunge.</translation>
+        <translation>I nomi dei file e delle cartelle cancellati su %1 possono essere ancora leggibili nel suo journal, che una cancellazione del suo spazio libero svuota, e negli elenchi che le sue cartelle piccole tengono nei propri inode, che nessuna cancellazione di questo programma raggiunge.</translation>
+    </message>
+    <message>
+        <source>it is a protected folder or lies in one</source>
+        <translation>è una cartella protetta o si trova in una di esse</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>it lies in a folder another user may change</source>
+        <translation>si trova in una cartella che un altro utente può modificare</translation>
+    </message>
+    <message>
+        <source>the task list is not the user&apos;s own or others may change it</source>
+        <translation>l&apos;elenco delle attività non appartiene all&apos;utente o altri possono modificarlo</translation>
+    </message>
+    <message>
+        <source>the task list is missing: it was removed or moved after the task was scheduled. Schedule the task again</source>
+        <translation>l&apos;elenco delle attività non c&apos;è più: è stato rimosso o spostato dopo la pianificazione dell&apos;attività. Pianifica di nuovo l&apos;attività</translation>
+    </message>
+    <message>
+        <source>the task list could not be read (%1)</source>
+        <translation>non è stato possibile leggere l&apos;elenco delle attività (%1)</translation>
+    </message>
+    <message>
+        <source>the task list could not be read: it is damaged or is not a task list</source>
+        <translation>non è stato possibile leggere l&apos;elenco delle attività: è danneggiato o non è un elenco di attività</translation>
+    </message>
+    <message>
+        <source>the task list is larger than %1 MB, the most a task list can hold. Schedule the task again with fewer items</source>
+        <translation>l&apos;elenco delle attività supera %1 MB, il massimo che un elenco delle attività può contenere. Pianifica di nuovo l&apos;attività con meno elementi</translation>
+    </message>
+    <message>
+        <source>this entry is not a full path</source>
+        <translation>questa voce non è un percorso completo</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made: %2</source>
+        <translation>impossibile creare %1: %2</translation>
+    </message>
+    <message>
+        <source>there is no room for the records of this erasure in %1 (%2 bytes are needed: %3)</source>
+        <translation>non c&apos;è spazio per i registri di questa cancellazione in %1 (servono %2 byte: %3)</translation>
+    </message>
+    <message>
+        <source>the hand-off record %1 could not be written (%2)</source>
+        <translation>impossibile scrivere il record di passaggio %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the hand-off record %1 was not there to be taken (another start of the program took or removed it)</source>
+        <translation>il record di passaggio %1 non era presente (un altro avvio del programma lo ha preso o rimosso)</translation>
+    </message>
+    <message>
+        <source>the program could not be started from %1</source>
+        <translation>impossibile avviare il programma da %1</translation>
+    </message>
+    <message>
+        <source>Not erased: the program ended before it reached this item.</source>
+        <translation>Non cancellato: il programma è terminato prima di raggiungere questo elemento.</translation>
+    </message>
+    <message>
+        <source>The program ended while erasing it, and at the next start %1 was not there, so it could not be checked: it may be partly overwritten.</source>
+        <translation>Il programma è terminato durante la sua cancellazione e all’avvio successivo %1 non era presente, quindi non è stato possibile verificarlo: potrebbe essere parzialmente sovrascritto.</translation>
+    </message>
+    <message>
+        <source>Not erased: it was found during the erasure, and the data folder had no room to record it before it would be touched.</source>
+        <translation>Non cancellato: è stato trovato durante la cancellazione e la cartella dei dati non aveva spazio per inserirlo nei registri prima di modificarlo.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to write the erasure to disk...</source>
+        <translation>In attesa che %1 scriva la cancellazione sul disco...</translation>
+    </message>
+    <message>
+        <source>Clearing the freed file entries of %1...</source>
+        <translation>Pulizia delle voci di file liberate di %1...</translation>
+    </message>
+    <message>
+        <source>Not erased: another file is mounted at %1; what it shows lives elsewhere and was left as it was.</source>
+        <translation>Non cancellato: in %1 è montato un altro file; ciò che mostra si trova altrove ed è stato lasciato com&apos;era.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 belongs to another user and was left as it was.</source>
+        <translation>Non cancellato: %1 appartiene a un altro utente ed è stato lasciato com&apos;era.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 belongs to another user, and the sticky bit of its folder lets only its owner remove it; it was left as it was.</source>
+        <translation>Non cancellato: %1 appartiene a un altro utente e lo sticky bit della sua cartella consente solo al proprietario di rimuoverlo; è stato lasciato com&apos;era.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked for this erasure</source>
+        <translation>impossibile bloccare %1 per questa cancellazione</translation>
+    </message>
+    <message>
+        <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
+        <translation>l&apos;elenco delle attività è vuoto: non resta nulla di ciò che nominava da cancellare. Pianifica di nuovo l&apos;attività</translation>
     </message>
     <message>
         <source>Not erased: %1: %2. It was left in place, partly overwritten. Erase it again.</source>
@@ -2802,7 +2931,19 @@ Riavvia il sistema per rendere effettive le modifiche.</translation>
     </message>
     <message>
         <source>Not every record of erasure run %1 reached Vantor cloud. Upload it from the Reports page to send the rest.</source>
-        <translation>Non tutti i record della cancellazione %1 hanno raggiunto il cloud Vantor. Caricala dalla pagina Report per inviare il resto.</translation>
+        <translation>Non tutti i registri della cancellazione %1 hanno raggiunto il cloud Vantor. Caricala dalla pagina Rapporti per inviare il resto.</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Another erasure is running (a scheduled erasure, or the program started again). Nothing was erased. Wait until it has ended, then erase again.</source>
+        <translation>È in corso un&apos;altra cancellazione (una cancellazione pianificata o il programma avviato di nuovo). Non è stato cancellato nulla. Attendi che sia terminata, poi cancella di nuovo.</translation>
+    </message>
+    <message>
+        <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
+        <translation>Il cloud Vantor ha assegnato a questa cancellazione il numero %1, che una cancellazione precedente su questo computer ha già. La cancellazione è registrata come %2 e non è stata inviata; caricala dalla pagina Rapporti.</translation>
     </message>
 </context>
 <context>
@@ -3166,6 +3307,30 @@ Riavvia il sistema per rendere effettive le modifiche.</translation>
     <message>
         <source>Not fully sent to Vantor cloud: click to upload it.</source>
         <translation>Non inviato completamente al cloud Vantor: fai clic per caricarlo.</translation>
+    </message>
+    <message>
+        <source>The records of this erasure are still being sent to Vantor cloud. Upload it once they are sent, if the list then offers it.</source>
+        <translation>I registri di questa cancellazione sono ancora in fase di invio al cloud Vantor. Caricala quando sono stati inviati, se l&apos;elenco lo propone ancora.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not accept it (HTTP status %1).</source>
+        <translation>Sincronizzazione del rapporto non riuscita: il cloud Vantor non l&apos;ha accettato (stato HTTP %1).</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not accept it. It answered: %1</source>
+        <translation>Sincronizzazione del rapporto non riuscita: il cloud Vantor non l&apos;ha accettato. Ha risposto: %1</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not answer. Try again later.</source>
+        <translation>Sincronizzazione del rapporto non riuscita: il cloud Vantor non ha risposto. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud could not be reached. Check the internet connection and try again.</source>
+        <translation>Sincronizzazione del rapporto non riuscita: il cloud Vantor non è raggiungibile. Controlla la connessione a Internet e riprova.</translation>
+    </message>
+    <message>
+        <source>Records sent before without an answer were not sent again, so that none reaches Vantor cloud twice: %1.</source>
+        <translation>I registri già inviati senza risposta non sono stati inviati di nuovo, perché nessuno raggiunga il cloud Vantor due volte: %1.</translation>
     </message>
 </context>
 <context>

@@ -295,7 +295,7 @@ The address is:
     </message>
     <message>
         <source>Are you sure you want to proceed?</source>
-        <translation>続行してもよろしいですか?</translation>
+        <translation>続行してもよろしいですか？</translation>
     </message>
     <message>
         <source>Selected volume:</source>
@@ -308,6 +308,10 @@ The address is:
     <message>
         <source>Mount points left untouched: %1</source>
         <translation>そのまま残すマウントポイント: %1</translation>
+    </message>
+    <message>
+        <source>Entries of other users left untouched: %1</source>
+        <translation>変更されずに残された他のユーザーの項目: %1</translation>
     </message>
 </context>
 <context>
@@ -416,6 +420,12 @@ The address is:
         <source>These items were not added, because their names cannot be read exactly:
 %1</source>
         <translation>次の項目は、名前を正確に読み取れないため追加されませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>These items were not added: a name dropped as text cannot hold a line break. Drop the files themselves, or add them with Add Items:
+%1</source>
+        <translation>次の項目は追加されませんでした: テキストとしてドロップされた名前には改行を含めることができません。ファイル自体をドロップするか、「項目を追加」で追加してください:
 %1</translation>
     </message>
 </context>
@@ -1241,7 +1251,7 @@ The document is here:
     </message>
     <message>
         <source>Erase Traces (Total: </source>
-        <translation>トレースの消去 (合計: </translation>
+        <translation>痕跡の消去 (合計: </translation>
     </message>
     <message>
         <source>Erased by Scheduler (Total: </source>
@@ -1274,6 +1284,10 @@ The document is here:
     <message>
         <source>Process Mode :</source>
         <translation>処理モード :</translation>
+    </message>
+    <message>
+        <source>Saving report %1 of %2: %3 of %4 rows</source>
+        <translation>レポート %1/%2 を保存中: %4 行中 %3 行</translation>
     </message>
 </context>
 <context>
@@ -1319,7 +1333,7 @@ The document is here:
     </message>
     <message>
         <source>Do you want to stop the current process?</source>
-        <translation>現在の処理を停止しますか?</translation>
+        <translation>現在の処理を停止しますか？</translation>
     </message>
 </context>
 <context>
@@ -1499,19 +1513,19 @@ Selected folder can&apos;t be erased.</source>
     <name>SchedulerTask</name>
     <message>
         <source>it is a protected folder or lies in one</source>
-        <translation>保護されたフォルダーであるか、その中にあります</translation>
+        <translation type="vanished">保護されたフォルダーであるか、その中にあります</translation>
     </message>
     <message>
         <source>it belongs to another user</source>
-        <translation>別のユーザーが所有しています</translation>
+        <translation type="vanished">別のユーザーが所有しています</translation>
     </message>
     <message>
         <source>it lies in a folder another user may change</source>
-        <translation>別のユーザーが変更できるフォルダー内にあります</translation>
+        <translation type="vanished">別のユーザーが変更できるフォルダー内にあります</translation>
     </message>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
-        <translation>タスクリストがユーザー自身のものではないか、他のユーザーが変更できます</translation>
+        <translation type="vanished">タスクリストがユーザー自身のものではないか、他のユーザーが変更できます</translation>
     </message>
     <message>
         <source>%1 could not be written (%2)</source>
@@ -1523,11 +1537,11 @@ Selected folder can&apos;t be erased.</source>
     </message>
     <message>
         <source>the task list could not be read (%1)</source>
-        <translation>タスクリストを読み取れませんでした (%1)</translation>
+        <translation type="vanished">タスクリストを読み取れませんでした (%1)</translation>
     </message>
     <message>
         <source>the task list could not be read: it is damaged or is not a task list</source>
-        <translation>タスクリストを読み取れませんでした: 破損しているか、タスクリストではありません</translation>
+        <translation type="vanished">タスクリストを読み取れませんでした: 破損しているか、タスクリストではありません</translation>
     </message>
     <message>
         <source>the task list would be larger than %1 MB, the most a task list can hold. Choose fewer items, or folders that hold them</source>
@@ -1539,15 +1553,19 @@ Selected folder can&apos;t be erased.</source>
     </message>
     <message>
         <source>the task list is missing: it was removed or moved after the task was scheduled. Schedule the task again</source>
-        <translation>タスクリストがありません: タスクのスケジュール後に削除または移動されました。タスクをもう一度スケジュールしてください</translation>
+        <translation type="vanished">タスクリストがありません: タスクのスケジュール後に削除または移動されました。タスクをもう一度スケジュールしてください</translation>
     </message>
     <message>
         <source>the task list is larger than %1 MB, the most a task list can hold. Schedule the task again with fewer items</source>
-        <translation>タスクリストが %1 MB を超えています。これはタスクリストに保存できる上限です。項目を減らしてタスクをもう一度スケジュールしてください</translation>
+        <translation type="vanished">タスクリストが %1 MB を超えています。これはタスクリストに保存できる上限です。項目を減らしてタスクをもう一度スケジュールしてください</translation>
     </message>
     <message>
         <source>this entry is not a full path</source>
-        <translation>この項目は完全なパスではありません</translation>
+        <translation type="vanished">この項目は完全なパスではありません</translation>
+    </message>
+    <message>
+        <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
+        <translation type="vanished">タスクリストが空です: 消去する項目が残っていません。タスクをもう一度スケジュールしてください</translation>
     </message>
     <message>
         <source>the user %1</source>
@@ -1776,7 +1794,7 @@ Selected folder can&apos;t be erased.</source>
     </message>
     <message>
         <source>A new major version of Vantor File Eraser is available now. Do you wish to upgrade to new version?</source>
-        <translation>Vantor File Eraser の新しいメジャーバージョンが利用可能になりました。新しいバージョンにアップグレードしますか?</translation>
+        <translation>Vantor File Eraser の新しいメジャーバージョンが利用可能になりました。新しいバージョンにアップグレードしますか？</translation>
     </message>
     <message>
         <source>Installing new version of Vantor File Eraser will remove all old version files.</source>
@@ -1841,7 +1859,7 @@ Selected folder can&apos;t be erased.</source>
     </message>
     <message>
         <source>the hand-off record %1 could not be written (%2)</source>
-        <translation>引き渡しレコード %1 を書き込めませんでした (%2)</translation>
+        <translation type="vanished">引き渡しレコード %1 を書き込めませんでした (%2)</translation>
     </message>
     <message>
         <source>Scheduled erasure not run: %1</source>
@@ -1849,11 +1867,11 @@ Selected folder can&apos;t be erased.</source>
     </message>
     <message>
         <source>the program could not be started from %1</source>
-        <translation>%1 からプログラムを起動できませんでした</translation>
+        <translation type="vanished">%1 からプログラムを起動できませんでした</translation>
     </message>
     <message>
         <source>the hand-off record %1 was not there to be taken (another start of the program took or removed it)</source>
-        <translation>引き渡しレコード %1 がありませんでした (プログラムの別の起動が取得または削除しました)</translation>
+        <translation type="vanished">引き渡しレコード %1 がありませんでした (プログラムの別の起動が取得または削除しました)</translation>
     </message>
     <message>
         <source>The data folder %1 cannot be used: the folder %2 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
@@ -2035,7 +2053,7 @@ Selected folder can&apos;t be erased.</source>
     </message>
     <message>
         <source>Select traces you want to erase.</source>
-        <translation>消去するトレースを選択してください。</translation>
+        <translation>消去する痕跡を選択してください。</translation>
     </message>
     <message>
         <source>Select a volume to erase free space.</source>
@@ -2093,7 +2111,7 @@ Please write to:
     </message>
     <message>
         <source>Records of an erasure are still being sent to Vantor cloud. Wait until they are sent, or exit now and send them later with Upload on the Reports page?</source>
-        <translation>消去の記録をまだ Vantor クラウドに送信しています。送信が終わるまで待ちますか、それとも今すぐ終了して後でレポートページのアップロードで送信しますか?</translation>
+        <translation>消去の記録をまだ Vantor クラウドに送信しています。送信が終わるまで待ちますか、それとも今すぐ終了して後でレポートページのアップロードで送信しますか？</translation>
     </message>
     <message>
         <source>Wait</source>
@@ -2129,6 +2147,21 @@ Please write to:
     <message>
         <source>Status</source>
         <translation>状態</translation>
+    </message>
+</context>
+<context>
+    <name>UnendedRuns</name>
+    <message>
+        <source>Vantor File Eraser ended before an erasure was finished.</source>
+        <translation>消去が完了する前に Vantor File Eraser が終了しました。</translation>
+    </message>
+    <message>
+        <source>Erasure %1, started %2: %3 items erased, %4 left partly overwritten (erase them again), %5 not reached.</source>
+        <translation>消去 %1（開始 %2）: %3 個の項目を消去、%4 個は一部が上書きされたまま（もう一度消去してください）、%5 個は未到達です。</translation>
+    </message>
+    <message>
+        <source>The Reports page lists every item of the erasure with its status.</source>
+        <translation>レポート ページに、この消去のすべての項目とその状態が表示されます。</translation>
     </message>
 </context>
 <context>
@@ -2593,7 +2626,103 @@ Please write to:
     </message>
     <message>
         <source>Names of the files and folders erased on %1 may still be readable in its log, which an erasure of its unused space clears, and in the listings its small folders keep inside their inodes, which no erasure of this program reaches.</source>
-        <translation>%1 で消去したファイルとフォルダーの名前は、ログ (空き領域を消去すると消えます) と、小さなフォルダーが自身の inode 内に保持する一覧 (このプログラムのどの消去も届きません) に、まだ読み取れる形で残っている可能性があります。</translation>
+        <translation>%1 で消去したファイルとフォルダーの名前は、ジャーナル (空き領域を消去すると消えます) と、小さなフォルダーが自身の inode 内に保持する一覧 (このプログラムのどの消去も届きません) に、まだ読み取れる形で残っている可能性があります。</translation>
+    </message>
+    <message>
+        <source>it is a protected folder or lies in one</source>
+        <translation>保護されたフォルダーであるか、その中にあります</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>別のユーザーが所有しています</translation>
+    </message>
+    <message>
+        <source>it lies in a folder another user may change</source>
+        <translation>別のユーザーが変更できるフォルダー内にあります</translation>
+    </message>
+    <message>
+        <source>the task list is not the user&apos;s own or others may change it</source>
+        <translation>タスクリストがユーザー自身のものではないか、他のユーザーが変更できます</translation>
+    </message>
+    <message>
+        <source>the task list is missing: it was removed or moved after the task was scheduled. Schedule the task again</source>
+        <translation>タスクリストがありません: タスクのスケジュール後に削除または移動されました。タスクをもう一度スケジュールしてください</translation>
+    </message>
+    <message>
+        <source>the task list could not be read (%1)</source>
+        <translation>タスクリストを読み取れませんでした (%1)</translation>
+    </message>
+    <message>
+        <source>the task list could not be read: it is damaged or is not a task list</source>
+        <translation>タスクリストを読み取れませんでした: 破損しているか、タスクリストではありません</translation>
+    </message>
+    <message>
+        <source>the task list is larger than %1 MB, the most a task list can hold. Schedule the task again with fewer items</source>
+        <translation>タスクリストが %1 MB を超えています。これはタスクリストに保存できる上限です。項目を減らしてタスクをもう一度スケジュールしてください</translation>
+    </message>
+    <message>
+        <source>this entry is not a full path</source>
+        <translation>この項目は完全なパスではありません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made: %2</source>
+        <translation>%1 を作成できません: %2</translation>
+    </message>
+    <message>
+        <source>there is no room for the records of this erasure in %1 (%2 bytes are needed: %3)</source>
+        <translation>%1 にこの消去の記録を保存する空きがありません (%2 バイト必要です: %3)</translation>
+    </message>
+    <message>
+        <source>the hand-off record %1 could not be written (%2)</source>
+        <translation>引き渡しレコード %1 を書き込めませんでした (%2)</translation>
+    </message>
+    <message>
+        <source>the hand-off record %1 was not there to be taken (another start of the program took or removed it)</source>
+        <translation>引き渡しレコード %1 がありませんでした (プログラムの別の起動が取得または削除しました)</translation>
+    </message>
+    <message>
+        <source>the program could not be started from %1</source>
+        <translation>%1 からプログラムを起動できませんでした</translation>
+    </message>
+    <message>
+        <source>Not erased: the program ended before it reached this item.</source>
+        <translation>消去されていません: この項目に達する前にプログラムが終了しました。</translation>
+    </message>
+    <message>
+        <source>The program ended while erasing it, and at the next start %1 was not there, so it could not be checked: it may be partly overwritten.</source>
+        <translation>この項目の消去中にプログラムが終了し、次回の起動時に %1 が見つからなかったため確認できませんでした。一部が上書きされている可能性があります。</translation>
+    </message>
+    <message>
+        <source>Not erased: it was found during the erasure, and the data folder had no room to record it before it would be touched.</source>
+        <translation>消去されていません: 消去中に見つかりましたが、処理する前に記録するための空きがデータ フォルダーにありませんでした。</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to write the erasure to disk...</source>
+        <translation>%1 が消去をディスクに書き込むのを待っています...</translation>
+    </message>
+    <message>
+        <source>Clearing the freed file entries of %1...</source>
+        <translation>%1 の解放されたファイル エントリを消去しています...</translation>
+    </message>
+    <message>
+        <source>Not erased: another file is mounted at %1; what it shows lives elsewhere and was left as it was.</source>
+        <translation>消去されませんでした: %1 には別のファイルがマウントされています。そこに見える内容は別の場所にあり、そのまま残されました。</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 belongs to another user and was left as it was.</source>
+        <translation>消去されませんでした: %1 は別のユーザーのものであり、そのまま残されました。</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 belongs to another user, and the sticky bit of its folder lets only its owner remove it; it was left as it was.</source>
+        <translation>消去されませんでした: %1 は別のユーザーのものであり、フォルダーのスティッキービットにより所有者しか削除できません。そのまま残されました。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked for this erasure</source>
+        <translation>この消去のために %1 をロックできません</translation>
+    </message>
+    <message>
+        <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
+        <translation>タスクリストが空です: 消去する項目が残っていません。タスクをもう一度スケジュールしてください</translation>
     </message>
     <message>
         <source>Not erased: %1: %2. It was left in place, partly overwritten. Erase it again.</source>
@@ -2732,7 +2861,7 @@ Please write to:
     </message>
     <message>
         <source>Do you want to stop the current process?</source>
-        <translation>現在の処理を停止しますか?</translation>
+        <translation>現在の処理を停止しますか？</translation>
     </message>
     <message>
         <source>The selected volume is no longer available. Nothing was erased.</source>
@@ -2803,6 +2932,18 @@ Restart system to allow changes to take effect.</source>
     <message>
         <source>Not every record of erasure run %1 reached Vantor cloud. Upload it from the Reports page to send the rest.</source>
         <translation>消去 %1 の記録の一部が Vantor クラウドに届きませんでした。残りを送信するには、レポートページからアップロードしてください。</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>Another erasure is running (a scheduled erasure, or the program started again). Nothing was erased. Wait until it has ended, then erase again.</source>
+        <translation>別の消去が実行中です (スケジュールされた消去、またはもう一度起動されたプログラム)。何も消去されていません。終了するまで待ってから、もう一度消去してください。</translation>
+    </message>
+    <message>
+        <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
+        <translation>Vantor クラウドはこの消去に番号 %1 を割り当てましたが、この番号はこのコンピューター上の以前の消去がすでに使用しています。この消去は %2 として記録され、送信されていません。レポートページからアップロードしてください。</translation>
     </message>
 </context>
 <context>
@@ -2877,7 +3018,7 @@ Restart system to allow changes to take effect.</source>
     </message>
     <message>
         <source>Are you sure you want to logout of your cloud account?</source>
-        <translation>クラウドアカウントからログアウトしてもよろしいですか?</translation>
+        <translation>クラウドアカウントからログアウトしてもよろしいですか？</translation>
     </message>
     <message>
         <source>Connecting...</source>
@@ -3166,6 +3307,30 @@ Restart system to allow changes to take effect.</source>
     <message>
         <source>Not fully sent to Vantor cloud: click to upload it.</source>
         <translation>Vantor クラウドへの送信が完了していません: クリックしてアップロードします。</translation>
+    </message>
+    <message>
+        <source>The records of this erasure are still being sent to Vantor cloud. Upload it once they are sent, if the list then offers it.</source>
+        <translation>この消去の記録はまだ Vantor クラウドに送信中です。送信が終わった後、一覧にまだ表示される場合にアップロードしてください。</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not accept it (HTTP status %1).</source>
+        <translation>消去レポートを同期できませんでした: Vantor クラウドが受け付けませんでした (HTTP ステータス %1)。</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not accept it. It answered: %1</source>
+        <translation>消去レポートを同期できませんでした: Vantor クラウドが受け付けませんでした。応答: %1</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not answer. Try again later.</source>
+        <translation>消去レポートを同期できませんでした: Vantor クラウドから応答がありませんでした。後でもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud could not be reached. Check the internet connection and try again.</source>
+        <translation>消去レポートを同期できませんでした: Vantor クラウドに接続できませんでした。インターネット接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Records sent before without an answer were not sent again, so that none reaches Vantor cloud twice: %1.</source>
+        <translation>以前に送信して応答のなかった記録は、Vantor クラウドに二重に届かないよう再送信しませんでした: %1 件。</translation>
     </message>
 </context>
 <context>

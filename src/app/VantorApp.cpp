@@ -52,10 +52,10 @@ public:
     bool loggedIn() const override { return m_app.cloudConnected() == 1; }
     QString userId() const override { return m_app.m_activeCloudUser; }
     QString scrambledPassword() const override { return m_app.encryptPassToXOR(m_app.m_activeCloudPassword); }
-    QString post(const QString& operation, const QString& json) const override
+    CloudReply post(const QString& operation, const QString& json) const override
     {
         VantorCloudService service;
-        return service.POSTDATA(operation, service.EncryptData(json));
+        return service.post(operation, service.EncryptData(json));
     }
     QString processIdFromInitialReply(const QString& reply) const override
     {

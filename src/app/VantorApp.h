@@ -17,7 +17,7 @@
 #include <QVector>
 
 #include <atomic>
-#include <future>
+#include <functional>
 
 class RecordsWriter;
 
@@ -212,11 +212,14 @@ public:
     QString takeSettingsNotice();
     // Makes the records database ready on a thread of its own: its tables,
     // the rows the journal kept, then the runs that never ended, closed as
-    // aborted. The start begins it as soon as nothing else of its own takes
-    // the run lock; the next settings load waits for it instead of doing the
-    // same again.
-    void BeginRecordsSetUp();
-    // Waits for a set-up begun and not waited for yet.
+    // aborted; `before` runs first on that thread, `after` last. Whoever
+    // opens the records meanwhile waits for it (RecordsSetUp). A start that
+    // opens the home screen defers it until the home screen is drawn: the
+    // settings load then leaves the records alone instead of making them
+    // ready itself.
+    void DeferRecordsSetUp(bool defer);
+    void BeginRecordsSetUp(std::function<void()> before = {}, std::function<void()> after = {});
+    // Waits for a set-up begun and not ended yet.
     void WaitForRecordsSetUp();
 
     // ---- names, digital identifier and signature ----
@@ -266,6 +269,10 @@ public:
     // of its file system, and by identity (device and inode) of the path and
     // every folder above it, so a bind mount of a protected folder is one too.
     static bool RestrictSystemFolder(const QString& path);
+    // The same for a place to search in: the user's own home folder may be
+    // searched (a search lists, and each match is checked on its own), though
+    // it is never erased whole.
+    static bool RestrictSearchLocation(const QString& path);
 
     // The user's data folder (DataFolder::path), not root-prefixed.
     static QString dataFolder();
@@ -280,7 +287,8 @@ private:
     VantorApp();
     static VantorApp* m_instance;
     std::atomic<int> m_cloudConnected{0};
-    std::future<void> m_recordsSetUp;
+    bool m_recordsSetUpDeferred = false;
+    bool m_recordsSetUpBegun = false;
     struct SettingsNotice
     {
         enum Kind { None, Damaged, NotRegular, NotMoved, OutOfRange } kind = None;

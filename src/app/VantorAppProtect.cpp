@@ -319,3 +319,8 @@ bool VantorApp::RestrictSystemFolder(const QString& path)
         return false;
     return ProtectedFolders().contains(path);
 }
+
+bool VantorApp::RestrictSearchLocation(const QString& path)
+{
+    return RestrictSystemFolder(path) && !homeFolders().contains(QDir::cleanPath(path));
+}

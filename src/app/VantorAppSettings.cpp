@@ -6,6 +6,7 @@
 #include "platform/SystemFacts.h"
 #include "records/DamagedRecords.h"
 #include "records/RecordsJournal.h"
+#include "records/RecordsSetUp.h"
 #include "records/UnendedRuns.h"
 #include "platform/Logging.h"
 #include "platform/FileNames.h"
@@ -286,7 +287,7 @@ void setUpRecords(bool closeUnendedRuns)
                                  << "could not be written yet; they are kept for the next start.";
     }
     // A run the program did not live to end is closed honestly before any
-    // window lists it (never under a live run: it takes the run lock).
+    // window lists it (never a live run: that one holds its own lock).
     if (closeUnendedRuns)
         UnendedRuns::closeAll();
 }
@@ -294,16 +295,28 @@ void setUpRecords(bool closeUnendedRuns)
 
 } // namespace
 
-void VantorApp::BeginRecordsSetUp()
+void VantorApp::DeferRecordsSetUp(bool defer)
 {
-    if (!m_recordsSetUp.valid())
-        m_recordsSetUp = std::async(std::launch::async, [] { setUpRecords(true); });
+    m_recordsSetUpDeferred = defer;
+}
+
+void VantorApp::BeginRecordsSetUp(std::function<void()> before, std::function<void()> after)
+{
+    m_recordsSetUpDeferred = false;
+    m_recordsSetUpBegun = true;
+    RecordsSetUp::begin([before = std::move(before), after = std::move(after)] {
+        if (before)
+            before();
+        setUpRecords(true);
+        if (after)
+            after();
+    });
 }
 
 void VantorApp::WaitForRecordsSetUp()
 {
-    if (m_recordsSetUp.valid())
-        m_recordsSetUp.get();
+    RecordsSetUp::wait();
+    m_recordsSetUpBegun = false;
 }
 
 void VantorApp::ReadSettingsChoices()
@@ -464,9 +477,9 @@ bool VantorApp::InitSettings(bool save)
     if (!m_cloudUserId.isEmpty() && !m_cloudPassword.isEmpty())
         setCloudConnected(1);
 
-    if (m_recordsSetUp.valid())
+    if (m_recordsSetUpBegun)
         WaitForRecordsSetUp();
-    else
+    else if (!m_recordsSetUpDeferred)
         setUpRecords(false);
 
     // An empty "VXF_LogPath" means the data folder; it never turns into a

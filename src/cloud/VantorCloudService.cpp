@@ -107,6 +107,12 @@ int cancelCheck(void* flag, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     return static_cast<const std::atomic_bool*>(flag)->load() ? 1 : 0;
 }
 
+QString textOf(const QByteArray& response)
+{
+    const int nul = response.indexOf('\0');
+    return QString::fromUtf8(nul < 0 ? response : response.left(nul));
+}
+
 // The reply of a finished transfer: empty unless the transfer completed and
 // the server did not answer with an HTTP error.
 QString replyOf(CURL* curl, CURLcode code, const QByteArray& response, long* status, const char* what)
@@ -125,8 +131,7 @@ QString replyOf(CURL* curl, CURLcode code, const QByteArray& response, long* sta
         qCDebug(lcVantor, "%s: the server answered with HTTP status %ld", what, httpStatus);
         return QString();
     }
-    const int nul = response.indexOf('\0');
-    return QString::fromUtf8(nul < 0 ? response : response.left(nul));
+    return textOf(response);
 }
 
 } // namespace
@@ -230,20 +235,28 @@ QString VantorCloudService::IsServiceLive()
 
 QString VantorCloudService::POSTDATA(const QString& operation, const QString& body)
 {
+    const CloudReply reply = post(operation, body);
+    if (reply.delivery == CloudReply::Delivery::Answered && reply.httpStatus < 400)
+        return reply.text;
+    return reply.delivery == CloudReply::Delivery::NotSent ? reply.text : QString();
+}
+
+CloudReply VantorCloudService::post(const QString& operation, const QString& body)
+{
     const CURLcode init = globalInit();
     if (init != CURLE_OK) {
         std::fprintf(stderr, "curl_global_init() failed: %s\n", curl_easy_strerror(init));
-        return QStringLiteral("curl Initialization Failed");
+        return CloudReply(QStringLiteral("curl Initialization Failed"), CloudReply::Delivery::NotSent);
     }
     const QByteArray url = (apiBaseUrl() + operation).toUtf8();
     const Transport transport = transportOf(url);
     if (transport == Transport::Refused) {
         std::fprintf(stderr, "Cloud request refused: %s is not an https address\n", url.constData());
-        return QString();
+        return CloudReply();
     }
     EasyHandle curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl)
-        return QString();
+        return CloudReply();
     const QByteArray bytes = body.toUtf8();
     QByteArray response;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(
@@ -257,7 +270,18 @@ QString VantorCloudService::POSTDATA(const QString& operation, const QString& bo
     curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(bytes.size()));
     curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, bytes.constData());
     const CURLcode code = curl_easy_perform(curl.get());
-    return replyOf(curl.get(), code, response, nullptr, "curl_easy_perform()");
+    long status = 0;
+    const QString text = replyOf(curl.get(), code, response, &status, "curl_easy_perform()");
+    if (code == CURLE_OK)
+        return CloudReply(status >= 400 ? textOf(response) : text, CloudReply::Delivery::Answered, int(status));
+    // An answer that began is an answer, even when it broke off or ran too long:
+    // the service did not say it took the document.
+    if (status > 0)
+        return CloudReply(QString(), CloudReply::Delivery::Answered, int(status));
+    curl_off_t sent = 0;
+    curl_easy_getinfo(curl.get(), CURLINFO_SIZE_UPLOAD_T, &sent);
+    return CloudReply(QString(), sent >= curl_off_t(bytes.size()) ? CloudReply::Delivery::NoAnswer
+                                                                   : CloudReply::Delivery::NotSent);
 }
 
 QString VantorCloudService::EncryptData(const QString& json)

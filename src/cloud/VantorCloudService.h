@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/CloudPosts.h"
+
 #include <QString>
 
 #include <atomic>
@@ -55,6 +57,9 @@ public:
     // the reply, or an empty text when the post failed or timed out, or
     // "curl Initialization Failed" when libcurl cannot start.
     QString POSTDATA(const QString& operation, const QString& body);
+    // The same post, telling also whether a post that got no answer may
+    // still have reached the service (its whole body left this machine).
+    CloudReply post(const QString& operation, const QString& body);
     // The request body of a document: {"SendLiveData": <Base64 ciphertext>}, indented.
     QString EncryptData(const QString& json);
 

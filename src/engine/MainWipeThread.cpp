@@ -20,6 +20,7 @@
 #include <limits>
 #ifdef __GLIBC__
 #include <malloc.h>
+#include <unistd.h>
 #endif
 
 int MainWipeThread::s_startPauseMs = 3000;
@@ -88,6 +89,8 @@ MainWipeThread::~MainWipeThread()
     for (const HeldFile& held : m_heldFiles)
         OnCloseDisk(held.fd);
     releaseParentFolder();
+    if (m_workLock >= 0)
+        ::close(m_workLock);
 }
 
 void MainWipeThread::setChunkSize(qint64 bytes)
@@ -312,7 +315,7 @@ void MainWipeThread::run()
         switch (item.type) {
         case APPWIPINGINFO::File:
         case APPWIPINGINFO::Folder: {
-            if (item.note == NoteRejected || item.note == NoteMountedHere) {
+            if (isLeftUntouched(item.note)) {
                 // Refused before the run (a scheduled entry that failed its checks,
                 // a mount point below a chosen folder): recorded as failed with
                 // its reason, never touched.
@@ -334,6 +337,8 @@ void MainWipeThread::run()
             m_itemBytes = 0;
             // A pipe, socket or device node is never opened, not even to look.
             m_itemSpecial = item.note == NoteSpecialFile;
+            if (m_run.ahead)
+                m_run.ahead->reached(i);
             const bool ok = folder ? OnDirWipeNow(item.path, item.algorithmId, item.verification)
                                    : OnFileWipeNow(item.path, item.algorithmId, item.verification);
             outcome = ok ? Completed : (m_bStop.load() ? Aborted : Failed);
@@ -600,6 +605,8 @@ void MainWipeThread::releaseHeldFiles(bool waitForAll)
             }
             if (*tail < held.logged)
                 return;
+            if (m_run.ahead)
+                m_run.ahead->releaseMark(held.aheadMark);
             OnCloseDisk(held.fd);
             m_heldFiles.pop_front();
         }
@@ -620,19 +627,34 @@ void MainWipeThread::releaseHeldFiles(bool waitForAll)
     QElapsedTimer waited;
     waited.start();
     const qint64 limitMs = 2LL * std::max(logWritebackIntervalMs(), 30000) + 5000;
+    bool told = false;
     for (auto it = logged.cbegin(); it != logged.cend(); ++it) {
         LogPlace tail;
         while (logPlace(it.key(), true, &tail)) {
             tails.insert(it.key(), tail);
             if (!(tail < it.value()) || m_bStop.load() || waited.elapsed() > limitMs)
                 break;
+            // The wait may take half a minute: the window says what it waits for.
+            if (!told) {
+                told = true;
+                for (const HeldFile& held : m_heldFiles) {
+                    if (held.device == it.key()) {
+                        emit WipingStep(StepWaitingForVolume, held.volume);
+                        break;
+                    }
+                }
+            }
             QThread::msleep(100);
         }
     }
-    QSet<int> told;
+    if (told)
+        emit WipingStep(StepNone, QString());
+    QSet<int> noted;
     for (const HeldFile& held : m_heldFiles) {
         const auto tail = tails.constFind(held.device);
         const bool home = tail != tails.cend() && !(*tail < held.logged);
+        if (home && m_run.ahead)
+            m_run.ahead->releaseMark(held.aheadMark);
         OnCloseDisk(held.fd);
         if (home)
             continue;
@@ -645,9 +667,9 @@ void MainWipeThread::releaseHeldFiles(bool waitForAll)
         }
         // The item was recorded already: its row is told now.
         APPWIPINGINFO item = m_items.at(held.item);
-        if (told.contains(held.item) || item.status != outcomeText(Completed) || item.note != NoteNone)
+        if (noted.contains(held.item) || item.status != outcomeText(Completed) || item.note != NoteNone)
             continue;
-        told.insert(held.item);
+        noted.insert(held.item);
         item.note = NoteAttributesStay;
         item.noteSubject = held.volume;
         reviseItem(held.item, item, itemTime());
@@ -692,6 +714,25 @@ void MainWipeThread::treeRemoved(const QString& displayPath, quint64 device, qui
     newOutcome() =
         WipeItemOutcome{-1, item, m_itemStartTime, m_itemStartTime, size, recordName(item, false), 0, false};
     reportOutcome();
+}
+
+bool MainWipeThread::keepFound(const QString& displayPath, bool folder)
+{
+    if (!m_walkRows || !m_run.ahead || m_run.ahead->keepFound(displayPath, folder, 0))
+        return true;
+    // Not touched: erased, it could end up without a row. Its own row says why.
+    APPWIPINGINFO item;
+    item.type = folder ? APPWIPINGINFO::Folder : APPWIPINGINFO::File;
+    item.path = displayPath;
+    item.status = outcomeText(Failed);
+    item.note = NoteNoRecordRoom;
+    ++m_result.total;
+    ++m_result.failed;
+    const QString time = itemTime();
+    newOutcome() = WipeItemOutcome{-1, item, time, time, folder ? QStringLiteral("0") : sizeText(0),
+                                   recordName(item, true), 0, false};
+    reportOutcome();
+    return false;
 }
 
 WipeItemOutcome& MainWipeThread::newOutcome()

@@ -125,9 +125,10 @@ public:
 
     // Removes the work folders an earlier run left on these volumes (after a
     // crash or a power cut): only a real folder of our name owned by this
-    // user, and the file-system reserve it had lowered is put back; nothing
-    // while a run of another process holds the run lock. Returns how many
-    // were removed.
+    // user, and the file-system reserve it had lowered is put back. A fill
+    // is left over once its owner no longer holds its lock; one of the name
+    // earlier versions used, while no run of another process holds the run
+    // lock. Returns how many were removed.
     static int removeLeftoverWork(const QStringList& mountPoints);
 
     // ---- unused space ----
@@ -138,8 +139,14 @@ public:
     // After the fill: the reserve put back and the work folder removed; what
     // could not be is noted (the fill files left, the reserve still lowered).
     bool clearFill(const QString& volume, const QByteArray& reserve, qint64 released);
+    // Takes the lock of the new work folder, which shows the fill at work.
+    bool lockWorkFolder(const QByteArray& folder);
     QString workFolder() const { return m_workFolder; }
+    // The name earlier versions gave every fill, whoever ran it.
     static QString workFolderName() { return QStringLiteral("$$RUZA5658465553"); }
+    // The work folder of this process's fills: it names its owner (user and
+    // process), and the fill holds a lock on it while it works.
+    static QString ownWorkFolderName();
     static QString tempFilePrefix() { return QStringLiteral("$$SWUSTEMP"); }
 
 signals:
@@ -158,6 +165,8 @@ signals:
     // The run holds: nothing more is written until it is released, and every
     // item that finished before has been reported (ItemsFinished came first).
     void Holding();
+    // A step that is no item began on the volume (WipeStep), or ended (StepNone).
+    void WipingStep(int step, QString volume);
 
 protected:
     void run() override;
@@ -167,7 +176,7 @@ private:
     {
         qint64 written = 0;
         bool failed = false;
-        int error = 0;        // why it failed: the errno and the WipeStep (failureCode)
+        int error = 0;        // why it failed: the errno and the FailedStep (failureCode)
         int step = 0;
         bool quota = false;   // it ended at this user's disk quota, not at a full volume
         QString largest; // the fill file that took the most
@@ -192,6 +201,11 @@ private:
     bool wipeFileAt(int dirFd, const QByteArray& name, const QString& displayPath, int algorithm,
                     int verification, bool listedRegular = false, quint64 device = 0,
                     quint64 inode = 0);
+    // Whether the entry `st` of the open folder dirFd, opened as fd (or not
+    // opened, fd < 0), may be written or removed by this run: a file mounted
+    // over the name and another user's entry never are. Asked right before
+    // the first change; when it says no, the item's note tells why.
+    bool mayChangeEntry(int dirFd, int fd, const struct stat& st, const QString& displayPath);
     // The open folder that holds path (kept for the next file of the same
     // folder), and the last component's bytes in *leaf; -1 with errno on failure.
     int parentFolderOf(const QString& path, QByteArray* leaf);
@@ -289,6 +303,9 @@ private:
     void applyOutcome(APPWIPINGINFO& item, Outcome outcome);
     // The item (the run's copy of list entry index) gets its outcome, in the list too.
     void recordFileItem(int index, APPWIPINGINFO& item, Outcome outcome, const QString& sizeText);
+    // An entry a walk of a chosen folder found unlisted is kept ahead before
+    // it is touched; false (and its row says why) when it cannot be.
+    bool keepFound(const QString& displayPath, bool folder);
     void recordVolumeItem(int index, APPWIPINGINFO& item, Outcome outcome);
     // A new outcome at the end of the batch to send, made in place; then
     // reportOutcome() reports it.
@@ -303,6 +320,7 @@ private:
     qint64 m_bufferSize = kDefaultChunkSize;
     std::atomic<qint64> m_bytesDone{0};
     QString m_workFolder;
+    int m_workLock = -1; // the work folder, locked for as long as the fill works
     QString m_secondString;
 
     WipeContext m_ctx;
@@ -370,6 +388,7 @@ private:
         LogPlace logged; // the log's head once everything the file changed was in it
         int item = -1;
         QString volume;
+        qint64 aheadMark = -1; // its mark in the items kept ahead, cleared once it is home
     };
     std::deque<HeldFile> m_heldFiles; // in the order they were held
     JobList m_items;

@@ -97,6 +97,33 @@ QByteArray anchorOf(const QStringList& folders, const QByteArray& path)
     return best;
 }
 
+// The folder on the way from the deepest chosen folder to `path` where
+// something else is mounted now; empty when there is none.
+QString mountOnTheWay(const QStringList& folders, const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    QByteArray at = anchorOf(folders, native);
+    if (at.isEmpty())
+        return QString();
+    int fd = ::open(at.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const quint64 mount = fd >= 0 ? FolderWalk::mountIdOf(fd) : 0;
+    const QList<QByteArray> steps = native.mid(at.size() + 1).split('/');
+    QString found;
+    for (int i = 0; fd >= 0 && i + 1 < steps.size() && found.isEmpty(); ++i) {
+        if (steps.at(i).isEmpty())
+            continue;
+        at += '/' + steps.at(i);
+        const int next = openFolderAt(fd, steps.at(i).constData());
+        if (next >= 0 && FolderWalk::onOtherMount(mount, FolderWalk::mountIdOf(next)))
+            found = QFile::decodeName(at);
+        ::close(fd);
+        fd = next;
+    }
+    if (fd >= 0)
+        ::close(fd);
+    return found;
+}
+
 QString volumeOf(const QString& path)
 {
     return QFile::decodeName(mountPointOf(QFile::encodeName(path)));
@@ -238,7 +265,7 @@ void collectNames(int dirFd, const char* name, const QByteArray& path,
     if (!S_ISDIR(st.st_mode))
         return;
     FolderWalk::below(QFile::decodeName(path), [&](const FolderWalk::Entry& entry) {
-        if (entry.isRegularFile() && entry.st.st_nlink > 1)
+        if (entry.isRegularFile() && entry.st.st_nlink > 1 && !entry.mountPoint)
             names[qMakePair(quint64(entry.st.st_dev), quint64(entry.st.st_ino))].insert(
                 QFile::encodeName(entry.path));
     });
@@ -259,7 +286,7 @@ void MainWipeThread::takeLinkCensus(const JobList& items)
         // shows what lies elsewhere) adds no name to what is erased.
         if (items.noted(i)) {
             const int note = items.at(i).note;
-            if (note == NoteRejected || note == NoteMountedHere)
+            if (isLeftUntouched(note))
                 continue;
         }
         const QByteArray path = QFile::encodeName(items.path(i));
@@ -341,9 +368,12 @@ bool MainWipeThread::OnFileWipeNow(const QString& path, int algorithm, int verif
     const int parent = parentFolderOf(path, &leaf);
     if (parent < 0) {
         const int error = errno;
-        // EXDEV: a folder on the way has something else mounted on it now.
+        // EXDEV: a folder on the way has something else mounted on it.
+        const QString mounted = error == EXDEV ? mountOnTheWay(m_run.folders, path) : QString();
         const bool changed = error == ELOOP || error == ENOTDIR || error == EXDEV;
-        if (changed)
+        if (!mounted.isEmpty())
+            setNote(NoteMountedHere, mounted);
+        else if (changed)
             setNote(NotePathChanged, path);
         else
             setNote(NoteRefused, path, error);
@@ -528,6 +558,9 @@ void MainWipeThread::holdUntilWrittenHome(int fd, int dirFd, quint64 device, con
     held.device = device;
     held.item = m_itemIndex;
     held.volume = volume;
+    // A run that ends during the wait leaves the mark for the next start.
+    if (m_run.ahead)
+        held.aheadMark = m_run.ahead->holdMark();
     // All the file changed goes into the log; then one change more, not of
     // the file (its folder's access time, set to what it is: the folder
     // shows no change but the one the removal made): once everything before
@@ -578,12 +611,18 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
         setNote(NoteRefused, displayPath, error);
         return refuse();
     };
+    // A file mounted over the name since it was listed is no longer what
+    // the listing saw either, and is told as what it is.
+    if (fd >= 0 && !mayChangeEntry(dirFd, fd, st, displayPath))
+        return refuse();
     // The name must still lead to what the listing saw.
     if (inode != 0 && (quint64(st.st_dev) != device || quint64(st.st_ino) != inode)) {
         setNote(NotePathChanged, displayPath);
         return refuse();
     }
     if (fd < 0) {
+        if (!mayChangeEntry(dirFd, -1, st, displayPath))
+            return false;
         if (S_ISLNK(st.st_mode)) {
             // The link itself is what was chosen; whatever it points to stays.
             if (!removeEntryAt(dirFd, name, 0, displayPath)) {
@@ -636,6 +675,8 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
             setNote(NotePathChanged, displayPath);
             return refuse();
         }
+        if (!mayChangeEntry(dirFd, fd, opened, displayPath))
+            return refuse();
     }
     m_ctx.lastError = 0;
     m_ctx.lastStep = WipeStepNone;
@@ -759,6 +800,27 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
     return removed;
 }
 
+bool MainWipeThread::mayChangeEntry(int dirFd, int fd, const struct stat& st, const QString& displayPath)
+{
+    // A file mounted over a name of the folder shows data that lives
+    // elsewhere (another file system, or another place of this one): told
+    // by the opened file's own mount, so a mount made meanwhile counts too.
+    if (fd >= 0 && FolderWalk::onOtherMount(FolderWalk::mountIdOf(dirFd), FolderWalk::mountIdOf(fd))) {
+        setNote(NoteFileMountedHere, displayPath);
+        return false;
+    }
+    // Another user's entry stays as it is, whatever its mode would allow
+    // (a file open to all in a shared folder); the administrator may erase
+    // any user's files.
+    const uid_t user = ::geteuid();
+    if (user != 0 && st.st_uid != user) {
+        struct stat folder;
+        const bool sticky = ::fstat(dirFd, &folder) == 0 && (folder.st_mode & S_ISVTX);
+        setNote(sticky ? NoteOtherUsersSticky : NoteOtherUsersEntry, displayPath);
+        return false;
+    }
+    return true;
+}
 namespace {
 
 // How many folders on the way down a tree's erasure keeps open; one further
@@ -876,6 +938,11 @@ bool MainWipeThread::wipeTreeAt(int dirFd, quint64 mount, const QString& display
                 ok = false;
                 continue;
             }
+            if (!keepFound(child, true)) {
+                ::close(sub);
+                ok = false;
+                continue;
+            }
             TreeFrame below;
             below.fd = sub;
             below.mount = subMount;
@@ -897,6 +964,10 @@ bool MainWipeThread::wipeTreeAt(int dirFd, quint64 mount, const QString& display
                 }
             }
         } else if (S_ISREG(st.st_mode)) {
+            if (!keepFound(child, false)) {
+                ok = false;
+                continue;
+            }
             const qint64 bytesBefore = m_itemBytes;
             m_erasedInode = 0;
             const bool erased = wipeFileAt(frame.fd, name, child, algorithm, verification, true);
@@ -932,10 +1003,14 @@ bool MainWipeThread::OnDirWipeNow(const QString& path, int algorithm, int verifi
     const int parent = openParentAnchored(anchor, native, &leaf);
     struct stat st;
     if (parent < 0 || ::fstatat(parent, leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-        if (parent < 0 && (errno == ELOOP || errno == ENOTDIR || errno == EXDEV))
+        const int error = errno;
+        const QString mounted = parent < 0 && error == EXDEV ? mountOnTheWay(m_run.folders, path) : QString();
+        if (!mounted.isEmpty())
+            setNote(NoteMountedHere, mounted);
+        else if (parent < 0 && (error == ELOOP || error == ENOTDIR || error == EXDEV))
             setNote(NotePathChanged, path);
         else
-            setNote(NoteRefused, path, errno);
+            setNote(NoteRefused, path, error);
         if (parent >= 0)
             ::close(parent);
         m_expectDevice = m_expectInode = 0;

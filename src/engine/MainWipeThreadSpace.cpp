@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/vfs.h>
@@ -55,11 +57,6 @@ const qint64 kFullSlack = 1024 * 1024;
 // The record of a lowered file-system reserve, kept in the work folder until
 // the reserve is back, so the next start can put it back after a crash.
 const char* const kReserveRecord = "reserve";
-
-QByteArray joinPath(const QString& folder, const char* name)
-{
-    return QFile::encodeName(folder) + '/' + name;
-}
 
 // A real folder owned by this user, not a link or anything planted.
 bool isOwnFolder(const QByteArray& path)
@@ -562,6 +559,9 @@ qint64 MainWipeThread::fillFreeInodes(const QString& volume, FillResult& fill, q
     // free inode is enough; each is made by one call, none is flushed on its
     // own, and a single flush of the volume follows.
     *left = 0;
+    // A long step on a large volume: the window names it.
+    emit WipingStep(StepClearingEntries, volume);
+    const auto told = qScopeGuard([this] { emit WipingStep(StepNone, QString()); });
     const QByteArray folder = QFile::encodeName(m_workFolder) + "/inodes";
     // A full volume may have no block left for the folder: the fill gives one back.
     bool made = ::mkdir(folder.constData(), 0700) == 0;
@@ -631,15 +631,101 @@ qint64 MainWipeThread::fillFreeInodes(const QString& volume, FillResult& fill, q
     return written;
 }
 
+QString MainWipeThread::ownWorkFolderName()
+{
+    return workFolderName() + QStringLiteral("-%1-%2").arg(::geteuid()).arg(::getpid());
+}
+
+namespace {
+
+// The fill folder `name` of the volume's root folder `dir`: whether it is a
+// fill's work folder, and whose (the user and process its name gives; a
+// folder of the name earlier versions used names none).
+enum class FillName { None, Earlier, Named };
+FillName fillNameOf(const QByteArray& name, uint* user, qint64* process)
+{
+    const QByteArray earlier = MainWipeThread::workFolderName().toLatin1();
+    if (name == earlier)
+        return FillName::Earlier;
+    if (!name.startsWith(earlier + '-'))
+        return FillName::None;
+    const QList<QByteArray> owner = name.mid(earlier.size() + 1).split('-');
+    bool userOk = false;
+    bool processOk = false;
+    if (owner.size() != 2)
+        return FillName::None;
+    *user = owner.at(0).toUInt(&userOk);
+    *process = owner.at(1).toLongLong(&processOk);
+    return userOk && processOk && *process > 0 ? FillName::Named : FillName::None;
+}
+
+// Whether the process still runs (one of another user counts as running).
+bool processRuns(qint64 process)
+{
+    return ::kill(pid_t(process), 0) == 0 || errno == EPERM;
+}
+
+// The fills of this user on the volume whose owners have ended: their
+// process is gone and nobody holds their lock. A fill folder of the name
+// earlier versions used is one only while no run of another process holds
+// the run lock. Each is cleared (its reserve put back) and removed.
+int clearEndedFills(const QString& volume)
+{
+    const QByteArray root = QFile::encodeName(volume == QLatin1String("/") ? QString() : volume);
+    const int dir = ::open(root.isEmpty() ? "/" : root.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir < 0)
+        return 0;
+    std::vector<QByteArray> names;
+    listFolderAt(dir, names);
+    ::close(dir);
+    int removed = 0;
+    for (const QByteArray& name : names) {
+        uint user = 0;
+        qint64 process = 0;
+        const FillName kind = fillNameOf(name, &user, &process);
+        if (kind == FillName::None)
+            continue;
+        const QByteArray folder = root + '/' + name;
+        if (!isOwnFolder(folder))
+            continue;
+        if (kind == FillName::Earlier) {
+            RunLock probe;
+            if (!RunLock::mayClearLeftovers(probe))
+                continue;
+            qCDebug(lcVantor) << "MainWipeThread: removing the work folder an earlier run left on" << volume;
+            removed += clearWorkFolder(volume, folder) ? 1 : 0;
+            continue;
+        }
+        if (user != ::geteuid() || processRuns(process))
+            continue;
+        // The lock is taken and kept while the folder goes: a fill that
+        // holds it is working, whatever its process number says.
+        const int lock = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (lock < 0)
+            continue;
+        if (::flock(lock, LOCK_EX | LOCK_NB) == 0) {
+            qCDebug(lcVantor) << "MainWipeThread: removing the work folder of an ended fill on" << volume;
+            removed += clearWorkFolder(volume, folder) ? 1 : 0;
+        }
+        ::close(lock);
+    }
+    return removed;
+}
+
+} // namespace
+
 bool MainWipeThread::OnMakeandRemoveDir(const QString& volume, bool remove, bool* reserveLeft)
 {
     m_workFolder =
-        (volume.endsWith(QLatin1Char('/')) ? volume : volume + QLatin1Char('/')) + workFolderName();
+        (volume.endsWith(QLatin1Char('/')) ? volume : volume + QLatin1Char('/')) + ownWorkFolderName();
     const QByteArray native = QFile::encodeName(m_workFolder);
     struct stat st;
     if (!remove) {
+        // A fill an ended run left still holds the volume's room: it goes
+        // first. Another run's fill, at work, is never touched.
+        clearEndedFills(volume);
         if (::mkdir(native.constData(), 0700) == 0)
-            return true;
+            return lockWorkFolder(native);
         // The user is told why nothing could be written: a volume whose root
         // folder he may not write to is the common case for an ordinary user.
         const int error = errno;
@@ -655,11 +741,10 @@ bool MainWipeThread::OnMakeandRemoveDir(const QString& volume, bool remove, bool
         // first (only a real folder of ours: a planted link or file is never
         // written through or removed), and the new fill starts afresh. While
         // another process runs, the folder may be its fill in progress.
-        RunLock probe;
-        if (!isOwnFolder(native) || !RunLock::mayClearLeftovers(probe) ||
-            !clearWorkFolder(volume, native))
+        // A folder of this very process's name is this process's own.
+        if (!isOwnFolder(native) || !clearWorkFolder(volume, native))
             return false;
-        return ::mkdir(native.constData(), 0700) == 0;
+        return ::mkdir(native.constData(), 0700) == 0 && lockWorkFolder(native);
     }
     if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
         return false;
@@ -672,26 +757,34 @@ bool MainWipeThread::OnMakeandRemoveDir(const QString& volume, bool remove, bool
         item.bytesWritten = written;
         m_items.replace(i, item);
     }
-    return clearWorkFolder(volume, native, reserveLeft);
+    const bool cleared = clearWorkFolder(volume, native, reserveLeft);
+    if (m_workLock >= 0)
+        ::close(m_workLock);
+    m_workLock = -1;
+    return cleared;
+}
+
+bool MainWipeThread::lockWorkFolder(const QByteArray& folder)
+{
+    if (m_workLock >= 0)
+        ::close(m_workLock);
+    m_workLock = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (m_workLock >= 0 && ::flock(m_workLock, LOCK_EX | LOCK_NB) == 0)
+        return true;
+    const int error = errno;
+    if (m_workLock >= 0)
+        ::close(m_workLock);
+    m_workLock = -1;
+    ::rmdir(folder.constData());
+    setNote(NoteRefused, QFile::decodeName(folder), error);
+    return false;
 }
 
 int MainWipeThread::removeLeftoverWork(const QStringList& mountPoints)
 {
-    // A work folder is left over only while no run of another process is
-    // going on: that run may be filling the volume right now.
-    RunLock probe;
-    if (!RunLock::mayClearLeftovers(probe))
-        return 0;
     int removed = 0;
-    for (const QString& volume : mountPoints) {
-        const QByteArray folder = joinPath(volume == QLatin1String("/") ? QString() : volume,
-                                           workFolderName().toLatin1().constData());
-        if (!isOwnFolder(folder))
-            continue;
-        qCDebug(lcVantor) << "MainWipeThread: removing the work folder an earlier run left on" << volume;
-        if (clearWorkFolder(volume, folder))
-            ++removed;
-    }
+    for (const QString& volume : mountPoints)
+        removed += clearEndedFills(volume);
     return removed;
 }
 

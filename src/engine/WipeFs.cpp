@@ -146,8 +146,8 @@ int openParentAnchored(const QByteArray& anchor, const QByteArray& path, QByteAr
         if (steps.at(i).isEmpty() || steps.at(i) == ".")
             continue;
         int next = steps.at(i) == ".." ? (errno = ELOOP, -1) : openFolderAt(fd, steps.at(i).constData());
-        // Where the chosen folder's own mount cannot be told, no step's is read.
-        if (next >= 0 && mount != 0 && FolderWalk::onOtherMount(mount, FolderWalk::mountIdOf(next))) {
+        // Where a mount cannot be told, the step counts as onto another one.
+        if (next >= 0 && FolderWalk::onOtherMount(mount, FolderWalk::mountIdOf(next))) {
             ::close(next);
             next = -1;
             errno = EXDEV;

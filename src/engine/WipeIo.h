@@ -105,7 +105,7 @@ struct WipeContext
     bool volumeFull = false;   // ENOSPC (or a used-up disk quota) seen
     bool fileLimitHit = false; // EFBIG seen
     int lastError = 0;         // errno of the last failed call
-    int lastStep = 0;          // the WipeStep it failed in (with lastError 0 and
+    int lastStep = 0;          // the FailedStep it failed in (with lastError 0 and
                                // WipeStepCompare: the data read back differed)
     bool wroteAny = false;     // a write landed since the owner last cleared it
 
@@ -140,7 +140,7 @@ struct WipeContext
 };
 
 // The step of an erasure a failure happened in, so its row can say which.
-enum WipeStep {
+enum FailedStep {
     WipeStepNone = 0,
     WipeStepWrite,
     WipeStepFlush,

@@ -94,6 +94,14 @@ const char* noteSource(int note)
     case NoteMountedHere:
         return QT_TRANSLATE_NOOP("WipeNote", "Not erased: another file system or folder is mounted at %1; what it "
                   "shows lives elsewhere and was left as it was.");
+    case NoteFileMountedHere:
+        return QT_TRANSLATE_NOOP("WipeNote", "Not erased: another file is mounted at %1; what it shows lives "
+                  "elsewhere and was left as it was.");
+    case NoteOtherUsersEntry:
+        return QT_TRANSLATE_NOOP("WipeNote", "Not erased: %1 belongs to another user and was left as it was.");
+    case NoteOtherUsersSticky:
+        return QT_TRANSLATE_NOOP("WipeNote", "Not erased: %1 belongs to another user, and the sticky bit of its "
+                  "folder lets only its owner remove it; it was left as it was.");
     case NoteMountPointStays:
         return QT_TRANSLATE_NOOP("WipeNote", "Its contents were erased; the folder %1 stays, as the mount point "
                   "of what is mounted there.");
@@ -150,6 +158,14 @@ const char* noteSource(int note)
     case NoteReserveLowered:
         return QT_TRANSLATE_NOOP("WipeNote", "The space the file system of %1 keeps back was lowered for the erasure "
                   "and could not be put back. The next erasure of its unused space puts it back.");
+    case NoteEndedBeforeReached:
+        return QT_TRANSLATE_NOOP("WipeNote", "Not erased: the program ended before it reached this item.");
+    case NoteNotChecked:
+        return QT_TRANSLATE_NOOP("WipeNote", "The program ended while erasing it, and at the next start %1 was not "
+                  "there, so it could not be checked: it may be partly overwritten.");
+    case NoteNoRecordRoom:
+        return QT_TRANSLATE_NOOP("WipeNote", "Not erased: it was found during the erasure, and the data folder had "
+                  "no room to record it before it would be touched.");
     default:
         return nullptr;
     }
@@ -244,6 +260,55 @@ QString failureText(qint64 code, bool translated)
     const char* when = stepSource(step);
     return when ? reason + QStringLiteral(" (") + words(when, translated) + QLatin1Char(')') : reason;
 }
+const char* refusalSource(Refusal reason)
+{
+    switch (reason) {
+    case Refusal::ProtectedFolder:
+        return QT_TRANSLATE_NOOP("WipeNote", "it is a protected folder or lies in one");
+    case Refusal::OtherUsersEntry:
+        return QT_TRANSLATE_NOOP("WipeNote", "it belongs to another user");
+    case Refusal::FolderOthersMayChange:
+        return QT_TRANSLATE_NOOP("WipeNote", "it lies in a folder another user may change");
+    case Refusal::ListNotOwn:
+        return QT_TRANSLATE_NOOP("WipeNote", "the task list is not the user's own or others may change it");
+    case Refusal::ListMissing:
+        return QT_TRANSLATE_NOOP("WipeNote", "the task list is missing: it was removed or moved after the task was "
+                                             "scheduled. Schedule the task again");
+    case Refusal::ListUnreadable:
+        return QT_TRANSLATE_NOOP("WipeNote", "the task list could not be read (%1)");
+    case Refusal::ListDamaged:
+        return QT_TRANSLATE_NOOP("WipeNote", "the task list could not be read: it is damaged or is not a task list");
+    case Refusal::ListTooLarge:
+        return QT_TRANSLATE_NOOP("WipeNote", "the task list is larger than %1 MB, the most a task list can hold. "
+                                             "Schedule the task again with fewer items");
+    case Refusal::NotFullPath:
+        return QT_TRANSLATE_NOOP("WipeNote", "this entry is not a full path");
+    case Refusal::RecordsListUnmade:
+        return QT_TRANSLATE_NOOP("WipeNote", "%1 cannot be made: %2");
+    case Refusal::RecordsListUnlocked:
+        return QT_TRANSLATE_NOOP("WipeNote", "%1 cannot be locked for this erasure");
+    case Refusal::NoRoomForRecords:
+        return QT_TRANSLATE_NOOP("WipeNote", "there is no room for the records of this erasure in %1 (%2 bytes are "
+                                             "needed: %3)");
+    case Refusal::HandOffUnwritten:
+        return QT_TRANSLATE_NOOP("WipeNote", "the hand-off record %1 could not be written (%2)");
+    case Refusal::HandOffGone:
+        return QT_TRANSLATE_NOOP("WipeNote", "the hand-off record %1 was not there to be taken (another start of the "
+                                             "program took or removed it)");
+    case Refusal::ProgramUnstarted:
+        return QT_TRANSLATE_NOOP("WipeNote", "the program could not be started from %1");
+    case Refusal::ListEmpty:
+        return QT_TRANSLATE_NOOP("WipeNote", "the task list is empty: nothing it named is left to erase. Schedule the "
+                                             "task again");
+    }
+    return "";
+}
+
+const Refusal kRefusals[] = {Refusal::ProtectedFolder,  Refusal::OtherUsersEntry,   Refusal::FolderOthersMayChange,
+                             Refusal::ListNotOwn,       Refusal::ListMissing,       Refusal::ListUnreadable,
+                             Refusal::ListDamaged,      Refusal::ListTooLarge,      Refusal::NotFullPath,
+                             Refusal::RecordsListUnmade, Refusal::RecordsListUnlocked, Refusal::NoRoomForRecords, Refusal::HandOffUnwritten,
+                             Refusal::HandOffGone,      Refusal::ProgramUnstarted,  Refusal::ListEmpty};
 
 QString noteText(const APPWIPINGINFO& item, const char* source, bool translated)
 {
@@ -266,10 +331,61 @@ QString noteText(const APPWIPINGINFO& item, const char* source, bool translated)
         return text.arg(locale.toString(item.noteBytes), subject,
                         locale.formattedDataSize(item.noteFigure, 1, QLocale::DataSizeSIFormat));
     }
+    if (item.note == NoteRejected && translated)
+        return text.arg(FileNames::shown(localRefusal(item.noteSubject)));
     return text.contains(QLatin1String("%1")) ? text.arg(subject) : text;
 }
 
 } // namespace
+
+namespace {
+
+// The values put in at once: a value holding "%2" stays as it is.
+QString withValues(const QString& text, const QStringList& v)
+{
+    switch (v.size()) {
+    case 0:
+        return text;
+    case 1:
+        return text.arg(v.at(0));
+    case 2:
+        return text.arg(v.at(0), v.at(1));
+    default:
+        return text.arg(v.at(0), v.at(1), v.at(2));
+    }
+}
+
+} // namespace
+
+QString refusalText(Refusal reason, const QStringList& values)
+{
+    return withValues(QString::fromUtf8(refusalSource(reason)), values);
+}
+
+QString localRefusal(const QString& recorded)
+{
+    static const QVector<QPair<Refusal, QRegularExpression>> patterns = [] {
+        QVector<QPair<Refusal, QRegularExpression>> list;
+        for (Refusal reason : kRefusals) {
+            QStringList escaped;
+            for (const QString& w : QString::fromUtf8(refusalSource(reason)).split(QRegularExpression(QStringLiteral("%[1-9]"))))
+                escaped << QRegularExpression::escape(w);
+            list.append({reason, QRegularExpression(QLatin1Char('^') + escaped.join(QLatin1String("(.*)")) +
+                                                    QLatin1Char('$'),
+                                                    QRegularExpression::DotMatchesEverythingOption)});
+        }
+        return list;
+    }();
+    for (const auto& p : patterns) {
+        const QRegularExpressionMatch m = p.second.match(recorded);
+        if (!m.hasMatch())
+            continue;
+        QStringList values = m.capturedTexts();
+        values.removeFirst();
+        return withValues(QCoreApplication::translate("WipeNote", refusalSource(p.first)), values);
+    }
+    return recorded;
+}
 
 namespace {
 
@@ -308,6 +424,20 @@ QString notesOf(const APPWIPINGINFO& item, bool translated, QChar between)
 
 } // namespace
 
+QString wipeStepText(int step, const QString& volume)
+{
+    switch (step) {
+    case StepWaitingForVolume:
+        return QCoreApplication::translate("WipeNote", "Waiting for %1 to write the erasure to disk...")
+            .arg(FileNames::shown(volume));
+    case StepClearingEntries:
+        return QCoreApplication::translate("WipeNote", "Clearing the freed file entries of %1...")
+            .arg(FileNames::shown(volume));
+    default:
+        return QString();
+    }
+}
+
 bool isFailureNote(int note)
 {
     switch (note) {
@@ -331,6 +461,12 @@ bool isFailureNote(int note)
     default:
         return true;
     }
+}
+
+bool isLeftUntouched(int note)
+{
+    return note == NoteRejected || note == NoteMountedHere || note == NoteFileMountedHere ||
+           note == NoteOtherUsersEntry || note == NoteOtherUsersSticky;
 }
 
 QString wipeNoteText(const APPWIPINGINFO& item)
@@ -464,6 +600,9 @@ QString localNote(const QString& recorded, int* words)
             break;
         case NoteFillFilesLeft:
             text = words.arg(localNumbers(m.captured(1)), m.captured(2), localNumbers(m.captured(3)));
+            break;
+        case NoteRejected:
+            text = words.arg(localRefusal(m.captured(1)));
             break;
         default:
             text = m.lastCapturedIndex() >= 1 ? words.arg(m.captured(1)) : words;

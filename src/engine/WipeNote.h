@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 struct APPWIPINGINFO;
@@ -56,6 +57,13 @@ enum WipeNote {
     NoteAttributesStay,   // the same, where no unused-space erasure reaches them (XFS)
     NoteNamesInInodes,    // a volume note (XFS): names stay in its log, and in small folders' listings
                           // inside their inodes, which no erasure reaches
+    // What a start finds of a run the program did not live to end.
+    NoteEndedBeforeReached, // the program ended before the run reached the item: nothing touched
+    NoteNotChecked,       // its folder or volume (noteSubject) was not there to see what became of it
+    NoteNoRecordRoom,     // found during the run, no room to keep it for the records first: nothing touched
+    NoteFileMountedHere,  // another file is mounted over the name noteSubject: nothing touched
+    NoteOtherUsersEntry,  // the entry belongs to another user: nothing touched
+    NoteOtherUsersSticky, // the same, in a folder whose sticky bit keeps it its owner's
     // What a failing system left; noteBytes holds the failure (failureCode).
     NoteLeftAfterError,   // a step failed after some passes landed: the file stays, partly overwritten
     NoteNameNotOverwritten, // overwritten and removed, but every rename of its name was refused
@@ -65,16 +73,56 @@ enum WipeNote {
     NoteNotKeptAhead,     // not touched: the run could not keep it on the medium before its erasure
 };
 
-// The failure of a call as a note keeps it: its errno and the WipeStep it
+// The failure of a call as a note keeps it: its errno and the FailedStep it
 // failed in. An error number alone (step 0) is a failure code too.
 constexpr qint64 failureCode(int error, int step)
 {
     return qint64(error) | (qint64(step) << 16);
 }
 
+// Why an item was refused before anything of it was touched (the subject
+// of NoteRejected). Its record, and the scheduler's log, keep the English
+// words; the windows and reports say them in the interface language.
+enum class Refusal {
+    ProtectedFolder,      // the entry is or lies in a protected folder
+    OtherUsersEntry,      // the entry belongs to another user
+    FolderOthersMayChange, // the entry lies in a folder another user may change
+    ListNotOwn,           // the task list is not the user's own, or others may change it
+    ListMissing,          // the task list is gone
+    ListUnreadable,       // the task list cannot be opened; %1 the system's reason
+    ListDamaged,          // the task list is no task list
+    ListTooLarge,         // the task list is larger than %1 MB
+    NotFullPath,          // a task entry that is no full path
+    RecordsListUnmade,    // the run's list ahead (%1) cannot be made; %2 the system's reason
+    RecordsListUnlocked,  // the run's list ahead (%1) cannot be locked for the run
+    NoRoomForRecords,     // no room for the run's records in %1; %2 bytes needed; %3 the system's reason
+    HandOffUnwritten,     // the hand-off record %1 cannot be written; %2 the system's reason
+    HandOffGone,          // the hand-off record %1 was taken by another start
+    ProgramUnstarted,     // the program could not be started from %1
+    ListEmpty,            // the task list names nothing left to erase
+};
+// The reason in English, with its values, as a record keeps it.
+QString refusalText(Refusal reason, const QStringList& values = {});
+// A reason as refusalText gave it, in the interface language; any other text as it is.
+QString localRefusal(const QString& recorded);
+
+// A step of a run's work that is no item of its own, shown instead of the
+// item's path while it lasts.
+enum WipeStep {
+    StepNone = 0,
+    StepWaitingForVolume, // the volume (its mount point) is asked to write the erasure to disk
+    StepClearingEntries,  // the unused-space erasure gives the volume's freed file entries files of their own
+};
+// The window's words for the step on the volume.
+QString wipeStepText(int step, const QString& volume);
+
 // True for a note that says why an item failed, false for one that says
 // what an overwrite that went through could not reach.
 bool isFailureNote(int note);
+// True for a note a request gives an item before the run, which the run then
+// leaves untouched: refused by a check, or something mounted there, or
+// another user's.
+bool isLeftUntouched(int note);
 
 // The note in the language of the interface, the item's volume note after
 // it on a line of its own; empty for NoteNone without a volume note.

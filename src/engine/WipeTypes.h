@@ -105,6 +105,17 @@ public:
     // Items [from, to) of the list are about to be erased. False when they
     // could not be kept: then none of them may be touched.
     virtual bool keep(const JobList& items, int from, int to) = 0;
+    // An entry the walk of a chosen folder found that was not listed (added
+    // meanwhile) is about to be erased: kept first, marked as reached. False
+    // when it could not be kept (no room): then it must not be touched.
+    virtual bool keepFound(const QString& path, bool folder, qint64 size) = 0;
+    // Item `index` of the list gets its first write now.
+    virtual void reached(int index) = 0;
+    // The item reached last stays held open after its erasure (until its
+    // volume has written the erasure home): marked so, and the mark returned
+    // for releaseMark() once that is done (-1: none).
+    virtual qint64 holdMark() = 0;
+    virtual void releaseMark(qint64 mark) = 0;
 };
 
 // What the owner of a run fixes before the worker starts.

@@ -27,7 +27,8 @@ ErasureSummary::ErasureSummary(const EraseRequest& request, QWidget* parent) : E
     m_request = request;
     // What the run leaves below the chosen folders is said before it starts.
     m_mountPoints = EraseRequestBuilder::mountPointsLeft(m_request.items);
-    if (!m_mountPoints.isEmpty())
+    m_othersLeft = EraseRequestBuilder::othersEntriesLeft(m_request.items);
+    if (!m_mountPoints.isEmpty() || m_othersLeft > 0)
         placeVolumeNames();
 }
 
@@ -145,11 +146,17 @@ ErasureSummary::ErasureSummary(QWidget* parent) : QDialog(parent)
     fitHeight();
     fitButtons();
 
-    // Tab goes left to right; the filled button is the default and has the
-    // focus, so the focus ring and Return both mean "go on".
+    // Tab goes left to right. An erasure starts only by a press of Proceed:
+    // no button is the default, Return presses nothing, and the focus starts
+    // on Cancel.
     setTabOrder(pushButton_close, pushButton_Cancel_2);
     setTabOrder(pushButton_Cancel_2, next_btn);
-    Frameless::setDefaultButton(next_btn);
+    for (QPushButton* b : {pushButton_Cancel_2, next_btn}) {
+        b->setDefault(false);
+        if (b->focusPolicy() == Qt::NoFocus)
+            b->setFocusPolicy(Qt::StrongFocus);
+    }
+    pushButton_Cancel_2->setFocus(Qt::OtherFocusReason);
     Frameless::keepWithOwner(this);
 }
 
@@ -188,20 +195,26 @@ void ErasureSummary::placeVolumeNames()
     // erasure of the chosen folders leaves alone.
     const bool mounts = m_volumeNames.isEmpty();
     const QStringList& names = mounts ? m_mountPoints : m_volumeNames;
-    m_volumes->setVisible(!names.isEmpty());
-    if (names.isEmpty())
+    // And the entries of other users the erasure leaves, counted.
+    const int others = mounts ? m_othersLeft : 0;
+    m_volumes->setVisible(!names.isEmpty() || others > 0);
+    if (names.isEmpty() && others == 0)
         return;
     // One line a volume; a long name loses its middle, never its mount point's end.
     const int width = 330;
-    QStringList lines{mounts                ? tr("Mount points left untouched: %1").arg(QLocale().toString(names.size()))
-                      : names.size() == 1 ? tr("Selected volume:")
-                                          : tr("Selected volumes:")};
+    QStringList lines;
+    if (!names.isEmpty())
+        lines << (mounts                ? tr("Mount points left untouched: %1").arg(QLocale().toString(names.size()))
+                  : names.size() == 1 ? tr("Selected volume:")
+                                      : tr("Selected volumes:"));
     // A few lines at most; the tip names them all.
     const int shown = 8;
     for (int i = 0; i < names.size() && i < shown; ++i)
         lines << m_volumes->fontMetrics().elidedText(FileNames::shown(names.at(i)), Qt::ElideMiddle, width);
     if (names.size() > shown)
         lines << QStringLiteral("\u2026");
+    if (others > 0)
+        lines << tr("Entries of other users left untouched: %1").arg(QLocale().toString(others));
     m_volumes->setText(lines.join(QLatin1Char('\n')));
     QStringList whole;
     for (const QString& name : names)
@@ -404,7 +417,7 @@ void ErasureSummary::mouseMoveEvent(QMouseEvent* event)
 
 void ErasureSummary::keyPressEvent(QKeyEvent* event)
 {
-    Frameless::handleKey(this, event);
+    Frameless::handleKey(event);
 }
 
 void ErasureSummary::changeEvent(QEvent* event)

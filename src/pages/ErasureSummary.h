@@ -69,6 +69,7 @@ private:
     QLabel* m_volumes = nullptr;
     QStringList m_volumeNames;
     QStringList m_mountPoints;
+    int m_othersLeft = 0; // entries of other users the run leaves
     EraseRequest m_request;
     WindowDrag m_drag;
 };

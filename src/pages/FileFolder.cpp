@@ -235,6 +235,7 @@ void FileFolder::retranslateUi()
 void FileFolder::setupTable(const QList<int>& widths)
 {
     auto* table = tableWidget_FilesFolders;
+    table->setRowCount(0);
     table->setColumnCount(5);
     table->setHorizontalHeaderLabels({tr("No"), tr("Name"), tr("Folder"), tr("File"), tr("Size")});
     for (int c = 0; c < widths.size(); ++c)
@@ -498,7 +499,7 @@ void FileFolder::ProcessFileSearchErasePath(const QString& location, const QStri
     if (searchRunning())
         return;
     // The location itself is only searched, never erased; each match is checked on its own.
-    if (VantorApp::RestrictSystemFolder(location)) {
+    if (VantorApp::RestrictSearchLocation(location)) {
         inform(tr("Search & Erase"),
                tr("System files will not be added to erasure list. You can erase user data only."));
         return;
@@ -563,6 +564,8 @@ bool FileFolder::addDroppedItems(const QMimeData* mime)
     // Local files whose names cannot be carried exactly: never taken as a
     // look-alike name, which could be another file.
     QStringList inexact;
+    // Lines of dropped text that may be pieces of one name with a line end inside.
+    QStringList split;
     auto localPath = [&inexact](const QUrl& url) {
         const QString path = FileNames::localPath(url);
         if (path.isEmpty() && url.isLocalFile())
@@ -574,17 +577,39 @@ bool FileFolder::addDroppedItems(const QMimeData* mime)
         for (const QUrl& url : mime->urls())
             items.append({url.toString(), localPath(url)});
     } else {
-        for (const QString& raw : mime->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            const QString piece = raw.trimmed();
+        // One path a line, each exactly as written: a name may begin or end
+        // with a blank or a tab. Only the line end between lines goes.
+        QStringList lines = mime->text().split(QLatin1Char('\n'));
+        for (QString& line : lines) {
+            if (line.endsWith(QLatin1Char('\r')))
+                line.chop(1);
+        }
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString& piece = lines.at(i);
+            if (piece.isEmpty())
+                continue;
             const QUrl url(piece, QUrl::TolerantMode);
             QString path;
-            if (url.isLocalFile())
+            if (url.isLocalFile() && piece.startsWith(QLatin1String("file:")))
                 path = localPath(url);
             else if (piece.startsWith(QLatin1Char('/')))
                 path = piece;
+            // A line that names no path right after one that does may be the
+            // rest of a name with a line end inside, which text cannot carry:
+            // the line before is no name for sure, and is not taken.
+            const QString& next = i + 1 < lines.size() ? lines.at(i + 1) : QString();
+            if (!path.isEmpty() && !next.isEmpty() && !next.startsWith(QLatin1Char('/')) &&
+                !next.startsWith(QLatin1String("file:"))) {
+                split << FileNames::shown(piece + QLatin1Char('\n') + next);
+                path.clear();
+            }
             items.append({piece, path});
         }
     }
+    if (!split.isEmpty())
+        inform(tr("Select to Erase"), tr("These items were not added: a name dropped as text cannot hold a line "
+                                         "break. Drop the files themselves, or add them with Add Items:\n%1")
+                                          .arg(split.join(QLatin1Char('\n'))));
     if (!inexact.isEmpty())
         inform(tr("Select to Erase"), tr("These items were not added, because their names cannot be read "
                                          "exactly:\n%1")
@@ -617,9 +642,9 @@ void FileFolder::changeEvent(QEvent* event)
             retranslateUi();
             layoutLanguage();
         }
-        // Only the texts change: the list the user made stays, where it is,
-        // under renamed headings, with the buttons that go with it.
         setupTable({50, 280, 80, 80, 30});
+        tableWidget_FilesFolders->setGeometry(16, 150, 658, 330);
+        reset();
     }
     QWidget::changeEvent(event);
 }

@@ -1,5 +1,7 @@
 #include "pages/FileSearchTask.h"
 
+#include "platform/FolderWalk.h"
+
 #include <QDirIterator>
 #include <QSet>
 
@@ -41,20 +43,25 @@ QStringList FileSearchTask::search(const QString& location, const QStringList& t
         return {};
 
     // One walk for all terms; the results are then ordered by term as the user typed them.
-    QDirIterator it(location, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        if (cancelled && *cancelled)
-            return {};
-        it.next();
-        const QFileInfo info = it.fileInfo();
-        if (info.isDir() && !info.isSymLink())
-            continue;
-        const QString name = info.fileName();
+    // It is the walk an erasure of the location makes: it never enters
+    // another mount below the location, so nothing is offered that lives
+    // elsewhere (a file mounted over a name is offered, and its erasure
+    // leaves it, saying why). Hidden entries, and what lies in hidden
+    // folders, are not searched.
+    const QString top = FolderWalk::entryItself(QFileInfo(location).absoluteFilePath());
+    FolderWalk::below(location, [&](const FolderWalk::Entry& entry) {
+        if (entry.isRealFolder() || QStringView(entry.path).mid(top.size()).contains(QLatin1String("/.")))
+            return;
+        if (!entry.isRegularFile() && !entry.isLink())
+            return; // pipes, sockets and device nodes are no one's documents
+        const QString name = entry.path.mid(entry.path.lastIndexOf(QLatin1Char('/')) + 1);
         for (int i = 0; i < patterns.size(); ++i) {
             if (patterns.at(i).match(name).hasMatch())
-                perTerm[i] << info.absoluteFilePath();
+                perTerm[i] << entry.path;
         }
-    }
+    }, cancelled);
+    if (cancelled && *cancelled)
+        return {};
     QStringList result;
     QSet<QString> seen;
     for (const QStringList& list : perTerm) {

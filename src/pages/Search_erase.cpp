@@ -266,7 +266,7 @@ void Search_erase::setChosenLocation(const QString& path)
 {
     if (path.isEmpty())
         return;
-    if (VantorApp::RestrictSystemFolder(path)) {
+    if (VantorApp::RestrictSearchLocation(path)) {
         inform(tr("Search Files"),
                tr("You have selected an operating system folder.\nSelected folder can't be erased."));
         return;

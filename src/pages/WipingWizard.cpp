@@ -13,6 +13,8 @@
 #include "run/EraseRequest.h"
 #include "run/RunController.h"
 #include "widgets/MessageBox.h"
+
+#include <QTimer>
 #include "widgets/RestartDialog.h"
 #include "platform/FileNames.h"
 
@@ -286,12 +288,30 @@ WipingWizard::WipingWizard(EraseRequest request, QWidget* parent) : QWidget(pare
     applyTitle();
     connect(m_run, &RunController::itemStarted, this, &WipingWizard::StartWipingProcess);
     connect(m_run, &RunController::progress, this, &WipingWizard::UpdateWipingStatus);
+    connect(m_run, &RunController::stepChanged, this, [this](int step, const QString& volume) {
+        m_stepText = wipeStepText(step, volume);
+        UpdateWipingStatus(m_doneBytes, m_shownPath);
+    });
     connect(m_run, &RunController::finished, this, &WipingWizard::CompleteWipingProcess);
     connect(m_run, &RunController::contactingCloudChanged, this, &WipingWizard::showCloudContact);
     // The worker holds the items while it runs; the first one is shown from here.
     m_firstItem = m_run->firstItemText();
     if (!m_run->start()) {
         StopButton->setEnabled(false);
+        if (m_run->busyElsewhere()) {
+            // Nothing was erased: the window says why and goes, never waiting
+            // behind the other run with a progress that does not move.
+            QTimer::singleShot(0, this, [this] {
+                hide();
+                MessageBox(tr("Erase"),
+                           tr("Another erasure is running (a scheduled erasure, or the program started again). "
+                              "Nothing was erased. Wait until it has ended, then erase again."),
+                           MessageIcon::Warning, ButtonRole::Ok)
+                    .exec();
+                close();
+                emit finished();
+            });
+        }
         return;
     }
     g_activeRun = this;
@@ -408,7 +428,8 @@ void WipingWizard::UpdateWipingStatus(qint64 done, const QString& path)
                           QStringLiteral("% ]"));
     progressBar->setValue(percent);
     WipingLabel->show();
-    QString line = tr("Path: ") + PageFormat::shortenPath(FileNames::shown(path));
+    m_shownPath = path;
+    QString line = !m_stepText.isEmpty() ? m_stepText : tr("Path: ") + PageFormat::shortenPath(FileNames::shown(path));
     // A path has no blanks to wrap at: break it after the last "/" that still fits the first line.
     // Measured as the line is drawn, from the layout that draws it.
     auto* status = static_cast<StatusLabel*>(WipingLabel);
@@ -486,6 +507,16 @@ void WipingWizard::CompleteWipingProcess()
 
 void WipingWizard::tellUnsentRecords()
 {
+    if (!m_run->cloudIdTaken().isEmpty()) {
+        MessageBox(tr("Vantor Cloud"),
+                   tr("Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer "
+                      "already has. The erasure is recorded as %2 and was not sent; upload it from the Reports "
+                      "page.")
+                       .arg(m_run->cloudIdTaken(), m_run->processId()),
+                   MessageIcon::Warning, ButtonRole::Ok)
+            .exec();
+        return;
+    }
     if (!m_run->cloudIncomplete())
         return;
     const QString id = m_run->processId();
@@ -522,7 +553,7 @@ void WipingWizard::showOutcome()
             !m_run->refusal().isEmpty()
                 ? tr("The records of this erasure cannot be kept: %1. Nothing was erased. Free some space "
                      "in the data folder and start the erasure again.")
-                      .arg(FileNames::shown(m_run->refusal()))
+                      .arg(FileNames::shown(localRefusal(m_run->refusal())))
             : kind == 1 ? tr("The selected volume is no longer available. Nothing was erased.")
                         : tr("The erasure could not be started. Nothing was erased.");
         MessageBox(tr("Erasure Failed"), text, MessageIcon::Warning, ButtonRole::Ok).exec();

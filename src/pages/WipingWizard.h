@@ -90,6 +90,8 @@ private:
     QString m_firstItem; // what the window shows before the worker reports
     qint64 m_totalBytes = 0;
     qint64 m_doneBytes = 0; // the worker's last byte count, shown again with each new item
+    QString m_shownPath;    // the path shown last
+    QString m_stepText;     // a step that is no item, shown instead of the path while it lasts
     RecordsJournal::Mark m_recordsMark; // rows kept aside before this run
     QPointer<MessageBox> m_stopQuestion;
     WindowDrag m_drag;

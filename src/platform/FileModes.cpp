@@ -88,3 +88,46 @@ bool FileModes::writeAll(int fd, const QByteArray& data)
     }
     return true;
 }
+
+bool FileModes::writeWhole(const QString& path, int mode, const std::function<bool(QIODevice&)>& write, int* error,
+                           QString* where)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    auto fail = [&](const QString& at, int reason) {
+        if (error)
+            *error = reason;
+        if (where)
+            *where = at;
+        return false;
+    };
+    errno = 0;
+    // A folder of the path that is a file leaves errno at EEXIST; say what it means.
+    if (!makePath(folder))
+        return fail(folder, errno == 0 || errno == EEXIST ? ENOTDIR : errno);
+    const QByteArray target = QFile::encodeName(path);
+    QByteArray temp = QFile::encodeName(folder) + "/.tmp-XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0)
+        return fail(path, errno);
+    int reason = 0;
+    auto step = [&reason](bool ok) {
+        if (!ok && reason == 0)
+            reason = errno ? errno : EIO;
+        return ok;
+    };
+    errno = 0;
+    bool ok = false;
+    {
+        QFile file;
+        ok = step(file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle));
+        ok = ok && step(write(file)) && step(file.flush());
+    }
+    ok = ok && step(::fchmod(fd, mode_t(mode)) == 0) && step(::fsync(fd) == 0);
+    ok = step(::close(fd) == 0) && ok;
+    ok = ok && step(::rename(temp.constData(), target.constData()) == 0);
+    if (!ok) {
+        ::unlink(temp.constData());
+        return fail(path, reason);
+    }
+    return true;
+}

@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
+class QIODevice;
+
 // Creates the program's own folders and private files with the least
 // permissions that work. Folders are 0755 at most, whatever the process umask
 // allows: nobody else may put files where the program reads its settings and
@@ -31,4 +35,15 @@ public:
     // Writes every byte to the descriptor, going on after short writes and
     // interruptions; false at the first real error.
     static bool writeAll(int fd, const QByteArray& data);
+
+    // Writes a file whole or not at all: `write` fills a new file beside it
+    // (made 0600 and exclusively, so nobody sees it half-written), which is
+    // flushed, given `mode`, synced to the disk and renamed over the old one
+    // (a link at the path is replaced, never written through). Makes the
+    // folder when missing. On failure the old file stays as it was, and
+    // error and where get the system's reason and the path it concerns (the
+    // folder when that could not be made); `write` returning false is a
+    // failure too (EIO unless the system said more).
+    static bool writeWhole(const QString& path, int mode, const std::function<bool(QIODevice&)>& write,
+                           int* error = nullptr, QString* where = nullptr);
 };

@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <dirent.h>
+#include <sys/sysmacros.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -74,6 +75,37 @@ Names namesIn(int dirFd)
     return names;
 }
 
+// What lstat says of the entry, and the mount it lies on (0 when the system
+// does not tell), in one look-up.
+bool statEntry(int dirFd, const char* name, struct stat* st, quint64* mount)
+{
+    *mount = 0;
+#if defined(STATX_MNT_ID)
+    struct statx sx;
+    if (::statx(dirFd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_BASIC_STATS | STATX_MNT_ID, &sx) == 0 &&
+        (sx.stx_mask & STATX_BASIC_STATS) == STATX_BASIC_STATS) {
+        std::memset(st, 0, sizeof *st);
+        st->st_dev = makedev(sx.stx_dev_major, sx.stx_dev_minor);
+        st->st_ino = ino_t(sx.stx_ino);
+        st->st_mode = mode_t(sx.stx_mode);
+        st->st_nlink = nlink_t(sx.stx_nlink);
+        st->st_uid = uid_t(sx.stx_uid);
+        st->st_gid = gid_t(sx.stx_gid);
+        st->st_rdev = makedev(sx.stx_rdev_major, sx.stx_rdev_minor);
+        st->st_size = off_t(sx.stx_size);
+        st->st_blksize = blksize_t(sx.stx_blksize);
+        st->st_blocks = blkcnt_t(sx.stx_blocks);
+        st->st_atim = {time_t(sx.stx_atime.tv_sec), long(sx.stx_atime.tv_nsec)};
+        st->st_mtim = {time_t(sx.stx_mtime.tv_sec), long(sx.stx_mtime.tv_nsec)};
+        st->st_ctim = {time_t(sx.stx_ctime.tv_sec), long(sx.stx_ctime.tv_nsec)};
+        if (sx.stx_mask & STATX_MNT_ID)
+            *mount = quint64(sx.stx_mnt_id);
+        return true;
+    }
+#endif
+    return ::fstatat(dirFd, name, st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 // One folder of the walk: its open descriptor (entered only while its name
 // still led to the folder looked at), its names and what lstat says of each.
 struct Listing
@@ -85,14 +117,17 @@ struct Listing
     std::vector<char> found; // false: the name was gone by its look-up
     enum State { Waiting, Taken, Ready } state = Waiting;
 
+    std::vector<quint64> mounts; // each entry's mount, 0: not known
+
     void read()
     {
         names = namesIn(fd);
         const size_t count = names.starts.size();
         st.resize(count);
         found.resize(count);
+        mounts.resize(count);
         for (size_t i = 0; i < count; ++i)
-            found[i] = ::fstatat(fd, names.at(i), &st[i], AT_SYMLINK_NOFOLLOW) == 0;
+            found[i] = statEntry(fd, names.at(i), &st[i], &mounts[i]);
     }
 };
 
@@ -243,7 +278,8 @@ bool reopenFrom(int belowFd, Frame& frame)
 // one text for the path of where it is, so neither the depth of a tree nor
 // the length of its paths limits it.
 void walkFrom(const std::shared_ptr<Listing>& top, const QString& base,
-              const std::function<void(const FolderWalk::Entry&)>& visit, Readers& readers)
+              const std::function<void(const FolderWalk::Entry&)>& visit, Readers& readers,
+              const std::atomic<bool>* stop)
 {
     QString path;
     path.reserve(base.size() + 1 + 256);
@@ -299,6 +335,10 @@ void walkFrom(const std::shared_ptr<Listing>& top, const QString& base,
             }
             continue;
         }
+        if (stop && stop->load()) {
+            frame.next = count; // the way back up closes what the walk holds
+            continue;
+        }
         const size_t i = frame.next++;
         for (; frame.asked < count &&
                ((frame.ahead < kReadAhead && readers.mayOpenAhead()) || frame.asked <= i);
@@ -336,9 +376,11 @@ void walkFrom(const std::shared_ptr<Listing>& top, const QString& base,
         entry.path.swap(path);
         entry.st = folder.st[i];
         entry.emptyFolder = false;
-        entry.mountPoint = false;
         if (!entry.isRealFolder() || frame.mounted[i]) {
-            entry.mountPoint = entry.isRealFolder();
+            // A folder something else is mounted at, or a file mounted over a
+            // name of this folder, shows what lives elsewhere.
+            entry.mountPoint = entry.isRealFolder() ||
+                               (folder.mount != 0 && folder.mounts[i] != 0 && folder.mounts[i] != folder.mount);
             visit(entry);
             path.swap(entry.path);
             continue;
@@ -364,17 +406,16 @@ void walkFrom(const std::shared_ptr<Listing>& top, const QString& base,
 
 namespace FolderWalk {
 
-void below(const QString& folder, const std::function<void(const Entry&)>& visit)
+void below(const QString& folder, const std::function<void(const Entry&)>& visit, const std::atomic<bool>* stop)
 {
     if (folder.isEmpty())
         return;
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    // "link/" would lead the open through the link, whatever O_NOFOLLOW says.
+    const int fd = ::open(QFile::encodeName(entryItself(folder)).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return;
     // A trailing slash of the folder's name is not doubled in the paths below it.
-    QString base = QFileInfo(folder).absoluteFilePath();
-    while (base.size() > 1 && base.endsWith(QLatin1Char('/')))
-        base.chop(1);
+    QString base = entryItself(QFileInfo(entryItself(folder)).absoluteFilePath());
     if (base == QLatin1String("/"))
         base.clear();
     Readers readers;
@@ -382,7 +423,7 @@ void below(const QString& folder, const std::function<void(const Entry&)>& visit
     top->fd = fd;
     top->mount = mountIdOf(fd);
     top->read();
-    walkFrom(top, base, visit, readers);
+    walkFrom(top, base, visit, readers, stop);
     if (top->fd >= 0)
         ::close(top->fd);
 }
@@ -415,7 +456,36 @@ quint64 mountIdOf(int fd)
 
 bool onOtherMount(quint64 outer, quint64 inner)
 {
-    return outer != 0 && inner != 0 && outer != inner;
+    return outer == 0 || inner == 0 || outer != inner;
+}
+
+bool isMountedAt(const QString& path)
+{
+    const QString entry = entryItself(path);
+    const int slash = int(entry.lastIndexOf(QLatin1Char('/')));
+    if (slash < 0 || entry == QLatin1String("/"))
+        return false;
+    const QByteArray folder = QFile::encodeName(slash == 0 ? QStringLiteral("/") : entry.left(slash));
+    struct stat st;
+    quint64 own = 0;
+    quint64 outer = 0;
+    return statEntry(AT_FDCWD, QFile::encodeName(entry).constData(), &st, &own) &&
+           statEntry(AT_FDCWD, folder.constData(), &st, &outer) && own != 0 && outer != 0 && own != outer;
+}
+
+QString entryItself(const QString& path)
+{
+    QString entry = path;
+    for (;;) {
+        if (entry.size() > 1 && entry.endsWith(QLatin1Char('/')))
+            entry.chop(1);
+        else if (entry.size() > 2 && entry.endsWith(QLatin1String("/.")))
+            entry.chop(2);
+        else if (entry == QLatin1String("/."))
+            entry = QStringLiteral("/");
+        else
+            return entry;
+    }
 }
 
 bool isRealFolder(const QFileInfo& info)
@@ -464,7 +534,7 @@ qint64 folderBytes(const QString& path, const QSet<QString>& skipped, CountedFil
     CountedFiles& names = counted ? *counted : own;
     qint64 total = 0;
     below(path, [&](const Entry& entry) {
-        if (!entry.isRealFolder() && !skipped.contains(entry.path))
+        if (!entry.isRealFolder() && !entry.mountPoint && !skipped.contains(entry.path))
             total += entryBytes(entry, names);
     });
     return total;

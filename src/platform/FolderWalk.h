@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 
 #include <sys/stat.h>
@@ -26,7 +27,8 @@ struct Entry
     // could not be opened to tell.
     bool emptyFolder = false;
     // A folder where another file system, or another view of one (a bind
-    // mount), is mounted: met, never entered. What it shows lives elsewhere.
+    // mount), is mounted: met, never entered; or a file mounted over a name
+    // of its folder. What it shows lives elsewhere.
     bool mountPoint = false;
 
     bool isRealFolder() const { return S_ISDIR(st.st_mode); }
@@ -38,16 +40,31 @@ struct Entry
 // too, each folder right before what lies below it; a link is visited as
 // itself and never followed, and no folder is entered through a link. The
 // walk stays on the mount of `folder`: a folder below it where something else
-// is mounted is visited as a mount point and not entered.
-void below(const QString& folder, const std::function<void(const Entry&)>& visit);
+// is mounted is visited as a mount point and not entered, and a file mounted
+// over a name below it is visited as a mount point. A `folder` that is
+// a link (also written with a final "/") is not walked.
+// A walk whose `stop` turns true ends at the next entry.
+void below(const QString& folder, const std::function<void(const Entry&)>& visit,
+           const std::atomic<bool>* stop = nullptr);
 
 // The mount an open file or folder lies on, as the kernel numbers mounts (two
 // bind mounts of one device are two mounts); 0 when it cannot be told.
 quint64 mountIdOf(int fd);
-// Whether a folder of mount id `inner` (from mountIdOf), met inside a folder
+// Whether an entry of mount id `inner` (from mountIdOf), met inside a folder
 // of mount id `outer`, lies on another mount: something is mounted at it. An
-// id that could not be told (0) never counts as another mount.
+// id that could not be told (0), on either side, counts as another mount:
+// what cannot be told to be the folder's own is left alone.
 bool onOtherMount(quint64 outer, quint64 inner);
+
+// Whether something is mounted at the entry `path` (a link not followed): it
+// lies on another mount than the folder that holds it. False when that cannot
+// be told by its name; an opened file is asked by mountIdOf.
+bool isMountedAt(const QString& path);
+
+// The entry a chosen path names, as text: a final "/" or "/." (any number of
+// them) is dropped, so that a link named "link/" is the link itself, never the
+// folder it points to. The root stays "/". Nothing else is changed.
+QString entryItself(const QString& path);
 
 // A folder, not a link to one.
 bool isRealFolder(const QFileInfo& info);

@@ -12,70 +12,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
 namespace {
 
 constexpr qint64 kReadPiece = 64 * 1024;
 
-QVariant readValue(QXmlStreamReader& xml, bool& ok, int depth);
-
-// Each dictionary or array one level deeper; past the limit the document is
-// refused instead of recursing until the stack runs out.
-bool enter(int& depth, bool& ok)
+// A value that holds text only, as its element names it.
+QVariant scalarValue(const QStringRef& name, const QString& text)
 {
-    if (++depth > PlistFormat::kMaxDepth)
-        ok = false;
-    return ok;
-}
-
-QVariantMap readDict(QXmlStreamReader& xml, bool& ok, int depth)
-{
-    QVariantMap dict;
-    QString key;
-    bool haveKey = false;
-    if (!enter(depth, ok))
-        return dict;
-    while (ok && xml.readNextStartElement()) {
-        if (xml.name() == QLatin1String("key")) {
-            key = xml.readElementText();
-            haveKey = true;
-            continue;
-        }
-        if (!haveKey) {
-            ok = false;
-            break;
-        }
-        dict.insert(key, readValue(xml, ok, depth));
-        haveKey = false;
-    }
-    return dict;
-}
-
-QVariantList readArray(QXmlStreamReader& xml, bool& ok, int depth)
-{
-    QVariantList list;
-    if (!enter(depth, ok))
-        return list;
-    while (ok && xml.readNextStartElement())
-        list.append(readValue(xml, ok, depth));
-    return list;
-}
-
-QVariant readValue(QXmlStreamReader& xml, bool& ok, int depth)
-{
-    const QStringRef name = xml.name();
-    if (name == QLatin1String("dict"))
-        return readDict(xml, ok, depth);
-    if (name == QLatin1String("array"))
-        return readArray(xml, ok, depth);
-    if (name == QLatin1String("true")) {
-        xml.skipCurrentElement();
+    if (name == QLatin1String("true"))
         return true;
-    }
-    if (name == QLatin1String("false")) {
-        xml.skipCurrentElement();
+    if (name == QLatin1String("false"))
         return false;
-    }
-    const QString text = xml.readElementText();
     if (name == QLatin1String("string"))
         return text;
     if (name == QLatin1String("integer")) {
@@ -93,6 +42,140 @@ QVariant readValue(QXmlStreamReader& xml, bool& ok, int depth)
     return text;
 }
 
+// A dictionary or array being read; the top dictionary keeps nothing, its
+// keys go to the reader's caller as they are whole.
+struct Open
+{
+    bool isDict = true;
+    QVariantMap dict;
+    QVariantList list;
+    QString key;
+    bool haveKey = false;
+};
+
+// Reads a document token by token, so it may arrive in pieces. Nothing is
+// read by recursion: nesting is bounded by kMaxDepth, not by the stack.
+class StreamReader
+{
+public:
+    StreamReader(const PlistFormat::Take& take) : m_take(take) {}
+
+    // false when the document is damaged; done() once it ended.
+    bool step(QXmlStreamReader& xml)
+    {
+        switch (xml.tokenType()) {
+        case QXmlStreamReader::DTD:
+            // A property list names nothing beyond itself: entity declarations
+            // (an internal DTD subset) are refused, never expanded or skipped.
+            // A reference the reader cannot resolve would otherwise vanish
+            // from the text ("/folder/&x;" read as "/folder/"), and declared
+            // ones allow a small file to expand into gigabytes.
+            return xml.entityDeclarations().isEmpty() && xml.notationDeclarations().isEmpty() &&
+                   !xml.text().contains(QLatin1String("<!ENTITY"));
+        case QXmlStreamReader::EntityReference:
+            return false;
+        case QXmlStreamReader::StartElement:
+            return start(xml.name());
+        case QXmlStreamReader::Characters:
+            if (m_collecting)
+                m_text += xml.text();
+            return true;
+        case QXmlStreamReader::EndElement:
+            return end();
+        case QXmlStreamReader::EndDocument:
+            m_done = true;
+            return m_open.empty();
+        default:
+            return true;
+        }
+    }
+    bool done() const { return m_done; }
+
+private:
+    bool start(const QStringRef& name)
+    {
+        ++m_depth;
+        if (m_collecting)
+            return false; // a key or a plain value holds text only
+        if (m_depth == 1)
+            return name == QLatin1String("plist");
+        if (m_depth == 2) {
+            // One top dictionary, the document's only value.
+            if (m_topDone || name != QLatin1String("dict"))
+                return false;
+            m_open.emplace_back();
+            return true;
+        }
+        Open& parent = m_open.back();
+        if (name == QLatin1String("key")) {
+            if (!parent.isDict)
+                return false;
+            m_collectingKey = true;
+        } else if (parent.isDict && !parent.haveKey) {
+            return false; // a value without its key
+        } else if (name == QLatin1String("dict") || name == QLatin1String("array")) {
+            if (int(m_open.size()) >= PlistFormat::kMaxDepth)
+                return false;
+            m_open.emplace_back();
+            m_open.back().isDict = name == QLatin1String("dict");
+            return true;
+        }
+        m_collecting = true;
+        m_valueName = name.toString();
+        m_text.clear();
+        return true;
+    }
+
+    bool end()
+    {
+        --m_depth;
+        if (m_collecting) {
+            m_collecting = false;
+            Open& parent = m_open.back();
+            if (m_collectingKey) {
+                m_collectingKey = false;
+                parent.key = m_text;
+                parent.haveKey = true;
+                return true;
+            }
+            attach(scalarValue(QStringRef(&m_valueName), m_text));
+            return true;
+        }
+        if (m_depth == 0 || m_open.empty())
+            return true; // the plist element
+        Open closed = std::move(m_open.back());
+        m_open.pop_back();
+        if (closed.isDict && closed.haveKey)
+            return false; // a key without its value
+        if (m_open.empty()) {
+            m_topDone = true;
+            return true;
+        }
+        attach(closed.isDict ? QVariant(closed.dict) : QVariant(closed.list));
+        return true;
+    }
+
+    void attach(QVariant&& value)
+    {
+        Open& parent = m_open.back();
+        if (!parent.isDict) {
+            parent.list.append(value);
+            return;
+        }
+        parent.haveKey = false;
+        if (m_open.size() == 1)
+            m_take(parent.key, std::move(value));
+        else
+            parent.dict.insert(parent.key, value);
+    }
+
+    const PlistFormat::Take& m_take;
+    std::vector<Open> m_open;
+    int m_depth = 0;
+    bool m_collecting = false, m_collectingKey = false, m_topDone = false, m_done = false;
+    QString m_valueName, m_text;
+};
+
 void flatten(const QString& prefix, const QVariantMap& dict, QSettings::SettingsMap& out)
 {
     for (auto it = dict.constBegin(); it != dict.constEnd(); ++it) {
@@ -104,54 +187,77 @@ void flatten(const QString& prefix, const QVariantMap& dict, QSettings::Settings
     }
 }
 
-void writeValue(QXmlStreamWriter& xml, const QVariant& value);
-
-void writeDict(QXmlStreamWriter& xml, const QVariantMap& dict)
+// Writes a text, a carriage return as a character reference: written as
+// itself, a reader would take it for a line end.
+bool writeText(QXmlStreamWriter& xml, const QString& text)
 {
-    xml.writeStartElement(QStringLiteral("dict"));
-    for (auto it = dict.constBegin(); it != dict.constEnd(); ++it) {
-        xml.writeTextElement(QStringLiteral("key"), it.key());
-        writeValue(xml, it.value());
+    int from = 0;
+    for (int cr = text.indexOf(QLatin1Char('\r')); cr >= 0; cr = text.indexOf(QLatin1Char('\r'), from)) {
+        xml.writeCharacters(text.mid(from, cr - from));
+        xml.writeEntityReference(QStringLiteral("#13"));
+        from = cr + 1;
     }
-    xml.writeEndElement();
+    xml.writeCharacters(from == 0 ? text : text.mid(from));
+    return PlistFormat::carriable(text);
 }
 
-void writeValue(QXmlStreamWriter& xml, const QVariant& value)
+bool writeTextElement(QXmlStreamWriter& xml, const QString& name, const QString& text)
+{
+    xml.writeStartElement(name);
+    const bool ok = writeText(xml, text);
+    xml.writeEndElement();
+    return ok;
+}
+
+bool writeValue(QXmlStreamWriter& xml, const QVariant& value);
+
+bool writeDict(QXmlStreamWriter& xml, const QVariantMap& dict)
+{
+    bool ok = true;
+    xml.writeStartElement(QStringLiteral("dict"));
+    for (auto it = dict.constBegin(); it != dict.constEnd(); ++it) {
+        ok = writeTextElement(xml, QStringLiteral("key"), it.key()) && ok;
+        ok = writeValue(xml, it.value()) && ok;
+    }
+    xml.writeEndElement();
+    return ok;
+}
+
+bool writeValue(QXmlStreamWriter& xml, const QVariant& value)
 {
     switch (static_cast<int>(value.type())) {
     case QVariant::Map:
-        writeDict(xml, value.toMap());
-        break;
+        return writeDict(xml, value.toMap());
     case QVariant::List:
     case QVariant::StringList: {
+        bool ok = true;
         xml.writeStartElement(QStringLiteral("array"));
         for (const QVariant& v : value.toList())
-            writeValue(xml, v);
+            ok = writeValue(xml, v) && ok;
         xml.writeEndElement();
-        break;
+        return ok;
     }
     case QVariant::Bool:
         xml.writeEmptyElement(value.toBool() ? QStringLiteral("true") : QStringLiteral("false"));
-        break;
+        return true;
     case QVariant::Int:
     case QVariant::UInt:
     case QVariant::LongLong:
     case QVariant::ULongLong:
         xml.writeTextElement(QStringLiteral("integer"), QString::number(value.toLongLong()));
-        break;
+        return true;
     case QVariant::Double:
         xml.writeTextElement(QStringLiteral("real"), QString::number(value.toDouble(), 'g', 17));
-        break;
+        return true;
     case QVariant::ByteArray:
         xml.writeTextElement(QStringLiteral("data"), QString::fromLatin1(value.toByteArray().toBase64()));
-        break;
+        return true;
     case QVariant::DateTime:
         xml.writeTextElement(QStringLiteral("date"),
                              value.toDateTime().toUTC().toString(QStringLiteral("yyyy-MM-ddThh:mm:ssZ")));
-        break;
+        return true;
     default:
-        xml.writeTextElement(QStringLiteral("string"), value.toString());
-        break;
+        return writeTextElement(xml, QStringLiteral("string"), value.toString());
     }
 }
 
@@ -166,33 +272,6 @@ void insertNested(QVariantMap& root, const QStringList& parts, int index, const 
     QVariantMap child = root.value(part).toMap();
     insertNested(child, parts, index + 1, value);
     root.insert(part, child);
-}
-
-// A property list names nothing beyond itself: its text is what it holds.
-// Entity declarations (an internal DTD subset) and references to entities
-// other than the five XML predefines are refused, never expanded or skipped:
-// a reference the reader cannot resolve would otherwise vanish from the text
-// ("/folder/&x;" read as "/folder/"), and declared ones allow a small file to
-// expand into gigabytes. Character references and the predefined entities
-// arrive as plain characters and pass.
-bool onlyPlainText(const QByteArray& data)
-{
-    QXmlStreamReader scan(data);
-    scan.setEntityExpansionLimit(0);
-    while (!scan.atEnd()) {
-        switch (scan.readNext()) {
-        case QXmlStreamReader::DTD:
-            if (!scan.entityDeclarations().isEmpty() || !scan.notationDeclarations().isEmpty() ||
-                scan.text().contains(QLatin1String("<!ENTITY")))
-                return false;
-            break;
-        case QXmlStreamReader::EntityReference:
-            return false;
-        default:
-            break;
-        }
-    }
-    return !scan.hasError();
 }
 
 bool readFunc(QIODevice& device, QSettings::SettingsMap& map)
@@ -213,37 +292,44 @@ QSettings::Format PlistFormat::format()
     return fmt;
 }
 
+PlistFormat::Reading PlistFormat::readEach(QIODevice& device, qint64 maxBytes, const Take& take)
+{
+    QXmlStreamReader xml;
+    StreamReader reader(take);
+    qint64 taken = 0;
+    bool blank = true; // only white space so far: an empty document
+    for (;;) {
+        if (xml.readNext() == QXmlStreamReader::Invalid) {
+            if (xml.error() != QXmlStreamReader::PrematureEndOfDocumentError)
+                return Reading::Damaged;
+            // Read in pieces up to one byte past the limit, which tells a
+            // document that is too large from one that fits.
+            const QByteArray piece = device.read(qMin<qint64>(kReadPiece, maxBytes + 1 - taken));
+            if (piece.isEmpty())
+                return blank && taken <= maxBytes ? Reading::Read : Reading::Damaged;
+            taken += piece.size();
+            if (taken > maxBytes)
+                return Reading::TooLarge;
+            if (blank && !piece.trimmed().isEmpty())
+                blank = false;
+            xml.addData(piece);
+            continue;
+        }
+        if (!reader.step(xml))
+            return Reading::Damaged;
+        if (reader.done())
+            return Reading::Read;
+    }
+}
+
 bool PlistFormat::read(QIODevice& device, QSettings::SettingsMap& map)
 {
-    // Read in pieces up to one byte past the limit, which tells a file that is
-    // too large from one that fits: asking for the whole limit at once would
-    // allocate (and give back) megabytes for a file of a few kilobytes at
-    // every read, and the start reads the settings several times.
-    QByteArray data;
-    while (data.size() <= kMaxBytes) {
-        const QByteArray piece = device.read(qMin<qint64>(kReadPiece, kMaxBytes + 1 - data.size()));
-        if (piece.isEmpty())
-            break;
-        data += piece;
-    }
-    if (data.size() > kMaxBytes)
-        return false;
-    if (data.trimmed().isEmpty())
-        return true; // a new, empty file holds no keys
-    if (!onlyPlainText(data))
-        return false;
-    QXmlStreamReader xml(data);
-    bool ok = true;
-    if (!xml.readNextStartElement() || xml.name() != QLatin1String("plist"))
-        return false;
-    if (xml.readNextStartElement()) {
-        if (xml.name() != QLatin1String("dict"))
-            return false;
-        const QVariantMap dict = readDict(xml, ok, 0);
-        if (ok)
-            flatten(QString(), dict, map);
-    }
-    return ok && !xml.hasError();
+    return readEach(device, kMaxBytes, [&map](const QString& key, QVariant&& value) {
+               if (value.type() == QVariant::Map)
+                   flatten(key, value.toMap(), map);
+               else
+                   map.insert(key, value);
+           }) == Reading::Read;
 }
 
 PlistFormat::FileState PlistFormat::checkFile(const QString& path, QString* error, QSettings::SettingsMap* values)
@@ -279,8 +365,29 @@ PlistFormat::FileState PlistFormat::checkFile(const QString& path, QString* erro
     return state;
 }
 
-void PlistFormat::beginDocument(QXmlStreamWriter& xml)
+bool PlistFormat::carriable(const QString& text)
 {
+    const int n = text.size();
+    for (int i = 0; i < n; ++i) {
+        const ushort c = text.at(i).unicode();
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+            return false;
+        if (c == 0xFFFE || c == 0xFFFF)
+            return false;
+        if (QChar::isHighSurrogate(c)) {
+            if (i + 1 >= n || !QChar::isLowSurrogate(text.at(i + 1).unicode()))
+                return false;
+            ++i;
+        } else if (QChar::isLowSurrogate(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+PlistFormat::Writer::Writer(QIODevice* device) : m_xml(std::make_unique<QXmlStreamWriter>(device))
+{
+    QXmlStreamWriter& xml = *m_xml;
     xml.setAutoFormatting(true);
     xml.setAutoFormattingIndent(-1); // one tab, as plist tools write
     xml.writeStartDocument();
@@ -288,6 +395,23 @@ void PlistFormat::beginDocument(QXmlStreamWriter& xml)
                                 "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">"));
     xml.writeStartElement(QStringLiteral("plist"));
     xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
+    xml.writeStartElement(QStringLiteral("dict"));
+}
+
+PlistFormat::Writer::~Writer() = default;
+
+void PlistFormat::Writer::add(const QString& key, const QVariant& value)
+{
+    m_ok = writeTextElement(*m_xml, QStringLiteral("key"), key) && m_ok;
+    m_ok = writeValue(*m_xml, value) && m_ok;
+}
+
+bool PlistFormat::Writer::finish()
+{
+    m_xml->writeEndElement();
+    m_xml->writeEndElement();
+    m_xml->writeEndDocument();
+    return m_ok && !m_xml->hasError();
 }
 
 bool PlistFormat::write(QIODevice& device, const QSettings::SettingsMap& map)
@@ -295,13 +419,10 @@ bool PlistFormat::write(QIODevice& device, const QSettings::SettingsMap& map)
     QVariantMap root;
     for (auto it = map.constBegin(); it != map.constEnd(); ++it)
         insertNested(root, it.key().split(QLatin1Char('/'), Qt::SkipEmptyParts), 0, it.value());
-
-    QXmlStreamWriter xml(&device);
-    beginDocument(xml);
-    writeDict(xml, root);
-    xml.writeEndElement();
-    xml.writeEndDocument();
-    return !xml.hasError();
+    Writer writer(&device);
+    for (auto it = root.constBegin(); it != root.constEnd(); ++it)
+        writer.add(it.key(), it.value());
+    return writer.finish();
 }
 
 int PlistFormat::toInt(const QVariant& value)

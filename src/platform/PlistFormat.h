@@ -4,6 +4,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+#include <memory>
+
 class QIODevice;
 class QXmlStreamWriter;
 
@@ -30,6 +33,15 @@ public:
     // damaged, never read with a value shortened or expanded.
     static bool read(QIODevice& device, QSettings::SettingsMap& map);
 
+    // The same reading, key by key: the top dictionary's keys are handed to
+    // `take` one at a time, each with its whole value, as the device is read
+    // piece by piece, so a document of many keys (a task list of a hundred
+    // thousand entries) is never held whole. At most maxBytes are read.
+    // Whitespace alone is an empty document.
+    enum class Reading { Read, TooLarge, Damaged };
+    using Take = std::function<void(const QString& key, QVariant&& value)>;
+    static Reading readEach(QIODevice& device, qint64 maxBytes, const Take& take);
+
     // What lies at a path, looked at without blocking and without following
     // a link: nothing, an empty file, a document read() accepts, a regular
     // file it refuses, or something that is no regular file (a FIFO, a
@@ -41,11 +53,36 @@ public:
     static FileState checkFile(const QString& path, QString* error = nullptr,
                                QSettings::SettingsMap* values = nullptr);
 
-    // Writes a flat key map as a plist document.
+    // Writes a flat key map as a plist document; false when the device
+    // refused a byte or a text cannot be written (see carriable()).
     static bool write(QIODevice& device, const QSettings::SettingsMap& map);
-    // Lays out a document's head as plist tools write it and opens its
-    // <plist> element; the caller writes the root value and ends the document.
-    static void beginDocument(QXmlStreamWriter& xml);
+
+    // Writes a document to a device as it goes, one key of the top
+    // dictionary at a time, in the order given.
+    class Writer
+    {
+    public:
+        // Writes the document's head, as plist tools lay it out, and opens
+        // the top dictionary.
+        explicit Writer(QIODevice* device);
+        ~Writer();
+        Writer(const Writer&) = delete;
+        Writer& operator=(const Writer&) = delete;
+        void add(const QString& key, const QVariant& value);
+        // Ends the document; false when the device refused a byte or a text
+        // could not be written.
+        bool finish();
+
+    private:
+        std::unique_ptr<QXmlStreamWriter> m_xml;
+        bool m_ok = true;
+    };
+
+    // Whether XML can carry a text at all: no control character but tab,
+    // line end and carriage return, no lone surrogate, no U+FFFE or U+FFFF.
+    // A carriage return is written as a character reference, so it reads
+    // back as itself.
+    static bool carriable(const QString& text);
 
     // Convenience for the many "read one key as a number from text or number" places.
     static int toInt(const QVariant& value);

@@ -9,7 +9,10 @@
 #include "records/LocalDb.h"
 #include "records/RecordsWriter.h"
 
+#include "engine/WipeFs.h"
+
 #include <QDebug>
+#include <QHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,16 +22,25 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr char kHeader[] = "VantorFile erasing 1";
+// The first words of a list; version 1 had no marks of items reached.
+constexpr char kHeader[] = "VantorFile erasing 2";
+constexpr char kHeaderV1[] = "VantorFile erasing 1";
+// What an item's line says of it in the byte after its type.
+constexpr char kNotReached = '-';
+constexpr char kReached = 'R';
+constexpr char kHeld = 'H';
+// Room taken at a time for entries found during the run.
+constexpr qint64 kFoundRoom = 64 * 1024;
 // A list of a million long paths stays well below this; a bigger file is not one we wrote.
 constexpr qint64 kMaxBytes = qint64(1) << 30;
 // The room a batch line ("T", a tab, a time stamp, a new line) and an item
-// line's own words (its type, its size text, two tabs, a new line) take at most.
+// line's own words (its type and mark, its size text, two tabs, a new line) take at most.
 constexpr qint64 kLineRoom = 48;
 
 // Whether the worker erases the item, and so keeps it ahead; read without
@@ -95,6 +107,27 @@ bool syncedWrite(int fd, const QByteArray& bytes)
     return FileModes::writeAll(fd, bytes) && ::fdatasync(fd) == 0;
 }
 
+QString errorText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+void syncFolderOf(const QString& path)
+{
+    const int folder = ::open(QFile::encodeName(path.section(QLatin1Char('/'), 0, -2)).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
+
+QString folderOf(const QString& path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash > 0 ? path.left(slash) : QStringLiteral("/");
+}
+
 } // namespace
 
 ErasingList::ErasingList() = default;
@@ -122,49 +155,57 @@ bool ErasingList::begin(const QString& processId, const QString& startTime, int 
                         const JobList& items, QString* why)
 {
     qint64 room = 0;
+    int total = 0;
     for (int i = 0; i < items.size(); ++i) {
+        if (items.type(i) != APPWIPINGINFO::PlistTrace)
+            ++total;
         if (keptAhead(items, i))
             room += roomFor(items.path(i));
     }
-    // A run that erases nothing (every item refused before it) keeps nothing ahead.
-    if (room == 0)
-        return true;
     m_path = path(processId);
     const QByteArray native = QFile::encodeName(m_path);
-    // Never another run's list: a name taken already is not used.
-    m_fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // Locked before anything is written: a start that recovers lists takes
+    // an unlocked one for a run that has ended. One that took this file in
+    // the moment before the lock finds it empty and removes it: then it is
+    // made again.
+    for (int attempt = 0; attempt < 3 && m_fd < 0; ++attempt) {
+        // Never another run's list: a name taken already is not used.
+        m_fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (m_fd < 0) {
+            *why = refusalText(Refusal::RecordsListUnmade, {m_path, errorText(errno)});
+            return false;
+        }
+        struct stat st;
+        if (::flock(m_fd, LOCK_EX) != 0 || ::fstat(m_fd, &st) != 0 || st.st_nlink == 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
     if (m_fd < 0) {
-        *why =
-            QStringLiteral("%1 cannot be made: %2").arg(m_path, QString::fromLocal8Bit(std::strerror(errno)));
+        *why = refusalText(Refusal::RecordsListUnlocked, {m_path});
         return false;
     }
     QByteArray header = kHeader;
     header += '\t' + processId.toUtf8() + '\t' + startTime.toUtf8() + '\t' + QByteArray::number(erasureKind) +
-              '\t' + QByteArray::number(processMode) + '\n';
+              '\t' + QByteArray::number(processMode) + '\t' + QByteArray::number(total) + '\n';
+    m_listedLeft = room;
     room += header.size();
     // The room is taken now: once the run has begun, a full volume can no
     // longer keep an item from being written ahead.
     const int error = ::posix_fallocate(m_fd, 0, off_t(room));
     if (error != 0 || !syncedWrite(m_fd, header)) {
         const int shown = error != 0 ? error : errno;
+        ::unlink(native.constData());
         ::close(m_fd);
         m_fd = -1;
-        ::unlink(native.constData());
-        *why =
-            QStringLiteral("there is no room for the records of this erasure in %1 (%2 bytes are needed: %3)")
-                .arg(QFile::decodeName(native).section(QLatin1Char('/'), 0, -2))
-                .arg(room)
-                .arg(QString::fromLocal8Bit(std::strerror(shown)));
+        *why = refusalText(Refusal::NoRoomForRecords, {QFile::decodeName(native).section(QLatin1Char('/'), 0, -2),
+                                                       QString::number(room), errorText(shown)});
         return false;
     }
+    m_written = header.size();
+    m_reserved = room;
     // The new entry of the folder lasts as well.
-    const int folder =
-        ::open(QFile::encodeName(LocalDb::databasePath().section(QLatin1Char('/'), 0, -2)).constData(),
-               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
+    syncFolderOf(LocalDb::databasePath());
     return true;
 }
 
@@ -176,61 +217,168 @@ bool ErasingList::keep(const JobList& items, int from, int to)
     batch += "T\t" + LocalClock::text(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toUtf8() + '\n';
     QByteArray native;
     bool any = false;
+    m_batchFrom = from;
+    m_marks.assign(size_t(std::max(0, to - from)), -1);
+    m_lastReached = -1;
     for (int i = from; i < to; ++i) {
         if (!keptAhead(items, i))
             continue;
         any = true;
-        batch += items.type(i) == APPWIPINGINFO::Folder ? "D\t" : "F\t";
+        native = items.path(i).toUtf8();
+        m_listedLeft -= roomFor(items.path(i));
+        m_marks[size_t(i - from)] = m_written + batch.size() + 1;
+        batch += items.type(i) == APPWIPINGINFO::Folder ? 'D' : 'F';
+        batch += kNotReached;
+        batch += '\t';
         batch += QByteArray::number(items.itemSize(i));
         batch += '\t';
-        native = items.path(i).toUtf8();
         appendEscaped(batch, native);
         batch += '\n';
     }
     if (!any)
         return true;
-    if (m_fd < 0 || !syncedWrite(m_fd, batch))
+    if (m_fd < 0 || !syncedWrite(m_fd, batch)) {
+        m_marks.clear();
         return false;
+    }
+    m_written += batch.size();
     return true;
+}
+
+bool ErasingList::keepFound(const QString& path, bool folder, qint64 size)
+{
+    m_lastReached = -1;
+    if (m_fd < 0)
+        return false;
+    QByteArray line = "T\t" + LocalClock::text(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toUtf8() + '\n';
+    const qint64 mark = m_written + line.size() + 1;
+    // Kept as reached: it is touched right after.
+    line += folder ? 'D' : 'F';
+    line += kReached;
+    line += '\t' + QByteArray::number(size) + '\t';
+    appendEscaped(line, path.toUtf8());
+    line += '\n';
+    // The listed items not kept yet keep their room: a found entry takes room of its own.
+    const qint64 needed = m_written + line.size() + std::max<qint64>(0, m_listedLeft);
+    if (needed > m_reserved) {
+        const qint64 more = std::max(needed - m_reserved, kFoundRoom);
+        if (::posix_fallocate(m_fd, off_t(m_reserved), off_t(more)) == 0) {
+            m_reserved += more;
+        } else if (::posix_fallocate(m_fd, off_t(m_reserved), off_t(needed - m_reserved)) == 0) {
+            m_reserved = needed;
+        } else {
+            qWarning().noquote() << "ErasingList: no room to keep" << path << "before its erasure";
+            return false;
+        }
+    }
+    if (!syncedWrite(m_fd, line))
+        return false;
+    m_written += line.size();
+    m_lastReached = mark;
+    return true;
+}
+
+bool ErasingList::writeAt(qint64 offset, char mark)
+{
+    // A plain write into room taken already: it outlives the process
+    // without a flush, and needs no new block of the volume.
+    return m_fd >= 0 && offset >= 0 && ::pwrite(m_fd, &mark, 1, off_t(offset)) == 1;
+}
+
+void ErasingList::reached(int index)
+{
+    const qint64 k = qint64(index) - m_batchFrom;
+    m_lastReached = k >= 0 && k < qint64(m_marks.size()) ? m_marks[size_t(k)] : -1;
+    if (m_lastReached >= 0 && !writeAt(m_lastReached, kReached))
+        m_lastReached = -1;
+}
+
+qint64 ErasingList::holdMark()
+{
+    return m_lastReached >= 0 && writeAt(m_lastReached, kHeld) ? m_lastReached : -1;
+}
+
+void ErasingList::releaseMark(qint64 mark)
+{
+    if (mark >= 0)
+        writeAt(mark, kReached);
 }
 
 void ErasingList::end(bool rowsStored)
 {
     if (m_fd < 0)
         return;
-    ::close(m_fd);
-    m_fd = -1;
+    // Removed while still locked: no start takes a finished run's list.
     if (rowsStored)
         ::unlink(QFile::encodeName(m_path).constData());
+    ::close(m_fd);
+    m_fd = -1;
 }
 
-int ErasingList::recover()
+bool ErasingList::isLive(const QString& processId)
+{
+    const int fd = ::open(QFile::encodeName(path(processId)).constData(),
+                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool live = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return live;
+}
+
+bool ErasingList::recover(std::vector<Recovered>* runs)
 {
     const QFileInfo base(LocalDb::databasePath());
     const QStringList lists = QDir(base.absolutePath())
                                   .entryList({base.fileName() + QStringLiteral(".erasing-*")},
                                              QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
-    int made = 0;
     for (const QString& name : lists) {
-        const int rows = recoverFile(base.absolutePath() + QLatin1Char('/') + name);
-        if (rows < 0)
-            return -1;
-        made += rows;
+        Recovered run;
+        const int result = recoverFile(base.absolutePath() + QLatin1Char('/') + name, &run);
+        if (result < 0)
+            return false;
+        if (result > 0 && runs && !run.processId.isEmpty())
+            runs->push_back(run);
     }
-    return made;
+    return true;
 }
 
-int ErasingList::recoverFile(const QString& path)
+namespace {
+
+// One item of a list, its marks merged where it was kept twice.
+struct Kept
+{
+    bool folder = false;
+    char mark = kNotReached;
+    qint64 size = 0;
+    QString path;
+    QString time;
+};
+
+char strongerMark(char a, char b)
+{
+    const auto rank = [](char m) { return m == kHeld ? 2 : m == kReached ? 1 : 0; };
+    return rank(a) >= rank(b) ? a : b;
+}
+
+} // namespace
+
+int ErasingList::recoverFile(const QString& path, Recovered* run)
 {
     const QByteArray native = QFile::encodeName(path);
     const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return 0;
+        return 1;
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_size > kMaxBytes) {
         ::close(fd);
         qWarning().noquote() << "Records: ignoring" << path
                              << "(not a regular file of this user, or too large)";
+        return 1;
+    }
+    // A run that holds its list is going on, in this process or another.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
         return 0;
     }
     QFile file;
@@ -239,7 +387,6 @@ int ErasingList::recoverFile(const QString& path)
         return -1;
     }
     QByteArray bytes = file.readAll();
-    file.close();
     // The room taken for items never reached reads as zeros.
     const int used = bytes.indexOf('\0');
     if (used >= 0)
@@ -247,7 +394,7 @@ int ErasingList::recoverFile(const QString& path)
     // A list cut before its first line was made before anything was erased.
     if (bytes.isEmpty()) {
         ::unlink(native.constData());
-        return 0;
+        return 1;
     }
     QList<QByteArray> lines = bytes.split('\n');
     // A last line cut off by the end of the process was never complete: its
@@ -255,27 +402,63 @@ int ErasingList::recoverFile(const QString& path)
     if (!bytes.endsWith('\n'))
         lines.removeLast();
     const QList<QByteArray> header = lines.isEmpty() ? QList<QByteArray>() : lines.first().split('\t');
-    if (header.size() < 5 || header.at(0) != kHeader) {
+    const bool marked = !header.isEmpty() && header.at(0) == kHeader;
+    if (header.size() < 5 || !(marked || header.at(0) == kHeaderV1)) {
         qWarning().noquote() << "Records:" << path
                              << "holds no list of items this program wrote; it is left as it is.";
-        return 0;
+        return 1;
     }
     const QString processId = QString::fromUtf8(header.at(1));
     const QString startTime = QString::fromUtf8(header.at(2));
+    run->processId = processId;
+    run->total = header.size() > 5 ? header.at(5).toInt() : 0;
 
-    QSet<QString> recorded;
+    // The items in the order they were kept, each once.
+    std::vector<Kept> kept;
+    QHash<QString, size_t> at;
+    QString time = startTime;
+    for (int l = 1; l < lines.size(); ++l) {
+        const QByteArray& line = lines.at(l);
+        if (line.startsWith("T\t")) {
+            time = QString::fromUtf8(line.mid(2));
+            continue;
+        }
+        const int tab1 = line.indexOf('\t');
+        const int tab2 = tab1 < 0 ? -1 : line.indexOf('\t', tab1 + 1);
+        if (tab2 < 0)
+            continue;
+        Kept item;
+        item.folder = line.startsWith('D');
+        // A list of the first version marked nothing: each item counts as reached.
+        item.mark = tab1 > 1 ? line.at(1) : kReached;
+        item.size = line.mid(tab1 + 1, tab2 - tab1 - 1).toLongLong();
+        item.path = QString::fromUtf8(unescaped(line.mid(tab2 + 1)));
+        item.time = time;
+        const auto found = at.constFind(item.path);
+        if (found != at.constEnd()) {
+            Kept& first = kept[found.value()];
+            first.mark = strongerMark(first.mark, item.mark);
+            continue;
+        }
+        at.insert(item.path, kept.size());
+        kept.push_back(std::move(item));
+    }
+
+    // Rows stored already, with whether they are completed without a note.
+    QHash<QString, bool> recorded;
     bool processThere = false;
     {
         LocalDb::Connection connection(QStringLiteral("ErasingList"));
         if (!connection.isOpen())
             return -1;
         QSqlQuery q(connection.db());
-        q.prepare(QStringLiteral("SELECT FilePath FROM VantorFileData WHERE ProcessId = ?"));
+        q.prepare(QStringLiteral("SELECT FilePath, FileStatus, Error FROM VantorFileData WHERE ProcessId = ?"));
         q.addBindValue(processId);
         if (!q.exec())
             return -1;
         while (q.next())
-            recorded.insert(q.value(0).toString());
+            recorded.insert(q.value(0).toString(),
+                            q.value(1).toString() == QLatin1String("Completed") && q.value(2).toString().isEmpty());
         q.prepare(QStringLiteral("SELECT count(*) FROM ProcessInfo WHERE ProcessID = ?"));
         q.addBindValue(processId);
         if (!q.exec() || !q.next())
@@ -288,44 +471,78 @@ int ErasingList::recoverFile(const QString& path)
     // A run whose start was never stored still gets its process, closed as
     // aborted with the runs that never ended.
     if (!processThere)
-        rows.push_back(RecordRows::processStart(processId, 0, 0, 0, startTime, startTime,
+        rows.push_back(RecordRows::processStart(processId, run->total, 0, 0, startTime, startTime,
                                                 header.at(3).toInt(), header.at(4).toInt(), QString(), 0));
-    QString time = startTime;
+    // Whether the run reached the item, or a folder it reached holds it.
+    const auto reachedByRun = [&](const QString& p) {
+        const auto found = at.constFind(p);
+        return found != at.constEnd() && kept[found.value()].mark != kNotReached;
+    };
     int made = 0;
-    for (int l = 1; l < lines.size(); ++l) {
-        const QByteArray& line = lines.at(l);
-        if (line.startsWith("T\t")) {
-            time = QString::fromUtf8(line.mid(2));
-            continue;
-        }
-        const int tab1 = line.indexOf('\t');
-        const int tab2 = tab1 < 0 ? -1 : line.indexOf('\t', tab1 + 1);
-        if (tab2 < 0)
-            continue;
+    for (const Kept& k : kept) {
         WipeItemOutcome outcome;
         APPWIPINGINFO& item = outcome.item;
-        item.type = line.startsWith('D') ? APPWIPINGINFO::Folder : APPWIPINGINFO::File;
-        item.size = line.mid(tab1 + 1, tab2 - tab1 - 1).toLongLong();
-        item.path = QString::fromUtf8(unescaped(line.mid(tab2 + 1)));
-        if (recorded.contains(item.path))
-            continue;
-        recorded.insert(item.path);
-        // Gone: the program erased it (its name goes last, after every pass).
-        // Still there: the program ended somewhere in its work on it.
-        struct stat entry;
-        const bool gone = ::lstat(FileNames::encode(item.path).constData(), &entry) != 0 &&
-                          (errno == ENOENT || errno == ENOTDIR);
-        const QString name = item.path.mid(item.path.lastIndexOf(QLatin1Char('/')) + 1);
-        item.status = MainWipeThread::outcomeText(gone ? MainWipeThread::Completed : MainWipeThread::Aborted);
-        if (!gone) {
-            item.note = NoteEndedWhileErasing;
-            item.noteSubject = name;
-        }
+        item.type = k.folder ? APPWIPINGINFO::Folder : APPWIPINGINFO::File;
+        item.size = k.size;
+        item.path = k.path;
+        const QString name = k.path.mid(k.path.lastIndexOf(QLatin1Char('/')) + 1);
         outcome.fileName = name;
-        outcome.startTime = time;
-        outcome.endTime = time;
-        outcome.sizeText = item.type == APPWIPINGINFO::Folder ? MainWipeThread::folderSizeText(item.size)
-                                                              : MainWipeThread::sizeText(item.size);
+        outcome.startTime = k.time;
+        outcome.endTime = k.time;
+        outcome.sizeText = k.folder ? MainWipeThread::folderSizeText(k.size) : MainWipeThread::sizeText(k.size);
+        const auto stored = recorded.constFind(k.path);
+        if (stored != recorded.constEnd()) {
+            // A file held open for its volume to write the erasure home when
+            // the program ended: its attributes' old values may stay.
+            if (k.mark == kHeld && stored.value()) {
+                item.status = MainWipeThread::outcomeText(MainWipeThread::Completed);
+                item.note = NoteAttributesStay;
+                item.noteSubject = QFile::decodeName(mountPointOf(FileNames::encode(folderOf(k.path))));
+                rows.push_back(RecordRows::itemRevision(processId, outcome));
+            }
+            continue;
+        }
+        if (k.mark == kNotReached) {
+            // Never touched, whatever became of it since.
+            item.status = MainWipeThread::outcomeText(MainWipeThread::Aborted);
+            item.note = NoteEndedBeforeReached;
+            ++run->notReached;
+        } else {
+            // Gone: the program erased it (its name goes last, after every
+            // pass), unless its folder is gone too and the run did not erase
+            // that folder: then where it went cannot be told.
+            struct stat entry;
+            const bool present = ::lstat(FileNames::encode(k.path).constData(), &entry) == 0 ||
+                                 (errno != ENOENT && errno != ENOTDIR);
+            const bool replaced = !present && errno == ENOTDIR;
+            // The highest of the entry and the folders above it that is missing.
+            QString missing = replaced ? folderOf(k.path) : k.path;
+            if (!present && !replaced) {
+                for (QString up = folderOf(missing); up != missing; up = folderOf(up)) {
+                    if (::lstat(FileNames::encode(up).constData(), &entry) == 0)
+                        break;
+                    missing = up;
+                }
+            }
+            if (present) {
+                item.status = MainWipeThread::outcomeText(MainWipeThread::Aborted);
+                item.note = NoteEndedWhileErasing;
+                item.noteSubject = name;
+                ++run->partly;
+            } else if (!replaced && (missing == k.path || reachedByRun(missing))) {
+                item.status = MainWipeThread::outcomeText(MainWipeThread::Completed);
+                if (k.mark == kHeld) {
+                    item.note = NoteAttributesStay;
+                    item.noteSubject = QFile::decodeName(mountPointOf(FileNames::encode(folderOf(missing))));
+                }
+                ++run->erased;
+            } else {
+                item.status = MainWipeThread::outcomeText(MainWipeThread::Aborted);
+                item.note = NoteNotChecked;
+                item.noteSubject = missing;
+                ++run->partly;
+            }
+        }
         RecordRow row;
         if (RecordRows::itemRow(processId, outcome, &row)) {
             rows.push_back(std::move(row));
@@ -334,10 +551,12 @@ int ErasingList::recoverFile(const QString& path)
     }
     if (!rows.empty() && !writer.writeAll(rows) && writer.rowsLost() > 0)
         return -1;
-    // In the database, or kept in its journal for the next start.
+    // In the database, or kept in its journal for the next start; removed
+    // while still locked.
     ::unlink(native.constData());
+    file.close();
     if (made > 0)
         qWarning().noquote() << "Records:" << made << "items of process" << processId
                              << "that the program was erasing when it ended were recorded.";
-    return made;
+    return 1;
 }

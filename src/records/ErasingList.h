@@ -3,17 +3,28 @@
 #include "engine/WipeTypes.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 // The items of the run in progress, written to the data folder before they
 // are erased, a batch at a time, each batch on the medium (fdatasync) before
 // its first item is touched. The file's room for every item of the run is
 // taken when the run starts, so a full data folder refuses a run before any
-// byte of it is overwritten, never halfway. A run that ends as it should,
-// with every row stored, removes the file; a run that ended without a word
-// (killed, the power gone) or could not store its rows leaves it, and the
-// next start gives each item written ahead that has no row one: "Completed"
-// when its entry is gone, "Aborted" (it may be partly overwritten) when it
-// is still there.
+// byte of it is overwritten, never halfway; an item the run finds that was
+// not listed (a file added to a chosen folder meanwhile) takes more room
+// before it is touched, or is not erased. Before the first write to an item
+// the run marks it as reached (a plain write: it outlives the process).
+//
+// A run that ends as it should, with every row stored, removes the file; a
+// run that ended without a word (killed, the power gone) or could not store
+// its rows leaves it, and the next start gives each item written ahead that
+// has no row one: "Completed" when the run reached it and its entry is gone,
+// "Aborted" (it may be partly overwritten) when it is still there, "Aborted"
+// as never reached when the run did not reach it, and "Aborted" as not
+// checked when its folder or volume is not there to look. The run holds a
+// lock on its file while it lasts: any start, also beside another instance,
+// recovers the files nobody holds and leaves a live run's alone.
 class ErasingList : public WipeAhead
 {
 public:
@@ -22,29 +33,53 @@ public:
     ErasingList(const ErasingList&) = delete;
     ErasingList& operator=(const ErasingList&) = delete;
 
-    // "<database>.erasing-<process id>", beside the records database.
+    // "<database>.erasing-<run id>", beside the records database.
     static QString path(const QString& processId);
 
-    // Makes the file for the run and takes the room all its items need.
-    // False, with the reason in *why (in English, as records keep it), when
-    // it cannot: then the run must not start.
+    // Makes the file for the run, locks it for the run's life and takes the
+    // room all its items need. False, with the reason in *why (in English,
+    // as records keep it), when it cannot: then the run must not start.
     bool begin(const QString& processId, const QString& startTime, int erasureKind, int processMode,
                const JobList& items, QString* why);
     bool keep(const JobList& items, int from, int to) override;
+    bool keepFound(const QString& path, bool folder, qint64 size) override;
+    void reached(int index) override;
+    qint64 holdMark() override;
+    void releaseMark(qint64 mark) override;
     // The run is over. rowsStored: every row of the run is in the database
     // or its journal; the file then goes. Otherwise it stays for the next start.
     void end(bool rowsStored);
 
-    // At a start, with the run lock held and the journal empty: the rows of
-    // the items a run left written ahead without a row, written through the
-    // records writer; the file goes once they are stored. The number of rows
-    // made, -1 when they could not be stored (the file stays).
-    static int recover();
+    // What a start made of one run's list.
+    struct Recovered
+    {
+        QString processId;
+        int total = 0;       // the items the run was given (0: not known)
+        int erased = 0;      // rows made "Completed"
+        int partly = 0;      // reached and still there, or not to be checked
+        int notReached = 0;  // rows made for items the run never reached
+    };
+    // At a start, with the journal empty: the rows of the items runs left
+    // written ahead without a row (and the attribute note of the files a run
+    // held open when it ended), written through the records writer; each
+    // file goes once they are stored. A file a live run holds is left alone.
+    // False when rows could not be stored (the files stay).
+    static bool recover(std::vector<Recovered>* runs = nullptr);
+    // Whether the run of that id is going on now, in this or another process.
+    static bool isLive(const QString& processId);
 
 private:
-    static int recoverFile(const QString& path);
+    // 1: recovered (or nothing to do), 0: a live run's, -1: rows not stored.
+    static int recoverFile(const QString& path, Recovered* run);
+    bool writeAt(qint64 offset, char mark);
 
     QString m_path;
     int m_fd = -1;
-    QString m_time;   // the stamp of the last batch
+    qint64 m_written = 0;   // the bytes written from the start
+    qint64 m_reserved = 0;  // the room taken
+    qint64 m_listedLeft = 0; // the room the listed items not yet kept still need
+    // Where the mark of each item of the last batch lies (-1: not kept).
+    int m_batchFrom = 0;
+    std::vector<qint64> m_marks;
+    qint64 m_lastReached = -1; // the mark of the item reached last
 };

@@ -1,6 +1,7 @@
 #include "records/LocalDb.h"
 
 #include "platform/DataFolder.h"
+#include "records/RecordsSetUp.h"
 #include "platform/FileModes.h"
 #include "platform/Logging.h"
 
@@ -86,6 +87,12 @@ const char* const kCreateStatements[] = {
     "CREATE TABLE IF NOT EXISTS CustomFields ("
     "ProcessID INT, "
     "CustomFieldName1 VARCHAR(260))",
+
+    // Which posts of a process the cloud took (1) or may have taken (2).
+    "CREATE TABLE IF NOT EXISTS CloudPosts ("
+    "ProcessID VARCHAR(500), "
+    "Record TEXT, "
+    "State INT)",
 };
 
 QString dataFolder()
@@ -226,6 +233,8 @@ QSqlError LocalDb::initDb()
 LocalDb::Connection::Connection(const QString& literal)
     : m_name(literal + QString::number(LocalDb::nextConnectionNumber()))
 {
+    // What the start's set-up has not closed yet is not read.
+    RecordsSetUp::wait();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     // Another connection may be writing; wait for it a little instead of failing at once.
     LocalDb::setDatabaseFile(db, QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(LocalDb::busyTimeout()));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/CloudPosts.h"
+
 #include <QMutex>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -8,6 +10,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <functional>
 
 // One row of ProcessInfo, every value as text (NULL reads as an empty text).
 struct ProcessDataInfo
@@ -169,6 +172,20 @@ public:
     bool OnSelectAllDataForAll(const QString& from, const QString& to, int kind);
     // Process rows with a start time within from..to (inclusive), of a kind as above.
     bool OnSelectAllData(const QString& from, const QString& to, int kind);
+    // Hand the file rows (or free-space rows) of a process to `row` in stored
+    // order, a few hundred at a time, each batch read by a statement of its
+    // own: a run of any size is never held whole, and no writer waits for
+    // more than one batch. Stop when row returns false. False when a
+    // statement could not be run, or row stopped.
+    static bool forEachFileRow(const QString& processId, const std::function<bool(const FileDataInfo&)>& row);
+    static bool forEachDeletedRow(const QString& processId,
+                                  const std::function<bool(const DeletedDataInfo&)>& row);
+    // How many file rows, or free-space rows, a process has; -1 when they cannot be counted.
+    static qint64 countFileRows(const QString& processId);
+    static qint64 countDeletedRows(const QString& processId);
+    // One file row for each note the process's files carry, the first that
+    // carries it, in stored order: all the notes there are, without the rows.
+    static bool selectFileNotes(const QString& processId, QVector<FileDataInfo>* rows);
     static ProcessDataInfo mapToProcessDataInfo(const QSqlRecord& row);
     static UserDataInfo mapToUserDataInfo(const QSqlRecord& row);
 
@@ -184,8 +201,8 @@ public:
         virtual bool loggedIn() const = 0;
         virtual QString userId() const = 0;
         virtual QString scrambledPassword() const = 0;
-        // Encrypts and posts one document; the reply, empty when the post failed.
-        virtual QString post(const QString& operation, const QString& json) const = 0;
+        // Encrypts and posts one document; what came of it.
+        virtual CloudReply post(const QString& operation, const QString& json) const = 0;
         // The cloud's process id in the reply to an initial post; empty when it gives none.
         virtual QString processIdFromInitialReply(const QString& reply) const = 0;
     };
@@ -194,10 +211,11 @@ public:
     // Posts the initial data of a stored process; returns the service's reply,
     // empty when the post failed or no cloud account is logged in.
     QString OnCreateInitialString(const QString& processId);
-    // Posts the stored file or free-space rows under the cloud's id and, when the
-    // service accepts them, gives the stored rows that id. Leaves one outcome per
-    // process in m_uploadSynced for the window to tell the user (UploadMessages);
-    // returns the reply of the last post, empty when nothing was posted.
+    // Posts the stored file or free-space rows the cloud has not taken yet
+    // under the cloud's id and, when the service accepts them, gives the stored
+    // rows that id. Leaves one outcome per process in m_uploadSynced for the
+    // window to tell the user (UploadMessages); returns the reply of the last
+    // post, empty when nothing was posted.
     QString OnCreateOfflineString(const QString& localId, const QString& cloudId);
     QVector<bool> m_uploadSynced;
 
@@ -206,15 +224,19 @@ public:
     // is posted while logged out or for a process the cloud took whole
     // (SendData 1). A local run gets the cloud's id when the cloud gave a
     // well-formed one (SendData 1 once every post was accepted); a run the
-    // cloud numbered already sends its documents again under that number.
-    // When the cloud's id is held by another stored run, the run keeps its
-    // local id and is still marked as sent.
+    // cloud numbered already sends under that number what the cloud has not
+    // taken: its rows, its end and its identifier, each built as the run
+    // built it. A record that left before without an answer is not sent
+    // again (the cloud may have it). When the cloud's id is held by another
+    // stored run, the run keeps its local id and is still marked as sent.
     enum class UploadOutcome { Synced, Failed, NotLoggedIn, AlreadySynced };
     struct UploadResult
     {
         UploadOutcome outcome = UploadOutcome::Failed;
         QString cloudId; // as taken from the reply to the initial post
         QString reply;   // of the last post, empty when nothing was posted
+        CloudReply refusal; // the last post the cloud did not take
+        int onItsWay = 0;   // records sent before without an answer, not sent again
     };
     UploadResult uploadStoredProcess(const QString& processId);
 
@@ -250,10 +272,15 @@ public:
     };
 
 private:
-    // Posts the rows of each process of the process list under the cloud's id
-    // and renames them on success; one outcome per process posted or refused.
-    // Without rename only the outcomes are told; the caller renames.
-    QString postStoredRows(const QString& localId, const QString& cloudId, QVector<bool>* outcomes, bool rename);
+public:
+    struct PostTally;
+
+private:
+    // Whether a process of this kind has rows to send (files, traces, free space, scheduled).
+    static bool postsRows(const ProcessDataInfo& process);
+    // Posts the rows of the last process of the process list, stored under
+    // recordId, that the cloud has not taken, filed under the cloud's number.
+    void postStoredRows(const CloudLink& cloud, const QString& recordId, int cloudNumber, PostTally* tally);
     // The upload of a run the cloud numbered whose documents did not all arrive.
     UploadResult uploadNumberedProcess(const QString& processId);
 

@@ -43,12 +43,6 @@ bool selectRows(const QString& literal, const char* operation, const QString& sq
     return true;
 }
 
-QString textOf(const QSqlRecord& row, const char* column)
-{
-    // A lookup that ignores case, as the columns are named by the table.
-    return row.value(QString::fromLatin1(column)).toString();
-}
-
 bool selectProcesses(LocalDb& db, const char* operation, const QString& sql, const SqlBinds& binds)
 {
     return selectRows(
@@ -142,32 +136,136 @@ bool LocalDb::OnSelectFromUserDataInfo(const QString& processId)
 bool LocalDb::OnSelectFromFileDataInfo(const QString& processId)
 {
     m_fileDataInfo.clear();
-    return selectRows(QStringLiteral("VantorFileData"), "OnSelectFromFileDataInfo",
-                      QStringLiteral("SELECT * FROM VantorFileData WHERE ProcessId = ?"),
-                      {{QString(), processId}}, [this](const QSqlRecord& row) {
-                          FileDataInfo info;
-                          info.FileName = textOf(row, "FileName");
-                          info.FilePath = textOf(row, "FilePath");
-                          info.FileSize = textOf(row, "FileSize");
-                          info.FileStatus = textOf(row, "FileStatus");
-                          info.Error = textOf(row, "Error");
-                          m_fileDataInfo.append(info);
-                      });
+    return forEachFileRow(processId, [this](const FileDataInfo& info) {
+        m_fileDataInfo.append(info);
+        return true;
+    });
 }
 
 bool LocalDb::OnSelectFromEraseDeletedDataInfo(const QString& processId)
 {
     m_deletedDataInfo.clear();
-    return selectRows(QStringLiteral("OnUpdateProcessInfo"), "OnSelectFromEraseDeletedDataInfo",
-                      QStringLiteral("SELECT * FROM VantorDeletedData WHERE ProcessId = ?"),
-                      {{QString(), processId}}, [this](const QSqlRecord& row) {
-                          DeletedDataInfo info;
-                          info.DriveLabel = textOf(row, "DriveLabel");
-                          info.TotalUnusedSpace = textOf(row, "TotalUnusedSpace");
-                          info.ErasedUnusedSpace = textOf(row, "ErasedUnusedSpace");
-                          info.Status = textOf(row, "Status");
-                          m_deletedDataInfo.append(info);
-                      });
+    return forEachDeletedRow(processId, [this](const DeletedDataInfo& info) {
+        m_deletedDataInfo.append(info);
+        return true;
+    });
+}
+
+namespace {
+
+// Rows read by one statement of a batched reading.
+const int kRowBatch = 500;
+
+// Reads the rows of a process from a table in batches by rowid, the order
+// they were stored in. Each batch is made into values by `make` (from the
+// query, `columns` after the rowid) and the statement lets go of the database
+// before `row` gets them.
+template <typename Info>
+bool forEachRowOf(const char* literal, const char* table, const char* columns, const QString& processId,
+                  Info (*make)(const QSqlQuery&), const std::function<bool(const Info&)>& row)
+{
+    LocalDb::Connection connection{QString::fromLatin1(literal)};
+    if (!connectionReady(connection, literal))
+        return false;
+    QSqlQuery query(connection.db());
+    query.setForwardOnly(true);
+    const QString sql =
+        QStringLiteral("SELECT rowid, %1 FROM %2 WHERE ProcessId = ? AND rowid > ? ORDER BY rowid LIMIT %3")
+            .arg(QLatin1String(columns), QLatin1String(table))
+            .arg(kRowBatch);
+    QVector<Info> batch;
+    batch.reserve(kRowBatch);
+    qint64 last = -1;
+    for (;;) {
+        if (!runStatement(query, literal, sql, {{QString(), processId}, {QString(), last}}))
+            return false;
+        batch.clear();
+        while (query.next()) {
+            last = query.value(0).toLongLong();
+            batch.append(make(query));
+        }
+        query.finish();
+        for (const Info& info : qAsConst(batch)) {
+            if (!row(info))
+                return false;
+        }
+        if (batch.size() < kRowBatch)
+            return true;
+    }
+}
+
+FileDataInfo fileRowOf(const QSqlQuery& q)
+{
+    FileDataInfo info;
+    info.FileName = q.value(1).toString();
+    info.FilePath = q.value(2).toString();
+    info.FileSize = q.value(3).toString();
+    info.FileStatus = q.value(4).toString();
+    info.Error = q.value(5).toString();
+    return info;
+}
+
+DeletedDataInfo deletedRowOf(const QSqlQuery& q)
+{
+    DeletedDataInfo info;
+    info.DriveLabel = q.value(1).toString();
+    info.TotalUnusedSpace = q.value(2).toString();
+    info.ErasedUnusedSpace = q.value(3).toString();
+    info.Status = q.value(4).toString();
+    return info;
+}
+
+const char kFileColumns[] = "FileName, FilePath, FileSize, FileStatus, Error";
+
+qint64 countRowsOf(const char* literal, const char* table, const QString& processId)
+{
+    qint64 count = -1;
+    selectRows(QString::fromLatin1(literal), literal,
+               QStringLiteral("SELECT count(*) FROM %1 WHERE ProcessId = ?").arg(QLatin1String(table)),
+               {{QString(), processId}}, [&count](const QSqlRecord& row) { count = row.value(0).toLongLong(); });
+    return count;
+}
+
+} // namespace
+
+bool LocalDb::forEachFileRow(const QString& processId, const std::function<bool(const FileDataInfo&)>& row)
+{
+    return forEachRowOf("VantorFileData", "VantorFileData", kFileColumns, processId, &fileRowOf, row);
+}
+
+bool LocalDb::forEachDeletedRow(const QString& processId, const std::function<bool(const DeletedDataInfo&)>& row)
+{
+    return forEachRowOf("OnUpdateProcessInfo", "VantorDeletedData",
+                        "DriveLabel, TotalUnusedSpace, ErasedUnusedSpace, Status", processId, &deletedRowOf, row);
+}
+
+qint64 LocalDb::countFileRows(const QString& processId)
+{
+    return countRowsOf("VantorFileData", "VantorFileData", processId);
+}
+
+qint64 LocalDb::countDeletedRows(const QString& processId)
+{
+    return countRowsOf("OnUpdateProcessInfo", "VantorDeletedData", processId);
+}
+
+bool LocalDb::selectFileNotes(const QString& processId, QVector<FileDataInfo>* rows)
+{
+    rows->clear();
+    LocalDb::Connection connection(QStringLiteral("VantorFileData"));
+    if (!connectionReady(connection, "selectFileNotes"))
+        return false;
+    QSqlQuery query(connection.db());
+    query.setForwardOnly(true);
+    const QString sql =
+        QStringLiteral("SELECT rowid, %1 FROM VantorFileData WHERE rowid IN (SELECT min(rowid) FROM "
+                       "VantorFileData WHERE ProcessId = ? AND Error <> '' GROUP BY Error) ORDER BY rowid")
+            .arg(QLatin1String(kFileColumns));
+    if (!runStatement(query, "selectFileNotes", sql, {{QString(), processId}}))
+        return false;
+    while (query.next())
+        rows->append(fileRowOf(query));
+    return true;
 }
 
 bool LocalDb::OnSelectAllDataForAll(const QString& from, const QString& to, int kind)

@@ -1,34 +1,27 @@
-#include "records/JsonCreate.h"
+#include "records/CloudDocuments.h"
+#include "records/CloudPosts.h"
 #include "records/LocalDb.h"
 #include "platform/Logging.h"
 
 #include <QDebug>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QSqlError>
+#include <QSqlQuery>
 
-#include <algorithm>
 #include <atomic>
 
 namespace {
 
 std::atomic<const LocalDb::CloudLink*> g_cloud{nullptr};
 
+// Rows sent in one post at most: a big run goes in several posts, each
+// small enough for the service to take in its time.
+constexpr int kRowsPerPost = 500;
+
 // The link of a logged-in account, or null: nothing leaves the machine otherwise.
 const LocalDb::CloudLink* loggedInCloud()
 {
     const LocalDb::CloudLink* cloud = g_cloud.load();
     return cloud && cloud->loggedIn() ? cloud : nullptr;
-}
-
-// The status code the cloud expects for a stored file or free-space status.
-QString statusCode(const QString& status)
-{
-    if (status == QLatin1String("Successful") || status == QLatin1String("Completed"))
-        return QStringLiteral("0");
-    if (status == QLatin1String("Failed"))
-        return QStringLiteral("2");
-    return QStringLiteral("1");
 }
 
 // The value of a stored text among the allowed ones, else 0.
@@ -45,14 +38,97 @@ int oneOf(const QString& text, std::initializer_list<int> allowed)
     return 0;
 }
 
-QJsonObject cloudUser(const LocalDb::CloudLink& cloud)
+CloudDocuments::CloudUser userOf(const LocalDb::CloudLink& cloud)
 {
-    return JsonCreate().OnCreateUserInfoData(cloud.userId(), cloud.scrambledPassword());
+    return {cloud.userId(), cloud.scrambledPassword()};
 }
 
-QString post(const LocalDb::CloudLink& cloud, const QString& operation, const QJsonObject& document)
+// Takes one mark of the key, if there is one left.
+bool takeMark(QHash<QString, int>& marks, const QString& key)
 {
-    return cloud.post(operation, QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Indented)));
+    auto it = marks.find(key);
+    if (it == marks.end() || it.value() <= 0)
+        return false;
+    --it.value();
+    return true;
+}
+
+} // namespace
+
+// What came of the posts of one upload.
+struct LocalDb::PostTally
+{
+    bool allTaken = true;
+    int onItsWay = 0; // records sent before without an answer, not sent again
+    CloudReply refusal; // the last post the cloud did not take
+    QString lastReply;
+    void add(const CloudReply& reply)
+    {
+        lastReply = reply.text;
+        if (!reply.accepted()) {
+            allTaken = false;
+            refusal = reply;
+        }
+    }
+};
+
+namespace {
+
+using Tally = LocalDb::PostTally;
+
+// The documents of a process's stored rows, in the order they were stored,
+// made from every value the row keeps.
+QStringList storedRowDocuments(const QString& recordId, bool freeSpace, const CloudDocuments::CloudUser& user,
+                               int cloudNumber)
+{
+    LocalDb::Connection connection(QStringLiteral("uploadRows"));
+    QSqlQuery query(connection.db());
+    query.prepare(freeSpace ? QStringLiteral("SELECT DriveLabel, TotalUnusedSpace, ErasedUnusedSpace, Status, "
+                                             "FileStartTime, FileEndTime FROM VantorDeletedData "
+                                             "WHERE ProcessID = ? ORDER BY rowid")
+                            : QStringLiteral("SELECT FileName, FilePath, FileStatus, FileStartTime, FileEndTime, "
+                                             "FileSize, Error FROM VantorFileData WHERE ProcessID = ? ORDER BY rowid"));
+    query.addBindValue(recordId);
+    QStringList documents;
+    if (!query.exec()) {
+        qWarning().noquote() << "LocalDb: the rows of" << recordId << "cannot be read:" << query.lastError().text();
+        return documents;
+    }
+    auto text = [&query](int column) { return query.value(column).toString(); };
+    while (query.next()) {
+        documents << (freeSpace ? CloudDocuments::deletedDocument(user, text(0), text(1).toLongLong(),
+                                                                  text(2).toLongLong(), text(3), text(4), text(5),
+                                                                  cloudNumber)
+                                : CloudDocuments::fileDocument(user, text(0), text(1), text(2), text(3), text(4),
+                                                               text(5), cloudNumber, text(6)));
+    }
+    return documents;
+}
+
+// One post, its records marked in the records before it leaves and after its answer.
+CloudReply postMarked(const LocalDb::CloudLink& cloud, const QString& recordId, const QString& operation,
+                      const QString& json)
+{
+    const QStringList keys = CloudPosts::keys(operation, json);
+    if (!CloudPosts::markSending(recordId, keys))
+        return CloudReply(); // unmarked, it could be sent twice later: not sent
+    const CloudReply reply = cloud.post(operation, json);
+    CloudPosts::markOutcome(recordId, keys, reply);
+    return reply;
+}
+
+// Posts a document unless the cloud took it (or may have) already.
+void postUnlessMarked(const LocalDb::CloudLink& cloud, const QString& recordId, const QString& operation,
+                      const QString& json, CloudPosts::Marks* marks, Tally* tally)
+{
+    const QString key = CloudPosts::keys(operation, json).value(0);
+    if (takeMark(marks->taken, key))
+        return;
+    if (takeMark(marks->onItsWay, key)) {
+        ++tally->onItsWay;
+        return;
+    }
+    tally->add(postMarked(cloud, recordId, operation, json));
 }
 
 } // namespace
@@ -77,25 +153,33 @@ QString LocalDb::OnCreateInitialString(const QString& processId)
         m_processDataInfo.isEmpty() ? ProcessDataInfo() : m_processDataInfo.last();
     const UserDataInfo user = m_userDataInfo.isEmpty() ? UserDataInfo() : m_userDataInfo.last();
 
-    const int processType = oneOf(process.ProcessType, {0, 1, 2, 4});
-    const bool typeKnown = processType != 0 || process.ProcessType == QLatin1String("0");
-    const JsonCreate json;
-    const QJsonObject processRecord = json.OnCreateProcessInfoData(
-        0, typeKnown ? process.TotalFiles.toInt() : 0, process.SuccesfullErased.toInt(),
-        process.FailedToErase.toInt(), process.ProcessStartTime, process.ProcessEndTime, processType,
-        oneOf(process.EraserType, {0, 1, 2}),
-        process.Status == QLatin1String("Aborted") ? QStringLiteral("1") : QStringLiteral("0"));
-    const QJsonObject userRecord = json.OnCreateVantorUserData(
-        0, user.WipingAlgorithm.toInt(), user.Verification.toInt(), 0, QString(), cloud->userId(),
-        QStringLiteral("6.0.0.0"), user.MacAddress, QString(), user.OSName, user.OSVersion, user.ComputerName,
-        user.DigitalSignature, user.ErasurePerson, user.ValidatorPerson, QString(), user.DepartmentName,
-        user.DepartmentAddress, user.Manufacturer, user.ComputerType, user.DigitalSignatureBase64);
-
-    QJsonObject document;
-    document.insert(QStringLiteral("ProcessInfo"), QJsonArray{processRecord});
-    document.insert(QStringLiteral("VantorUserData"), QJsonArray{userRecord});
-    document.insert(QStringLiteral("UserInfoData"), QJsonArray{cloudUser(*cloud)});
-    const QString reply = post(*cloud, QStringLiteral("VantorFileInitialData"), document);
+    CloudDocuments::InitialFacts f;
+    f.processType = oneOf(process.ProcessType, {0, 1, 2, 4});
+    const bool typeKnown = f.processType != 0 || process.ProcessType == QLatin1String("0");
+    f.total = typeKnown ? process.TotalFiles.toInt() : 0;
+    f.completed = process.SuccesfullErased.toInt();
+    f.failed = process.FailedToErase.toInt();
+    f.processStartTime = process.ProcessStartTime;
+    f.processEndTime = process.ProcessEndTime;
+    f.eraserType = oneOf(process.EraserType, {0, 1, 2});
+    f.status = process.Status == QLatin1String("Aborted") ? QStringLiteral("1") : QStringLiteral("0");
+    f.algorithm = user.WipingAlgorithm.toInt();
+    f.verification = user.Verification.toInt();
+    f.macAddress = user.MacAddress;
+    f.osName = user.OSName;
+    f.osVersion = user.OSVersion;
+    f.computerName = user.ComputerName;
+    f.manufacturer = user.Manufacturer;
+    f.computerType = user.ComputerType;
+    f.erasurePerson = user.ErasurePerson;
+    f.validatorPerson = user.ValidatorPerson;
+    f.erasureDepartment = user.DepartmentName;
+    f.validatorDepartment = user.DepartmentAddress;
+    f.signature = user.DigitalSignature;
+    f.signatureBase64 = user.DigitalSignatureBase64;
+    const QString reply =
+        cloud->post(QStringLiteral("VantorFileInitialData"), CloudDocuments::initialDocument(userOf(*cloud), f))
+            .text;
     qCDebug(lcVantor) << "OnCreateInitialString reply:" << reply;
     return reply;
 }
@@ -103,20 +187,42 @@ QString LocalDb::OnCreateInitialString(const QString& processId)
 QString LocalDb::OnCreateOfflineString(const QString& localId, const QString& cloudId)
 {
     // One outcome per process is left in m_uploadSynced for the window to tell.
-    QVector<bool> outcomes;
-    return postStoredRows(localId, cloudId, &outcomes, true);
+    m_uploadSynced.clear();
+    bool numeric = false;
+    cloudId.toInt(&numeric);
+    const CloudLink* cloud = loggedInCloud();
+    if (m_processDataInfo.isEmpty() || !postsRows(m_processDataInfo.last()))
+        return QString();
+    // Without a log-in, or without an id from the cloud, the rows cannot be
+    // filed under a cloud process: they stay local for a later attempt.
+    if (!cloud || !numeric) {
+        m_uploadSynced << false;
+        return QString();
+    }
+    Tally tally;
+    postStoredRows(*cloud, localId, cloudId.toInt(), &tally);
+    const bool freeSpace = m_processDataInfo.last().ProcessType == QLatin1String("1");
+    const bool synced = tally.allTaken && OnUpdateFileDataInfo(localId, cloudId, freeSpace) &&
+                        CloudPosts::renameProcess(localId, cloudId);
+    m_uploadSynced << synced;
+    return tally.lastReply;
+}
+
+bool LocalDb::postsRows(const ProcessDataInfo& process)
+{
+    const QString& type = process.ProcessType;
+    return type == QLatin1String("0") || type == QLatin1String("1") || type == QLatin1String("2") ||
+           type == QLatin1String("4");
 }
 
 namespace {
 
-bool allTrue(const QVector<bool>& outcomes)
+LocalDb::UploadResult resultOf(LocalDb::UploadResult upload, const Tally& tally)
 {
-    return !outcomes.isEmpty() && std::all_of(outcomes.cbegin(), outcomes.cend(), [](bool b) { return b; });
-}
-
-bool acceptedReply(const QString& reply)
-{
-    return reply.trimmed().startsWith(QLatin1String("Success"));
+    upload.reply = tally.lastReply;
+    upload.onItsWay = tally.onItsWay;
+    upload.refusal = tally.refusal;
+    return upload;
 }
 
 } // namespace
@@ -133,7 +239,7 @@ LocalDb::UploadResult LocalDb::uploadStoredProcess(const QString& processId)
     if (m_processDataInfo.isEmpty())
         return upload;
     // Only what the cloud took whole is left alone: a run whose posts failed
-    // after the cloud numbered it is sent again under that number.
+    // after the cloud numbered it sends the rest under that number.
     if (m_processDataInfo.last().SendData == QLatin1String("1")) {
         upload.outcome = UploadOutcome::AlreadySynced;
         return upload;
@@ -143,15 +249,20 @@ LocalDb::UploadResult LocalDb::uploadStoredProcess(const QString& processId)
 
     const QString reply = OnCreateInitialString(processId);
     upload.cloudId = cloud->processIdFromInitialReply(reply);
-    QVector<bool> outcomes;
-    upload.reply = postStoredRows(processId, upload.cloudId, &outcomes, false);
-    if (upload.cloudId.isEmpty())
+    if (upload.cloudId.isEmpty()) {
+        upload.reply = reply;
+        upload.refusal = CloudReply(reply);
         return upload;
-    const bool allSynced = allTrue(outcomes);
+    }
+    Tally tally;
+    if (postsRows(m_processDataInfo.last()))
+        postStoredRows(*cloud, processId, upload.cloudId.toInt(), &tally);
+    upload = resultOf(upload, tally);
     // The rows take the cloud's number even when a post failed: a retry then
-    // sends only the documents, never a second initial record.
-    if (OnUpdateFileDataInfo(processId, upload.cloudId, true, allSynced ? 1 : 0)) {
-        upload.outcome = allSynced ? UploadOutcome::Synced : UploadOutcome::Failed;
+    // sends only the rest, never a second initial record.
+    if (OnUpdateFileDataInfo(processId, upload.cloudId, true, tally.allTaken ? 1 : 0)) {
+        CloudPosts::renameProcess(processId, upload.cloudId);
+        upload.outcome = tally.allTaken ? UploadOutcome::Synced : UploadOutcome::Failed;
         return upload;
     }
     // The number is held by another stored run (from another account or an
@@ -159,7 +270,7 @@ LocalDb::UploadResult LocalDb::uploadStoredProcess(const QString& processId)
     qWarning().noquote() << "LocalDb: process" << processId << "keeps its id: the cloud's id" << upload.cloudId
                          << "is already used by another stored run";
     upload.cloudId = processId;
-    if (allSynced && OnUpdateSendData(processId, 1))
+    if (tally.allTaken && OnUpdateSendData(processId, 1))
         upload.outcome = UploadOutcome::Synced;
     return upload;
 }
@@ -177,97 +288,57 @@ LocalDb::UploadResult LocalDb::uploadNumberedProcess(const QString& processId)
     OnSelectFromUserDataInfo(processId);
     const UserDataInfo user = m_userDataInfo.isEmpty() ? UserDataInfo() : m_userDataInfo.last();
 
-    QVector<bool> outcomes;
-    postStoredRows(processId, processId, &outcomes, false);
-    // The process's final counts and the run's digital identifier, as the run
-    // itself sends them at its end.
-    const JsonCreate json;
-    QJsonObject final;
-    final.insert(QStringLiteral("ProcessInfo"),
-                 QJsonArray{json.OnCreateProcessInfoData(
-                     number, process.TotalFiles.toInt(), process.SuccesfullErased.toInt(),
-                     process.FailedToErase.toInt(), process.ProcessStartTime, process.ProcessEndTime,
-                     oneOf(process.ProcessType, {0, 1, 2, 4}), oneOf(process.EraserType, {0, 1, 2}),
-                     process.Status == QLatin1String("Completed") ? QStringLiteral("0") : QStringLiteral("1"))});
-    final.insert(QStringLiteral("UserInfoData"), QJsonArray{cloudUser(*cloud)});
-    upload.reply = post(*cloud, QStringLiteral("VantorFinalData"), final);
-    outcomes.append(acceptedReply(upload.reply));
-    if (!user.DigitalSignature.isEmpty() || !user.DigitalSignatureBase64.isEmpty()) {
-        QJsonObject signature;
-        signature.insert(QStringLiteral("VantorUserData"),
-                         QJsonArray{json.OnCreateVantorUserData(
-                             number, 0, 0, 0, QString(), QString(), QString(), QString(), QString(), QString(),
-                             QString(), QString(), user.DigitalSignature, QString(), QString(), QString(),
-                             QString(), QString(), QString(), QString(), user.DigitalSignatureBase64)});
-        signature.insert(QStringLiteral("UserInfoData"), QJsonArray{cloudUser(*cloud)});
-        upload.reply = post(*cloud, QStringLiteral("UpdateVantorUserData"), signature);
-        outcomes.append(acceptedReply(upload.reply));
-    }
-    if (allTrue(outcomes) && OnUpdateSendData(processId, 1))
+    // The rows the cloud has not taken, then the process's final counts and
+    // the run's digital identifier, as the run itself sends them at its end.
+    Tally tally;
+    if (postsRows(process))
+        postStoredRows(*cloud, processId, number, &tally);
+    CloudPosts::Marks marks = CloudPosts::marksOf(processId);
+    const CloudDocuments::CloudUser cloudUser = userOf(*cloud);
+    postUnlessMarked(*cloud, processId, QStringLiteral("VantorFinalData"),
+                     CloudDocuments::finalDocument(cloudUser, number, process.TotalFiles.toInt(),
+                                                   process.SuccesfullErased.toInt(), process.FailedToErase.toInt(),
+                                                   process.ProcessStartTime, process.ProcessEndTime,
+                                                   oneOf(process.ProcessType, {0, 1, 2, 4}), process.Status,
+                                                   oneOf(process.EraserType, {0, 1, 2})),
+                     &marks, &tally);
+    if (!user.DigitalSignature.isEmpty() || !user.DigitalSignatureBase64.isEmpty())
+        postUnlessMarked(*cloud, processId, QStringLiteral("UpdateVantorUserData"),
+                         CloudDocuments::userDataUpdateDocument(cloudUser, number, user.DigitalSignature,
+                                                                user.DigitalSignatureBase64),
+                         &marks, &tally);
+    upload = resultOf(upload, tally);
+    if (tally.allTaken && OnUpdateSendData(processId, 1))
         upload.outcome = UploadOutcome::Synced;
     return upload;
 }
 
-QString LocalDb::postStoredRows(const QString& localId, const QString& cloudId, QVector<bool>* outcomes,
-                               bool rename)
+void LocalDb::postStoredRows(const CloudLink& cloud, const QString& recordId, int cloudNumber, PostTally* tally)
 {
-    const JsonCreate json;
-    bool numeric = false;
-    const int cloudNumber = cloudId.toInt(&numeric);
-    QString result;
-    m_uploadSynced.clear();
-    const QVector<ProcessDataInfo> processes = m_processDataInfo;
-    for (const ProcessDataInfo& process : processes) {
-        const QString& type = process.ProcessType;
-        const bool files =
-            type == QLatin1String("2") || type == QLatin1String("0") || type == QLatin1String("4");
-        const bool freeSpace = type == QLatin1String("1");
-        if (!files && !freeSpace)
+    const CloudDocuments::CloudUser user = userOf(cloud);
+    const bool freeSpace = m_processDataInfo.last().ProcessType == QLatin1String("1");
+    const QString operation = freeSpace ? QStringLiteral("VantorDeletedData") : QStringLiteral("VantorFileLiveData");
+    // Each row as its own post carried it, so the cloud gets the same values
+    // and the records' marks know it again.
+    const QStringList documents = storedRowDocuments(recordId, freeSpace, user, cloudNumber);
+    CloudPosts::Marks marks = CloudPosts::marksOf(recordId);
+    QStringList rest;
+    auto send = [&] {
+        if (!rest.isEmpty())
+            tally->add(postMarked(cloud, recordId, operation, CloudDocuments::combined(rest)));
+        rest.clear();
+    };
+    for (const QString& document : qAsConst(documents)) {
+        const QString key = CloudPosts::keys(operation, document).value(0);
+        if (takeMark(marks.taken, key))
             continue;
-
-        QJsonArray records;
-        if (files) {
-            OnSelectFromFileDataInfo(localId);
-            for (const FileDataInfo& file : qAsConst(m_fileDataInfo)) {
-                // The upload has always sent backslashes doubled; the stored record keeps its path.
-                QString path = file.FilePath;
-                path.replace(QLatin1String("\\"), QLatin1String("\\\\"));
-                records.append(json.OnCreateVantorFileData(file.FileName, path, statusCode(file.FileStatus),
-                                                           QString(), QString(), file.FileSize, file.Error,
-                                                           cloudNumber));
-            }
-        } else {
-            OnSelectFromEraseDeletedDataInfo(localId);
-            for (const DeletedDataInfo& space : qAsConst(m_deletedDataInfo)) {
-                const qint64 total = space.TotalUnusedSpace.toLongLong();
-                const qint64 erased = space.ErasedUnusedSpace.toLongLong();
-                qCDebug(lcVantor) << "Unused space" << total << erased;
-                records.append(json.OnCreateVantorDeletedData(space.DriveLetter, space.DriveLabel, total,
-                                                              erased, statusCode(space.Status), QString(),
-                                                              QString(), cloudNumber));
-            }
-        }
-        QJsonObject document;
-        if (!records.isEmpty())
-            document.insert(files ? QStringLiteral("EraseFileData") : QStringLiteral("EraseDeletedData"),
-                            records);
-
-        // Without a log-in, or without an id from the cloud, the rows cannot be
-        // filed under a cloud process: they stay local for a later attempt.
-        const CloudLink* cloud = loggedInCloud();
-        if (!cloud || !numeric || cloudId.isEmpty()) {
-            outcomes->append(false);
-            m_uploadSynced << false;
+        if (takeMark(marks.onItsWay, key)) {
+            ++tally->onItsWay;
             continue;
         }
-        document.insert(QStringLiteral("UserInfoData"), QJsonArray{cloudUser(*cloud)});
-        result =
-            post(*cloud, files ? QStringLiteral("VantorFileLiveData") : QStringLiteral("VantorDeletedData"),
-                 document);
-        const bool synced = result == QLatin1String("Success") &&
-                            (!rename || OnUpdateFileDataInfo(localId, cloudId, freeSpace));
-        outcomes->append(synced);
-        m_uploadSynced << synced;
+        rest << document;
+        if (rest.size() == kRowsPerPost)
+            send();
     }
-    return result;
+    send();
 }

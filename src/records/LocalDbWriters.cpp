@@ -246,16 +246,23 @@ qint64 LocalDb::nextLocalProcessNumber(QString* lastProcessId)
     // The number is what follows the five characters of "Local"; SQLite reads
     // it as a 64-bit integer (leading digits only, 0 when there are none) and
     // orders numerically, so Local10 comes after Local9.
+    // Runs whose rows wait in the journal have their numbers too: they reach
+    // the database later, and a number is never given twice.
+    QSqlError error;
+    qint64 highest = RecordsJournal::highestLocalNumber();
     if (!runStatement(query, "OngetFromProcessInfo",
                       QStringLiteral("SELECT ProcessID, CAST(SUBSTR(ProcessID, 6) AS INTEGER) AS Number "
                                      "FROM processinfo ORDER BY Number DESC LIMIT 1"),
-                      {}))
-        return -1;
-    if (!query.next())
-        return 1;
-    if (lastProcessId)
-        *lastProcessId = query.value(0).toString();
-    const qint64 highest = qMax<qint64>(0, query.value(1).toLongLong());
+                      {}, nullptr, &error)) {
+        // A store without its tables holds no run: the count goes on from
+        // the journal's, as it always does.
+        if (!error.databaseText().startsWith(QLatin1String("no such table")))
+            return -1;
+    } else if (query.next()) {
+        if (lastProcessId)
+            *lastProcessId = query.value(0).toString();
+        highest = qMax<qint64>(highest, query.value(1).toLongLong());
+    }
     if (highest == std::numeric_limits<qint64>::max()) {
         qWarning().noquote() << "LocalDb: no local process number is left after" << query.value(0).toString();
         return -1;

@@ -126,6 +126,8 @@ bool RecordsJournal::isUnavailable(const QSqlError& error)
     if (!numeric)
         return error.type() == QSqlError::ConnectionError;
     switch (code) {
+    case 1: // SQLITE_ERROR: a store without its tables (never made: no room, read-only) takes no row
+        return error.databaseText().startsWith(QLatin1String("no such table"));
     case 5:  // SQLITE_BUSY: locked past the wait
     case 6:  // SQLITE_LOCKED
     case 8:  // SQLITE_READONLY
@@ -222,6 +224,25 @@ bool RecordsJournal::replay(int* written)
     if (written)
         *written = count;
     return true;
+}
+
+qint64 RecordsJournal::highestLocalNumber()
+{
+    QMutexLocker lock(&s_mutex);
+    QByteArray bytes;
+    if (!isPending() || !readJournal(&bytes))
+        return 0;
+    qint64 highest = 0;
+    for (const QByteArray& line : bytes.split('\n')) {
+        if (!line.contains("INSERT INTO ProcessInfo"))
+            continue;
+        const QJsonArray values =
+            QJsonDocument::fromJson(line).object().value(QStringLiteral("values")).toArray();
+        const QString id = values.isEmpty() ? QString() : decodeValue(values.first().toObject()).second.toString();
+        if (id.startsWith(QLatin1String("Local")))
+            highest = qMax(highest, id.mid(5).toLongLong());
+    }
+    return highest;
 }
 
 RecordsJournal::Mark RecordsJournal::mark()

@@ -31,6 +31,10 @@ public:
     // went in; false (journal kept) while the database is still unavailable.
     static bool replay(int* written = nullptr);
 
+    // The highest number of a local run ("Local<number>") whose row waits in
+    // the journal; 0 when none does.
+    static qint64 highestLocalNumber();
+
     // Rows kept and rows lost by this process so far; a window takes a mark
     // when a run starts and asks for the notice at its end.
     struct Mark

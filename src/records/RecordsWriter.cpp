@@ -4,8 +4,10 @@
 #include "platform/LibrarySymbols.h"
 #include "records/LocalDb.h"
 #include "records/RecordsJournal.h"
+#include "records/RecordsSetUp.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -13,6 +15,7 @@
 
 #include <dlfcn.h>
 #include <link.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
@@ -673,11 +676,26 @@ bool RecordsWriter::write(const RecordRow& row)
 
 bool RecordsWriter::openConnection()
 {
-    if (m_connection && m_connection->isOpen())
-        return true;
+    struct stat st;
+    const bool there = ::stat(QFile::encodeName(LocalDb::databasePath()).constData(), &st) == 0;
+    if (m_connection && m_connection->isOpen()) {
+        // SQLite refuses every write to a file that was renamed or removed
+        // under its connection ("read-only"), which would send all later rows
+        // of the run to the journal. While another database stands at the
+        // path, the rows go there; while none does, that refusal keeps them
+        // in the journal (a new empty file would have no tables to take them).
+        if (!there || (quint64(st.st_dev) == m_fileDevice && quint64(st.st_ino) == m_fileInode))
+            return true;
+        qWarning().noquote() << "RecordsWriter: the records database" << LocalDb::databasePath()
+                             << "was replaced; the rows go to the new one";
+    }
     // A connection that could not be opened is dropped; the next batch tries again.
     m_direct.reset();
     m_connection.reset();
+    // The file as it was before the connection opened it: one replaced in
+    // between is told apart at the next batch, and opened anew then.
+    m_fileDevice = there ? quint64(st.st_dev) : 0;
+    m_fileInode = there ? quint64(st.st_ino) : 0;
     m_connection = std::make_unique<LocalDb::Connection>(QStringLiteral("RecordsWriter"));
     ++m_opened;
     return connectionReady(*m_connection, "RecordsWriter");
@@ -725,6 +743,8 @@ bool RecordsWriter::flush()
 
 bool RecordsWriter::writeBatch(const std::vector<Pending>& rows)
 {
+    // The start's set-up may be writing the journal's rows home: these follow them.
+    RecordsSetUp::wait();
     // While the journal holds rows, the next ones join them there: written
     // now, they would reach the database before the rows they follow.
     if (RecordsJournal::isPending() || !openConnection()) {

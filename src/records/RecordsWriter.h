@@ -60,6 +60,9 @@ RecordRow runEnd(const QString& processId, const WipeRunResult& result);
 // and a crash leaves whole rows or none. A batch the database cannot take
 // (locked past the wait, read-only, full, damaged) goes whole into the records
 // journal, in order, and so does every row while the journal holds rows.
+// A database set aside and replaced by a new one while the writer lives (a
+// damaged file moved away) gets no more rows: the next batch goes to the
+// database now at the path.
 class RecordsWriter : public QObject
 {
     Q_OBJECT
@@ -123,4 +126,8 @@ private:
     std::unique_ptr<Direct> m_direct; // the rows' own statements on the connection's handle
     int m_opened = 0;
     int m_lost = 0;
+    // Which file the connection was opened on (device and inode numbers),
+    // so a database replaced under it is noticed.
+    quint64 m_fileDevice = 0;
+    quint64 m_fileInode = 0;
 };

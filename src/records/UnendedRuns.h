@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 // Runs whose process row never got its end: the program was killed, or the
@@ -7,13 +8,19 @@
 // report list for ever with no status and no counts.
 namespace UnendedRuns {
 
-// First gives a row to each item the run that was going on kept ahead of
-// its erasure and has none (ErasingList::recover). Then closes every such
-// run as "Aborted": its counts come from the item rows it
-// left, its end time is the end of its last item (its start when it has
-// none). Nothing is touched while some run holds the run lock (one may be
-// going on in another process), nor while rows wait in the records journal
-// (the end of a run may be among them). Returns the ids closed.
+// First gives a row to each item a run that has ended kept ahead of its
+// erasure and has none (ErasingList::recover). Then closes every run without
+// an end whose process is gone as "Aborted": its counts come from the item
+// rows it left and the items it was given, its end time is the end of its
+// last item (its start when it has none). A run going on in another process
+// (it holds the lock of its list) is left alone, so any start may do this,
+// also beside another instance; nothing is done while rows wait in the
+// records journal (the end of a run may be among them). Returns the ids closed.
 QStringList closeAll();
+
+// What the user is told once about the runs closed: which, how many of their
+// items were erased, left partly overwritten and not reached. Empty when
+// none was closed since the last call.
+QString takeNotice();
 
 } // namespace UnendedRuns

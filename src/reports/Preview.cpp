@@ -20,7 +20,7 @@ bool Preview::OnCreateHTMLPreview(const QString& reportId, const QString&, QStri
     VantorApp* app = VantorApp::GetInstance();
     ReportInput input;
     LocalDb db;
-    if (!ReportData::load(db, reportId, &input)) {
+    if (!ReportData::loadForPreview(db, reportId, &input)) {
         if (error)
             *error = QStringLiteral("no stored process %1").arg(reportId);
         return false;

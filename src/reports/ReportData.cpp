@@ -10,7 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <algorithm>
 
 namespace ReportData {
 
@@ -54,9 +55,13 @@ QString html(const QString& value)
     return value.toHtmlEscaped();
 }
 
-} // namespace
+bool listsFiles(const QString& type)
+{
+    return isOneOf(type, {"0", "2", "4"});
+}
 
-bool load(LocalDb& db, const QString& reportId, ReportInput* input)
+// The process and user-data rows alone.
+bool loadProcess(LocalDb& db, const QString& reportId, ReportInput* input)
 {
     *input = ReportInput();
     db.OnSelectFromProcessInfo(reportId);
@@ -71,8 +76,29 @@ bool load(LocalDb& db, const QString& reportId, ReportInput* input)
         input->methodName = app->OnGetAlgorithm(input->user.WipingAlgorithm.toInt());
         input->verificationName = app->OnGetVerification(input->user.Verification.toInt());
     }
+    return true;
+}
+
+} // namespace
+
+bool loadHead(LocalDb& db, const QString& reportId, ReportInput* input)
+{
+    if (!loadProcess(db, reportId, input))
+        return false;
+    input->rowsInRecords = true;
     const QString& type = input->process.ProcessType;
-    if (isOneOf(type, {"0", "2", "4"})) {
+    input->rowCount = listsFiles(type)                ? LocalDb::countFileRows(reportId)
+                      : type == QLatin1String("1") ? LocalDb::countDeletedRows(reportId)
+                                                   : 0;
+    return true;
+}
+
+bool load(LocalDb& db, const QString& reportId, ReportInput* input)
+{
+    if (!loadProcess(db, reportId, input))
+        return false;
+    const QString& type = input->process.ProcessType;
+    if (listsFiles(type)) {
         db.OnSelectFromFileDataInfo(reportId);
         input->files = db.m_fileDataInfo;
     } else if (type == QLatin1String("1")) {
@@ -80,6 +106,45 @@ bool load(LocalDb& db, const QString& reportId, ReportInput* input)
         input->spaces = db.m_deletedDataInfo;
     }
     return true;
+}
+
+bool loadForPreview(LocalDb& db, const QString& reportId, ReportInput* input)
+{
+    if (!loadProcess(db, reportId, input))
+        return false;
+    if (listsFiles(input->process.ProcessType))
+        LocalDb::selectFileNotes(reportId, &input->files);
+    return true;
+}
+
+namespace {
+
+template <typename Info>
+bool eachOf(const QVector<Info>& rows, const std::function<bool(const Info&)>& row)
+{
+    return std::all_of(rows.cbegin(), rows.cend(), row);
+}
+
+} // namespace
+
+bool forEachFile(const ReportInput& input, const std::function<bool(const FileDataInfo&)>& row)
+{
+    return input.rowsInRecords ? LocalDb::forEachFileRow(input.process.ProcessID, row) : eachOf(input.files, row);
+}
+
+bool forEachSpace(const ReportInput& input, const std::function<bool(const DeletedDataInfo&)>& row)
+{
+    return input.rowsInRecords ? LocalDb::forEachDeletedRow(input.process.ProcessID, row)
+                               : eachOf(input.spaces, row);
+}
+
+qint64 rowCount(const ReportInput& input)
+{
+    if (input.rowsInRecords)
+        return input.rowCount;
+    return listsFiles(input.process.ProcessType) ? input.files.size()
+           : input.process.ProcessType == QLatin1String("1") ? input.spaces.size()
+                                                              : 0;
 }
 
 QString typeName(const QString& processType)
@@ -153,24 +218,6 @@ QString reportPath(const QString& folder, const QString& base, const QString& ex
     for (int n = 2; !replaceable(path); ++n)
         path = dir.filePath(base + QStringLiteral(" (%1).").arg(n) + extension);
     return path;
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes, QString* error)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                        QFileDevice::ReadOther);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
 }
 
 QString text(const char* source)
@@ -303,6 +350,17 @@ QString xmlText(const QString& value)
 
 QString xmlReport(const ReportInput& input, const QString& header, const QString& reportDate)
 {
+    QString whole;
+    xmlReportTo(input, header, reportDate, [&whole](const QString& piece, qint64) {
+        whole += piece;
+        return true;
+    });
+    return whole;
+}
+
+bool xmlReportTo(const ReportInput& input, const QString& header, const QString& reportDate,
+                 const std::function<bool(const QString& piece, qint64 rowsDone)>& out)
+{
     const ProcessDataInfo& p = input.process;
     const UserDataInfo& u = input.user;
     const QString root = xmlRootName(header);
@@ -382,9 +440,20 @@ QString xmlReport(const ReportInput& input, const QString& header, const QString
     x += end;
 
     x += QLatin1String("<Component name = \"Eraser_Detailed_Summary\" >");
-    if (isOneOf(type, {"0", "2", "4"})) {
-        for (int k = 0; k < input.files.size(); ++k) {
-            const FileDataInfo& f = input.files.at(k);
+    // The rows go out a few hundred at a time: a run of any size is never
+    // held whole as text.
+    qint64 k = 0;
+    auto rowDone = [&x, &k, &out] {
+        ++k;
+        if (k % 256 != 0)
+            return true;
+        const bool go = out(x, k);
+        x.clear();
+        return go;
+    };
+    bool read = true;
+    if (listsFiles(type)) {
+        read = forEachFile(input, [&](const FileDataInfo& f) {
             x += QStringLiteral("<Component name = \"File%1\" >").arg(k);
             spelledPiece("<Component name = \"File Name:\" type =\"string\">", FileNames::shown(f.FileName));
             spelledPiece("<Component name = \"File Path:\" type =\"string\">", FileNames::shown(f.FilePath));
@@ -395,21 +464,24 @@ QString xmlReport(const ReportInput& input, const QString& header, const QString
                 piece("<Component name = \"File Note:\" type =\"string\">",
                       noteText(f.Error).replace(QLatin1Char('\n'), QLatin1Char(' ')));
             x += end;
-        }
+            return rowDone();
+        });
     } else if (type == QLatin1String("1")) {
-        for (int k = 0; k < input.spaces.size(); ++k) {
-            const DeletedDataInfo& s = input.spaces.at(k);
+        read = forEachSpace(input, [&](const DeletedDataInfo& s) {
             x += QStringLiteral("<Component name = \"Volume %1\" >").arg(k);
             piece("<Component name = \"Volume Lable:\" type =\"string\">", FileNames::shown(s.DriveLabel));
             piece("<Component name = \"Total Free Space:\" type =\"string\">", s.TotalUnusedSpace);
             piece("<Component name = \"Erased Free Space:\" type =\"string\">", s.ErasedUnusedSpace);
             piece("<Component name = \"ERased Status:\" type =\"string\">", s.Status);
             x += end;
-        }
+            return rowDone();
+        });
     }
+    if (!read)
+        return false;
     x += end;
     x += QLatin1String("</") + root + QLatin1Char('>');
-    return x;
+    return out(x, k);
 }
 
 QString htmlPreview(const ReportInput& input, const QString& title, const PreviewPeople& people,

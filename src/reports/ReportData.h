@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 // Everything one report is made of, read from the records in one go. The
 // report writers, the preview and the save dialog only format it.
 struct ReportInput
@@ -16,6 +18,11 @@ struct ReportInput
     UserDataInfo user; // empty fields when the process has no user-data row
     QVector<FileDataInfo> files;
     QVector<DeletedDataInfo> spaces;
+    // Set when the rows stay in the records and are read as the report is
+    // written (forEachFile, forEachSpace), files and spaces left empty: a run
+    // of any size is never held whole. rowCount is then how many there are.
+    bool rowsInRecords = false;
+    qint64 rowCount = 0;
     // The display names of the user-data row's algorithm and verification ids.
     QString methodName;
     QString verificationName;
@@ -29,6 +36,18 @@ namespace ReportData {
 // Reads the process row, its user-data row and, by process type, its file or
 // free-space rows. False when the process has no row (nothing to report).
 bool load(LocalDb& db, const QString& reportId, ReportInput* input);
+// As load, but the rows stay in the records (rowsInRecords).
+bool loadHead(LocalDb& db, const QString& reportId, ReportInput* input);
+// As load, but of the file rows only the first that carries each note: what
+// the preview shows of them.
+bool loadForPreview(LocalDb& db, const QString& reportId, ReportInput* input);
+// Hand the report's file rows, or free-space rows, to row in order, from the
+// input or from the records; stop when row returns false. False when the rows
+// could not be read, or row stopped.
+bool forEachFile(const ReportInput& input, const std::function<bool(const FileDataInfo&)>& row);
+bool forEachSpace(const ReportInput& input, const std::function<bool(const DeletedDataInfo&)>& row);
+// How many rows the report lists (files or free space, by its type).
+qint64 rowCount(const ReportInput& input);
 
 // ---- report list ----
 // The list's name of a process type ("Traces", "Free Space", ...); other codes as stored.
@@ -47,10 +66,6 @@ QString safeFileName(const QString& name);
 // one. Only when that name is taken by something that is not a plain file (a
 // folder, a link) is a number added: folder/base (2).ext and so on.
 QString reportPath(const QString& folder, const QString& base, const QString& extension);
-// Writes the bytes to path through a temporary file renamed over it, so a file
-// replaced is never left half-written. False, with the reason, when the file
-// could not be written; the earlier file is untouched then.
-bool writeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // ---- shared texts ----
 // A label of the reports in the interface language (the PDF's context).
@@ -89,6 +104,11 @@ QString xmlRootName(const QString& header);
 QString xmlText(const QString& value);
 // The whole XML document, one line, no declaration (UTF-8).
 QString xmlReport(const ReportInput& input, const QString& header, const QString& reportDate);
+// The same document in pieces, in order, each with the number of rows
+// written so far; stops when out returns false. False when the rows could
+// not be read, or out stopped.
+bool xmlReportTo(const ReportInput& input, const QString& header, const QString& reportDate,
+                 const std::function<bool(const QString& piece, qint64 rowsDone)>& out);
 
 // ---- HTML preview ----
 struct PreviewPeople

@@ -89,17 +89,60 @@ void fit(QPdfPlaceholder& item, int width)
 }
 
 // Keeps a text inside `width` in its own size: a text longer than the width
-// breaks into lines.
+// breaks into lines, between words or, for one word, anywhere.
 void wrapWithin(QPdfPlaceholder& item, int width)
 {
     item.rect.setWidth(qMax(1, width));
     if (measure(item.text, item.pointSize, item.bold) > item.rect.width() - 2)
-        item.flags = int(Qt::TextWordWrap);
+        item.flags = item.text.contains(QLatin1Char(' ')) ? int(Qt::TextWordWrap) : int(Qt::TextWrapAnywhere);
 }
 
 const char kWatermark[] = ":/images/images/Report/WaterMark.png";
 const char kLeftLogo[] = ":/images/images/Report/left-logo.png";
 const char kRightLogo[] = ":/images/images/Report/right-logo.png";
+
+// The items of the page being laid out. A page break hands them to the
+// writer and starts the next page empty, so a report of any length holds
+// one page at a time. Items are read back and changed while their page is
+// laid out.
+class PageItems
+{
+public:
+    explicit PageItems(const ReportsaveDialog::PdfPages& pages) : m_pages(pages) {}
+
+    void push_back(const QPdfPlaceholder& item)
+    {
+        m_items.push_back(item);
+        if (item.ceateNewPage())
+            flush();
+    }
+    template <typename... Args>
+    void emplace_back(Args&&... args)
+    {
+        push_back(QPdfPlaceholder(std::forward<Args>(args)...));
+    }
+    QPdfPlaceholder& back() { return m_items.back(); }
+    QPdfPlaceholder& operator[](std::size_t i) { return m_items[i]; }
+    std::size_t size() const { return m_items.size(); }
+
+    // The rows laid out so far, told to the writer with each page.
+    void rowDone() { ++m_rows; }
+    // Hands the items so far to the writer; false once it asked to stop.
+    bool flush()
+    {
+        if (m_going && !m_items.empty())
+            m_going = m_pages(m_items, m_rows);
+        m_items.clear();
+        return m_going;
+    }
+    bool going() const { return m_going; }
+
+private:
+    const ReportsaveDialog::PdfPages& m_pages;
+    std::vector<QPdfPlaceholder> m_items;
+    qint64 m_rows = 0;
+    bool m_going = true;
+};
 
 // Reads a report's records and picks the new file's path; false when the
 // process has no row.
@@ -107,12 +150,24 @@ bool readReport(const QString& reportId, const QString& folder, const char* exte
                 QString* path)
 {
     LocalDb db;
-    if (!ReportData::load(db, reportId, input)) {
+    if (!ReportData::loadHead(db, reportId, input)) {
         qWarning() << "No stored process for report" << reportId;
         return false;
     }
     *path =
         ReportData::reportPath(folder, ReportsaveDialog::getFileName(input->process), QLatin1String(extension));
+    return true;
+}
+
+// Opens the temporary file a new report is written into, readable by all.
+bool openReportFile(QSaveFile& file)
+{
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning() << "Cannot write the report" << file.fileName() << file.errorString();
+        return false;
+    }
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                        QFileDevice::ReadOther);
     return true;
 }
 
@@ -150,6 +205,17 @@ std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRe
                                                                        const QString& title,
                                                                        const QDateTime& now)
 {
+    std::vector<QPdfPlaceholder> all;
+    LayOutPdf(viewport, input, title, now, [&all](std::vector<QPdfPlaceholder>& page, qint64) {
+        all.insert(all.end(), page.begin(), page.end());
+        return true;
+    });
+    return all;
+}
+
+bool ReportsaveDialog::LayOutPdf(const QRect& viewport, const ReportInput& input, const QString& title,
+                                 const QDateTime& now, const PdfPages& pages)
+{
     const ProcessDataInfo& p = input.process;
     const UserDataInfo& u = input.user;
     const int L = viewport.left();
@@ -163,7 +229,7 @@ std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRe
     const QPen black(Qt::black);
     const QPen green(Qt::darkGreen);
     const QPen red(Qt::red);
-    std::vector<QPdfPlaceholder> out;
+    PageItems out(pages);
     int pageNumber = 2;
 
     auto add = [&out](QPdfPlaceholder item, int width) -> QPdfPlaceholder& {
@@ -190,14 +256,18 @@ std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRe
     // breaks into lines.
     auto pair = [&](const char* label, const QString& value, int x, int y, int w, int h, const QPen& pen,
                     int size, int end) {
-        GeneratePlaceholder(ReportData::text(label), value, x, y, w, h, &out, pen, size);
+        std::vector<QPdfPlaceholder> labelAndValue;
+        GeneratePlaceholder(ReportData::text(label), value, x, y, w, h, &labelAndValue, pen, size);
+        for (const QPdfPlaceholder& item : labelAndValue)
+            out.push_back(item);
         QPdfPlaceholder& v = out.back();
         QPdfPlaceholder& l = out[out.size() - 2];
         const int wanted = l.rect.left() + measure(l.text, l.pointSize, l.bold) + 8;
         const int latest = end - (end - v.rect.left()) / 3;
         const int left = qMax(v.rect.left(), qMin(wanted, latest));
         v.rect.moveLeft(left);
-        fit(v, end - left);
+        // Every value keeps the size of the others, whatever its label's length.
+        wrapWithin(v, end - left);
         // A value of one word (an identifier) broken anywhere is broken into
         // even lines, so no line holds a lone character or two.
         if (v.flags == int(Qt::TextWrapAnywhere)) {
@@ -281,14 +351,17 @@ std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRe
     declaration.flags = Qt::TextSingleLine;
     add(declaration, rightEnd - L - 10);
     const int signatureX = L + T + 7;
-    // The date line keeps the size of the texts beside it and takes a second
-    // line when a language's month names make it longer than its place.
-    QPdfPlaceholder dateLine(ReportData::text(QT_TRANSLATE_NOOP("ReportsaveDialog", "Date:")) +
-                                 ReportData::reportLocale().toString(
-                                     now, ReportData::text(QT_TRANSLATE_NOOP("ReportsaveDialog",
-                                                                             " MMMM' 'dd,' 'yyyy hh:mm:ss"))),
-                             L + 10, 790, W, 700, false, 10);
-    wrapWithin(dateLine, signatureX - 4 - L - 10);
+    // The date line keeps the size of the texts beside it; when a language's
+    // month names make it longer than its place, the date goes whole under
+    // its label rather than losing its time to a second line.
+    const QString dateLabel = ReportData::text(QT_TRANSLATE_NOOP("ReportsaveDialog", "Date:"));
+    const QString dateText = ReportData::reportLocale().toString(
+        now, ReportData::text(QT_TRANSLATE_NOOP("ReportsaveDialog", " MMMM' 'dd,' 'yyyy hh:mm:ss")));
+    const int dateRoom = signatureX - 4 - L - 10;
+    QPdfPlaceholder dateLine(dateLabel + dateText, L + 10, 790, W, 700, false, 10);
+    if (measure(dateLine.text, 10, false) > dateRoom - 2)
+        dateLine.text = dateLabel.trimmed() + QLatin1Char('\n') + dateText.trimmed();
+    wrapWithin(dateLine, dateRoom);
     out.push_back(dateLine);
     const QString signatureLine = QStringLiteral("-----------------------------------");
     out.emplace_back(signatureLine, signatureX, 790, H, 700, false, 10);
@@ -347,8 +420,10 @@ std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRe
     out.emplace_back(QStringLiteral(")"), L + a + b + e + 55, 100, 10, 80, true, size);
 
     // Rows: the status at the right edge, the size before it, the path in
-    // the rest, broken into lines when it is longer. A row that would reach
-    // the footer starts the next page, which repeats the page head.
+    // the rest, broken into lines when it is longer. A page holds 26 rows,
+    // spread evenly from under its head to the footer; a row that would reach
+    // the footer (a long path, a note) starts the next page early, which
+    // repeats the page head.
     int statusWidth = 0;
     for (const char* status : {"Completed", "Aborted", "Failed"})
         statusWidth =
@@ -357,7 +432,12 @@ std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRe
     const int sizeWidth = measure(QStringLiteral("999999999 KB"), 10, false);
     const int sizeX = statusX - 10 - sizeWidth;
     const int rowsBottom = 850;
+    const int rowsPerPage = 26;
+    const int lineHeight = 14;
+    auto pitchFrom = [&](int top) { return (rowsBottom - top - lineHeight) / (rowsPerPage - 1); };
     int y = 150;
+    int pitch = pitchFrom(y);
+    int rowsOnPage = 0;
     // A file's note (what the overwrite could not reach, why it was left)
     // goes under its row, whole, in a small type.
     const int noteX = L + 20;
@@ -365,18 +445,21 @@ std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRe
                    const QString& sizeText, const QString& note) {
         fit(text, textWidth);
         text.flags = text.text.contains(QLatin1Char(' ')) ? int(Qt::TextWordWrap) : int(Qt::TextWrapAnywhere);
-        const int height = qMax(14, textHeight(text));
+        const int height = qMax(lineHeight, textHeight(text));
         QPdfPlaceholder noteItem(note, noteX, 0, rightEnd - noteX, 10, false, 8, QPen(QColor(0xB3, 0x59, 0x00)));
         noteItem.flags = Qt::TextWordWrap;
         const int noteHeight = note.isEmpty() ? 0 : textHeight(noteItem) + 2;
-        if (y + height + noteHeight > rowsBottom) {
+        if (rowsOnPage == rowsPerPage || (rowsOnPage > 0 && y + height + noteHeight > rowsBottom)) {
             pageNumberItem(pageNumber);
             out.push_back(QPdfPlaceholder::pageBreak());
             ++pageNumber;
             pageRule();
             pageTitle(ReportData::text(QT_TRANSLATE_NOOP("ReportsaveDialog", "Detailed Erasure Report")));
             y = 110;
+            pitch = pitchFrom(y);
+            rowsOnPage = 0;
         }
+        ++rowsOnPage;
         text.rect = QRect(text.rect.left(), y, text.rect.width(), height);
         out.push_back(text);
         if (!sizeText.isEmpty()) {
@@ -391,59 +474,85 @@ std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRe
             noteItem.rect = QRect(noteX, y + height + 2, rightEnd - noteX, noteHeight - 2);
             out.push_back(noteItem);
         }
-        y += qMax(30, height + noteHeight + 16);
+        // A row taller than one line (a long path, a note) takes its extra height besides.
+        y += pitch + (height - lineHeight) + noteHeight;
     };
+    bool read = true;
     if (type == QLatin1String("2") || type == QLatin1String("0") || type == QLatin1String("4")) {
-        for (const FileDataInfo& file : input.files) {
+        read = ReportData::forEachFile(input, [&](const FileDataInfo& file) {
+            out.rowDone();
             if (file.FilePath.isEmpty())
-                continue;
+                return true;
             row(QPdfPlaceholder(FileNames::shown(file.FilePath), L + 10, y, W - 190, 80, false, 10),
                 sizeX - 10 - (L + 10), file.FileStatus, file.FileStatus, ReportData::fileSizeText(file.FileSize),
                 ReportData::noteText(file.Error));
-        }
+            return out.going();
+        });
     } else if (type == QLatin1String("1")) {
         QString previous;
-        for (const DeletedDataInfo& space : input.spaces) {
+        read = ReportData::forEachSpace(input, [&](const DeletedDataInfo& space) {
+            out.rowDone();
             const QString line =
                 ReportData::text(QT_TRANSLATE_NOOP("ReportsaveDialog",
                                                    "%1, Total Free Space: %2 bytes, Erased Free Space: "
                                                    "%3 bytes,"))
                     .arg(FileNames::shown(space.DriveLabel), space.TotalUnusedSpace, space.ErasedUnusedSpace);
             if (line == previous)
-                continue;
+                return true;
             previous = line;
             row(QPdfPlaceholder(line, L + 10, y, W - 170, 80, false, 10), statusX - 10 - (L + 10),
                 space.Status, space.Status, QString(), QString());
-        }
+            return out.going();
+        });
     }
+    if (!read)
+        return false;
     pageNumberItem(pageNumber);
-    return out;
+    return out.flush();
 }
 
-bool ReportsaveDialog::OnCreateReportsinPdf(const QString& reportId, const QString& folder, QString* written)
+ReportsaveDialog::ReportLook ReportsaveDialog::currentLook(bool pictures)
 {
     VantorApp* app = VantorApp::GetInstance();
-    ReportInput input;
-    QString path;
-    if (!readReport(reportId, folder, "pdf", &input, &path))
-        return false;
-
+    ReportLook look;
+    look.header = reportSetting("ReportHeader");
+    app->m_reportHeaderCopy = look.header;
+    if (!pictures)
+        return look;
     // Images of the report settings; the built-in ones stand in for what does not load.
     QString used;
-    const QImage watermark = imageOr(reportSetting("WatermarkPath"), kWatermark, &used);
+    look.watermark = imageOr(reportSetting("WatermarkPath"), kWatermark, &used);
     app->m_watermarkPathCopy = used;
-    const QImage topLogoPage1 = imageOr(reportSetting("TopLogoPath"), kRightLogo, &used);
-    const QImage topLogoPage2 = imageOr(reportSetting("TopLogoPath"), kLeftLogo, &used);
+    look.topLogoPage1 = imageOr(reportSetting("TopLogoPath"), kRightLogo, &used);
+    look.topLogoPage2 = imageOr(reportSetting("TopLogoPath"), kLeftLogo, &used);
     app->m_topLogoPathCopy = used;
-    QImage signatures[2];
     const char* signatureKeys[2] = {"TechnicianSignaturePath", "ValidatorSignaturePath"};
     for (int i = 0; i < 2; ++i) {
         const QString signature = reportSetting(signatureKeys[i]);
         (i == 0 ? app->m_technicianSignaturePathCopy : app->m_validatorSignaturePathCopy) = signature;
         if (!signature.isEmpty())
-            signatures[i] = QImage(signature).scaled(120, 40, Qt::KeepAspectRatio, Qt::FastTransformation);
+            look.signatures[i] = QImage(signature).scaled(120, 40, Qt::KeepAspectRatio, Qt::FastTransformation);
     }
-    app->m_reportHeaderCopy = reportSetting("ReportHeader");
+    return look;
+}
+
+bool ReportsaveDialog::OnCreateReportsinPdf(const QString& reportId, const QString& folder, QString* written)
+{
+    return writePdf(reportId, folder, currentLook(), written);
+}
+
+bool ReportsaveDialog::OnCreateReportsinXML(const QString& reportId, const QString& folder, QString* written)
+{
+    return writeXml(reportId, folder, currentLook(false), written);
+}
+
+bool ReportsaveDialog::writePdf(const QString& reportId, const QString& folder, const ReportLook& look,
+                                QString* written, const Progress& progress)
+{
+    ReportInput input;
+    QString path;
+    if (!readReport(reportId, folder, "pdf", &input, &path))
+        return false;
 
     // Page coordinates are 72 per inch on the whole sheet, the same on every
     // machine. Qt Gui's own PDF writer: the printing module (and the print
@@ -451,18 +560,14 @@ bool ReportsaveDialog::OnCreateReportsinPdf(const QString& reportId, const QStri
     // Drawn into a temporary file that replaces a report of the same name only
     // once it is whole.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << "Cannot write the report" << path << file.errorString();
+    if (!openReportFile(file))
         return false;
-    }
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                        QFileDevice::ReadOther);
     QPdfWriter printer(&file);
     printer.setResolution(72);
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4Plus), QPageLayout::Portrait, QMarginsF(),
                                       QPageLayout::Point));
     printer.setCreator(QStringLiteral("Vantor File Eraser"));
-    printer.setTitle(ReportData::reportTitle(app->m_reportHeaderCopy));
+    printer.setTitle(ReportData::reportTitle(look.header));
 
     QPainter painter;
     if (!painter.begin(&printer)) {
@@ -472,37 +577,45 @@ bool ReportsaveDialog::OnCreateReportsinPdf(const QString& reportId, const QStri
     }
     const QRect viewport = painter.viewport();
     const int right = viewport.right() - 120 - viewport.left();
-    drawFitted(painter, QRectF(165, 250, 250, 300), watermark);
-    drawFitted(painter, QRectF(195, 745, 120, 40), signatures[0]);
-    drawFitted(painter, QRectF(358, 745, 120, 40), signatures[1]);
+    drawFitted(painter, QRectF(165, 250, 250, 300), look.watermark);
+    drawFitted(painter, QRectF(195, 745, 120, 40), look.signatures[0]);
+    drawFitted(painter, QRectF(358, 745, 120, 40), look.signatures[1]);
     drawFitted(painter, QRectF(0, 0, 175, 39), QImage(QLatin1String(kLeftLogo)));
-    drawFitted(painter, QRectF(right, 0, 121, 37), topLogoPage1);
+    drawFitted(painter, QRectF(right, 0, 121, 37), look.topLogoPage1);
 
-    const std::vector<QPdfPlaceholder> items =
-        GeneratePdfPlaceholders(viewport, input, ReportData::reportTitle(app->m_reportHeaderCopy));
-    bool ok = true;
+    // Each page is drawn as soon as it is laid out.
+    bool pageStarted = true;
+    bool stopped = false;
     int pageCount = 0;
-    for (const QPdfPlaceholder& item : items) {
-        if (!item.ceateNewPage()) {
-            item.write(&painter);
-            continue;
-        }
-        if (!printer.newPage()) {
-            ok = false;
-            break;
-        }
-        // The logos head the second page, the other way round from the first;
-        // later pages carry the watermark alone.
-        drawFitted(painter, QRectF(165, 250, 275, 300), watermark);
-        if (pageCount == 0) {
-            drawFitted(painter, QRectF(right, 0, 121, 38), QImage(QLatin1String(kRightLogo)));
-            drawFitted(painter, QRectF(0, 0, 175, 39), topLogoPage2);
-        }
-        ++pageCount;
-    }
-    ok = painter.end() && ok;
+    const qint64 rows = ReportData::rowCount(input);
+    const bool laidOut = LayOutPdf(
+        viewport, input, ReportData::reportTitle(look.header), QDateTime::currentDateTime(),
+        [&](std::vector<QPdfPlaceholder>& items, qint64 rowsDone) {
+            for (const QPdfPlaceholder& item : items) {
+                if (!item.ceateNewPage()) {
+                    item.write(&painter);
+                    continue;
+                }
+                if (!printer.newPage()) {
+                    pageStarted = false;
+                    return false;
+                }
+                // The logos head the second page, the other way round from the first;
+                // later pages carry the watermark alone.
+                drawFitted(painter, QRectF(165, 250, 275, 300), look.watermark);
+                if (pageCount == 0) {
+                    drawFitted(painter, QRectF(right, 0, 121, 38), QImage(QLatin1String(kRightLogo)));
+                    drawFitted(painter, QRectF(0, 0, 175, 39), look.topLogoPage2);
+                }
+                ++pageCount;
+            }
+            stopped = progress && !progress(rowsDone, rows);
+            return !stopped;
+        });
+    const bool ok = painter.end() && laidOut && pageStarted;
     if (!ok || file.size() == 0 || !file.commit()) {
-        qWarning() << "The report could not be written completely" << path << file.errorString();
+        if (!stopped)
+            qWarning() << "The report could not be written completely" << path << file.errorString();
         file.cancelWriting();
         return false;
     }
@@ -511,19 +624,31 @@ bool ReportsaveDialog::OnCreateReportsinPdf(const QString& reportId, const QStri
     return true;
 }
 
-bool ReportsaveDialog::OnCreateReportsinXML(const QString& reportId, const QString& folder, QString* written)
+bool ReportsaveDialog::writeXml(const QString& reportId, const QString& folder, const ReportLook& look,
+                                QString* written, const Progress& progress)
 {
-    VantorApp* app = VantorApp::GetInstance();
     ReportInput input;
     QString path;
     if (!readReport(reportId, folder, "xml", &input, &path))
         return false;
-    app->m_reportHeaderCopy = reportSetting("ReportHeader");
-    const QString document =
-        ReportData::xmlReport(input, app->m_reportHeaderCopy, ReportData::reportDate(input.process));
-    QString error;
-    if (!ReportData::writeFile(path, document.toUtf8(), &error)) {
-        qWarning() << "Cannot write the report" << path << error;
+    // Written whole or not at all, as the PDF.
+    QSaveFile file(path);
+    if (!openReportFile(file))
+        return false;
+    const qint64 rows = ReportData::rowCount(input);
+    bool stopped = false;
+    const bool whole = ReportData::xmlReportTo(
+        input, look.header, ReportData::reportDate(input.process), [&](const QString& piece, qint64 rowsDone) {
+            const QByteArray bytes = piece.toUtf8();
+            if (file.write(bytes) != bytes.size())
+                return false;
+            stopped = progress && !progress(rowsDone, rows);
+            return !stopped;
+        });
+    if (!whole || !file.commit()) {
+        if (!stopped)
+            qWarning() << "Cannot write the report" << path << file.errorString();
+        file.cancelWriting();
         return false;
     }
     if (written)

@@ -1,4 +1,5 @@
 #include "reports/ReportsaveDialog.h"
+#include "reports/ReportWriter.h"
 #include "theme/Images.h"
 #include "theme/Theme.h"
 
@@ -19,8 +20,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTimer>
 
 using PageFormat::makeChild;
 
@@ -57,6 +60,12 @@ ReportsaveDialog::ReportsaveDialog(QWidget* parent) : QDialog(parent)
     lineEdit = makeChild<QLineEdit>(frame, "lineEdit", QRect(111, 127, 282, 25));
     pushButton_browse = makeChild<QPushButton>(frame, "pushButton_browse", QRect(407, 128, 77, 21));
     pushButton_3 = makeChild<QPushButton>(frame, "pushButton_3", QRect(405, 180, 79, 24));
+    progressBar = makeChild<QProgressBar>(frame, "progressBar", QRect(20, 164, 464, 6));
+    progressBar->setTextVisible(false);
+    progressBar->hide();
+    label_progress = makeChild<QLabel>(frame, "label_progress", QRect(20, 184, 370, 16));
+    label_progress->setFont(PageFormat::pageFont(12));
+    label_progress->hide();
     for (QWidget* w :
          {static_cast<QWidget*>(label_2), static_cast<QWidget*>(label_3), static_cast<QWidget*>(label_4),
           static_cast<QWidget*>(comboBox), static_cast<QWidget*>(lineEdit),
@@ -129,8 +138,9 @@ void ReportsaveDialog::applyTheme(bool dark)
     comboBox->setStyleSheet(sheet("combo"));
     pushButton_3->setStyleSheet(sheet("save"));
     pushButton_browse->setStyleSheet(sheet("browse"));
-    for (QLabel* l : {label_2, label_3, label_4})
+    for (QLabel* l : {label_2, label_3, label_4, label_progress})
         l->setStyleSheet(sheet("labels"));
+    progressBar->setStyleSheet(sheet("progress"));
 }
 
 QString ReportsaveDialog::GetDateTime(bool)
@@ -200,6 +210,8 @@ void ReportsaveDialog::on_pushButton_close_clicked()
 
 void ReportsaveDialog::OnButtonSaveFile()
 {
+    if (m_writer)
+        return;
     const int type = comboBox->currentIndex();
     const QString folder = chosenFolder();
     if (folder == QLatin1String("/") || folder.isEmpty() || !QFileInfo(folder).isDir()) {
@@ -210,18 +222,54 @@ void ReportsaveDialog::OnButtonSaveFile()
         box.exec();
         return;
     }
-    QStringList failed;
-    QStringList written;
-    const QStringList ids = VantorApp::GetInstance()->m_reportIdsToSave;
-    for (const QString& id : ids) {
-        QString path;
-        const bool ok =
-            type == 1 ? OnCreateReportsinXML(id, folder, &path) : OnCreateReportsinPdf(id, folder, &path);
-        if (ok)
-            written << FileNames::shown(QDir::toNativeSeparators(path));
-        else
-            failed << id;
-    }
+    // Written on a thread of their own: the dialog shows how far the save
+    // is, and closing it stops the save.
+    m_writer = new ReportWriter(type == 1 ? ReportWriter::Format::Xml : ReportWriter::Format::Pdf,
+                                VantorApp::GetInstance()->m_reportIdsToSave, folder, this);
+    connect(m_writer, &ReportWriter::progress, this, &ReportsaveDialog::showProgress);
+    connect(m_writer, &ReportWriter::finished, this, [this, folder] { writingEnded(folder); });
+    showWriting(true);
+    // Begun once the dialog shows the save under way.
+    QTimer::singleShot(0, m_writer, &ReportWriter::start);
+}
+
+void ReportsaveDialog::showWriting(bool writing)
+{
+    for (QWidget* w : {static_cast<QWidget*>(comboBox), static_cast<QWidget*>(lineEdit),
+                       static_cast<QWidget*>(pushButton_browse), static_cast<QWidget*>(pushButton_3)})
+        w->setEnabled(!writing);
+    progressBar->setVisible(writing);
+    label_progress->setVisible(writing);
+    progressBar->setRange(0, 0);
+    label_progress->clear();
+    if (writing)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
+}
+
+void ReportsaveDialog::showProgress(int report, int reports, qint64 rowsDone, qint64 rows)
+{
+    const QLocale locale;
+    // The bar counts in thousandths: a run's rows may pass what an int holds.
+    const int done = rows > 0 ? int(qBound<qint64>(0, rowsDone * 1000 / rows, 1000)) : 0;
+    progressBar->setRange(0, 1000);
+    progressBar->setValue((report * 1000 + done) / qMax(1, reports));
+    label_progress->setText(tr("Saving report %1 of %2: %3 of %4 rows")
+                                .arg(report + 1)
+                                .arg(reports)
+                                .arg(locale.toString(rowsDone), locale.toString(rows)));
+}
+
+void ReportsaveDialog::writingEnded(const QString& folder)
+{
+    const QStringList failed = m_writer->failed();
+    QStringList shownPaths;
+    for (const QString& path : m_writer->written())
+        shownPaths << FileNames::shown(QDir::toNativeSeparators(path));
+    m_writer->deleteLater();
+    m_writer = nullptr;
+    showWriting(false);
     // Every message says where the files are: the user looks for them there.
     const QString where = FileNames::shown(QDir::toNativeSeparators(folder));
     if (!failed.isEmpty()) {
@@ -229,8 +277,8 @@ void ReportsaveDialog::OnButtonSaveFile()
         QString text = tr("These reports could not be saved in the chosen folder: %1")
                            .arg(failed.join(QStringLiteral(", "))) +
                        QLatin1Char('\n') + where;
-        if (!written.isEmpty())
-            text += QStringLiteral("\n\n") + tr("Saved:") + QLatin1Char('\n') + written.join(QLatin1Char('\n'));
+        if (!shownPaths.isEmpty())
+            text += QStringLiteral("\n\n") + tr("Saved:") + QLatin1Char('\n') + shownPaths.join(QLatin1Char('\n'));
         MessageBox box(tr("Save Report"), text, MessageIcon::Information, ButtonRole::Ok, nullptr);
         box.exec();
         return;
@@ -238,11 +286,20 @@ void ReportsaveDialog::OnButtonSaveFile()
     s_lastFolder = folder;
     DialogFolder::remember(folder);
     QString text = tr("Selected report saved successfully.");
-    if (!written.isEmpty())
-        text += QLatin1Char('\n') + written.join(QLatin1Char('\n'));
+    if (!shownPaths.isEmpty())
+        text += QLatin1Char('\n') + shownPaths.join(QLatin1Char('\n'));
     MessageBox box(tr("Save Complete"), text, MessageIcon::Information, ButtonRole::Ok, nullptr);
     box.exec();
     close();
+}
+
+void ReportsaveDialog::closeEvent(QCloseEvent* event)
+{
+    // The report under way is dropped; the thread ends at its next page,
+    // and the dialog's end waits for it.
+    if (m_writer)
+        m_writer->stop();
+    QDialog::closeEvent(event);
 }
 
 void ReportsaveDialog::changeEvent(QEvent* event)

@@ -3,6 +3,7 @@
 #include "theme/Theme.h"
 
 #include "app/VantorApp.h"
+#include "run/RunController.h"
 #include "widgets/PageFormat.h"
 #include "reports/Preview.h"
 #include "reports/ReportData.h"
@@ -22,7 +23,6 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -31,7 +31,6 @@
 #include <QThread>
 
 #include <algorithm>
-#include <iterator>
 #include <memory>
 #include <numeric>
 
@@ -48,8 +47,6 @@ QString reportImage(const char* name)
 
 // The Upload cell of a run the cloud has whole.
 const int kSentRole = Qt::UserRole + 7;
-// The stored value a Type or Status cell names.
-const int kStoredRole = Qt::UserRole + 8;
 
 const char kUploadFailed[] = QT_TRANSLATE_NOOP(
     "reportview", "Failed to sync erasure report. Connect the app to Vantor cloud account and "
@@ -141,6 +138,7 @@ reportview::reportview(QWidget* parent) : QWidget(parent)
     for (QPushButton* b : {pushButton_Search, pushButton_ReportSetting, pushButton_ReportSave})
         b->setFlat(true);
     retranslateUi();
+    nameKindsAndColumns();
 
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
 
@@ -200,43 +198,27 @@ void reportview::retranslateUi()
     label_7->setText(tr("<html><head/><body><p>icon to view the report in a new window.</p></body></html>"));
     label_From->setText(tr("  From"));
     label_To->setText(tr("  To"));
-    pushButton_Search->setToolTip(
-        QStringLiteral("<html><head/><body><p style='background-color: white; color: black;'>") +
-        tr("Search Report").toHtmlEscaped() + QStringLiteral("</p></body></html>"));
+    // The form's plain tooltip; the page dresses it when it is made.
+    pushButton_Search->setToolTip(tr("Search Report"));
     pushButton_Search->setText(QString());
     pushButton_ReportSetting->setText(tr("Report Settings"));
     pushButton_ReportSave->setText(tr("Save"));
-    // The kinds of erasure to filter by, in the order of their index.
-    const QString kinds[] = {tr("All"), tr("Erase File Folders"), tr("Erase Traces"), tr("Erase Free Space")};
-    for (int i = 0; i < int(std::size(kinds)); ++i) {
-        if (i < comboBox_Report->count())
-            comboBox_Report->setItemText(i, kinds[i]);
-        else
-            comboBox_Report->addItem(kinds[i]);
-    }
+}
+
+void reportview::nameKindsAndColumns()
+{
+    // The kinds of erasure to filter by, in the order of their index, and the
+    // column headings: named once, in the language the page is made in.
+    for (const QString& kind : {tr("All"), tr("Erase File Folders"), tr("Erase Traces"), tr("Erase Free Space")})
+        comboBox_Report->addItem(kind);
     // The whole headings; fitColumns() puts them in the header, cut where they do not fit.
     m_headerTexts = QStringList{QStringLiteral(" "), tr("Report ID"), tr("Type"), tr("Date"),
                                 tr("Total Files"), tr("Successful"), tr("Failed"), tr("Process Status"),
                                 // These two headings name the columns' actions as they are in every language.
                                 QStringLiteral("Preview"), QStringLiteral("Upload")};
-    // The rows listed are named again in place, from what is stored with
-    // them: a new search would drop the user's ticks.
-    QTableWidget* table = tableWidget_Report;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (QTableWidgetItem* type = table->item(row, ColType))
-            type->setText(ReportData::typeName(type->data(kStoredRole).toString()));
-        if (QTableWidgetItem* status = table->item(row, ColStatus))
-            status->setText(ReportData::statusText(status->data(kStoredRole).toString()));
-        if (QTableWidgetItem* preview = table->item(row, ColPreview)) {
-            preview->setText(tr("View"));
-            if (!preview->toolTip().isEmpty())
-                preview->setToolTip(tr("Preview Report"));
-        }
-        if (QTableWidgetItem* upload = table->item(row, ColUpload)) {
-            upload->setText(tr("Upload"));
-            upload->setToolTip(sentToolTip(upload->data(kSentRole).toBool()));
-        }
-    }
+    pushButton_Search->setToolTip(
+        QStringLiteral("<html><head/><body><p style='background-color: white; color: black;'>") +
+        tr("Search Report").toHtmlEscaped() + QStringLiteral("</p></body></html>"));
 }
 
 void reportview::fill(bool searchButton)
@@ -299,11 +281,6 @@ void reportview::fill(bool searchButton)
                     item->setToolTip(tr("Preview Report"));
                 }
             }
-            // The type and status are named from what is stored, again on a language change.
-            if (column == ColType)
-                item->setData(kStoredRole, p.ProcessType);
-            else if (column == ColStatus)
-                item->setData(kStoredRole, p.Status);
             table->setItem(row, column, item);
         }
     }
@@ -357,7 +334,36 @@ void reportview::on_myTableWidgetWindow_cellClicked(int row, int column)
         tellUser(tr("Upload Report"), tr("Erasure report already synced with Vantor cloud."));
         return;
     }
+    // The run's own posts are still on their way: an upload now would send them a second time.
+    if (RunController::sendingToCloud(id)) {
+        tellUser(tr("Upload Report"), tr("The records of this erasure are still being sent to Vantor cloud. "
+                                         "Upload it once they are sent, if the list then offers it."));
+        return;
+    }
     startUpload(id);
+}
+
+QString reportview::uploadFailure(const CloudReply& refusal)
+{
+    switch (refusal.delivery) {
+    case CloudReply::Delivery::Answered: {
+        // What the cloud said, cut to what a message can show.
+        QString answer = refusal.text.simplified();
+        if (answer.size() > 200)
+            answer = answer.left(200) + QChar(0x2026);
+        if (answer.isEmpty())
+            return tr("Failed to sync erasure report: Vantor cloud did not accept it (HTTP status %1).")
+                .arg(refusal.httpStatus);
+        return tr("Failed to sync erasure report: Vantor cloud did not accept it. It answered: %1")
+            .arg(FileNames::shown(answer));
+    }
+    case CloudReply::Delivery::NoAnswer:
+        return tr("Failed to sync erasure report: Vantor cloud did not answer. Try again later.");
+    case CloudReply::Delivery::NotSent:
+        break;
+    }
+    return tr("Failed to sync erasure report: Vantor cloud could not be reached. Check the internet "
+              "connection and try again.");
 }
 
 void reportview::startUpload(const QString& reportId)
@@ -378,14 +384,23 @@ void reportview::startUpload(const QString& reportId)
         delete m_busy;
         m_cloudId = result->cloudId;
         switch (result->outcome) {
-        case LocalDb::UploadOutcome::Synced:
-            tellUser(tr("Upload Report"), tr("Erasure report successfully synced with Vantor cloud."));
+        case LocalDb::UploadOutcome::Synced: {
+            QString text = tr("Erasure report successfully synced with Vantor cloud.");
+            if (result->onItsWay > 0)
+                text += QLatin1Char(' ') + tr("Records sent before without an answer were not sent again, so "
+                                              "that none reaches Vantor cloud twice: %1.")
+                                               .arg(result->onItsWay);
+            tellUser(tr("Upload Report"), text);
             break;
+        }
         case LocalDb::UploadOutcome::AlreadySynced:
             tellUser(tr("Upload Report"), tr("Erasure report already synced with Vantor cloud."));
             break;
-        default:
+        case LocalDb::UploadOutcome::NotLoggedIn:
             tellUser(tr("Upload Report"), tr(kUploadFailed));
+            break;
+        default:
+            tellUser(tr("Upload Report"), uploadFailure(result->refusal));
             break;
         }
         OnSearchReport();
@@ -603,7 +618,10 @@ void reportview::DarkWhitetheme()
     setColumnWidths(dark);
     tableWidget_Report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     tableWidget_Report->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    OnSearchReport();
+    // A page not on view lists the records when it is opened, not at every
+    // change of look meanwhile.
+    if (!isHidden())
+        OnSearchReport();
     applyLanguageLayout(false);
 }
 
@@ -645,16 +663,27 @@ void reportview::applyLanguageLayout(bool)
     fitLine(label_6, width);
     label_6->setGeometry(16, qMax(100, y + 22), width, 18);
 
+    const int filterWidth = widthForEntries(comboBox_Report, 164);
+    // The row keeps within its strip, the search button last: where the
+    // captions and the filter's entries are long, the date fields give way,
+    // never below the room their dates take.
+    const int strip = pushButton_Search->parentWidget()->width();
+    const int fixed = advance(label_From) + 6 + 14 + advance(label_To) + 6 + 14 + filterWidth + 8 + 15;
+    int dateWidth = 130;
+    if (fixed + 2 * dateWidth > strip) {
+        const QFontMetrics dates(dateEdit_ReportFrom->font());
+        const int least = dates.horizontalAdvance(dateEdit_ReportFrom->text()) + 40;
+        dateWidth = qMax(least, (strip - fixed) / 2);
+    }
     int x = 0;
     label_From->setGeometry(x, 11, advance(label_From), 16);
     x += label_From->width() + 6;
-    dateEdit_ReportFrom->setGeometry(x, 8, 130, 25);
-    x += 130 + 14;
+    dateEdit_ReportFrom->setGeometry(x, 8, dateWidth, 25);
+    x += dateWidth + 14;
     label_To->setGeometry(x, 11, advance(label_To), 16);
     x += label_To->width() + 6;
-    dateEdit_ReportTo->setGeometry(x, 8, 130, 25);
-    x += 130 + 14;
-    const int filterWidth = widthForEntries(comboBox_Report, 164);
+    dateEdit_ReportTo->setGeometry(x, 8, dateWidth, 25);
+    x += dateWidth + 14;
     comboBox_Report->setGeometry(x, 8, filterWidth, 25);
     x += filterWidth + 8;
     pushButton_Search->setGeometry(x, 12, 15, 15);
@@ -668,14 +697,6 @@ void reportview::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
-        // The date fields take the chosen language's way of writing a date
-        // and naming the months, as they do on a page made in it: a field
-        // keeps what it was made with.
-        for (QDateEdit* d : {dateEdit_ReportFrom, dateEdit_ReportTo}) {
-            d->setLocale(QLocale());
-            d->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
-        }
-        fitColumns();
         applyLanguageLayout(true);
     }
     QWidget::changeEvent(event);

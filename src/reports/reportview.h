@@ -13,6 +13,7 @@ class QPushButton;
 class QTableWidget;
 class QThread;
 class AnimationWindow;
+struct CloudReply;
 
 // The reports page of the working window: the stored erasure processes, one
 // row each, filtered by dates and type. From a row the user previews or
@@ -87,8 +88,11 @@ private:
     // Sizes the columns to their headings and cells within the table's width;
     // what cannot fit is cut with an ellipsis and shown whole in a tooltip.
     void fitColumns();
+    void nameKindsAndColumns();
     void applyLanguageLayout(bool languageChange);
     void startUpload(const QString& reportId);
+    // Why an upload failed, in the user's words: what the cloud answered, or that no answer came.
+    static QString uploadFailure(const CloudReply& refusal);
     // The tooltip of an Upload cell: whether the cloud has the whole run.
     static QString sentToolTip(bool sent);
 

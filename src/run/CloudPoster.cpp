@@ -16,7 +16,7 @@ CloudPoster::PostFunction g_function;
 std::atomic<int> g_pending{0};
 std::atomic<bool> g_leave{false};
 
-QString send(const QString& operation, const QString& json)
+CloudReply send(const QString& operation, const QString& json)
 {
     CloudPoster::PostFunction function;
     {
@@ -66,17 +66,24 @@ void CloudPoster::shutdown()
     m_thread->wait(5000);
 }
 
-quint64 CloudPoster::post(const QString& operation, const QString& json)
+quint64 CloudPoster::post(const QString& operation, const QString& json, const QString& processId)
 {
     static std::atomic<quint64> tickets{0};
     const quint64 ticket = ++tickets;
     ++g_pending;
     QMetaObject::invokeMethod(
         m_worker,
-        [this, ticket, operation, json] {
-            const QString reply = send(operation, json);
+        [this, ticket, operation, json, processId] {
+            // A post the records cannot mark is not sent: the cloud could
+            // otherwise take a record twice, and Upload sends it later.
+            const QStringList keys = processId.isEmpty() ? QStringList() : CloudPosts::keys(operation, json);
+            const bool marked = CloudPosts::markSending(processId, keys);
+            const CloudReply reply = marked ? send(operation, json) : CloudReply();
+            if (marked)
+                CloudPosts::markOutcome(processId, keys, reply);
             --g_pending;
-            emit replied(ticket, operation, reply);
+            const bool answered = reply.delivery == CloudReply::Delivery::Answered && reply.httpStatus < 400;
+            emit replied(ticket, operation, answered ? reply.text : QString());
         },
         Qt::QueuedConnection);
     return ticket;

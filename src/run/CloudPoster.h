@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/CloudPosts.h"
+
 #include <QObject>
 #include <QString>
 
@@ -15,13 +17,15 @@ class CloudPoster : public QObject
 {
     Q_OBJECT
 public:
-    // Encrypts and posts one document; returns the service's reply (empty on failure).
-    using PostFunction = std::function<QString(const QString& operation, const QString& json)>;
+    // Encrypts and posts one document; returns what came of it.
+    using PostFunction = std::function<CloudReply(const QString& operation, const QString& json)>;
 
     static CloudPoster* instance();
 
-    // Queues one post; returns its ticket, echoed by replied().
-    quint64 post(const QString& operation, const QString& json);
+    // Queues one post; returns its ticket, echoed by replied(). With a
+    // process id, the records of the document are marked in that process's
+    // records as on their way before the post and as taken once the cloud took them.
+    quint64 post(const QString& operation, const QString& json, const QString& processId = QString());
     // Posts waiting or running.
     int pending() const;
     // Blocks until every queued post is done or the time is up; for shutting down and tests.

@@ -14,6 +14,7 @@
 #include <functional>
 #include <string_view>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -86,6 +87,20 @@ quint64 keyHash(const QString& key, bool named)
     return named ? ~hash : hash;
 }
 
+// Why another user's entry is left: its owner, and the sticky bit of its
+// folder where that is what keeps it his; NoteNone for an entry the run may
+// erase. The administrator may erase any user's.
+int othersEntryNote(const QString& path, const struct stat& seen)
+{
+    const uid_t user = ::geteuid();
+    if (user == 0 || seen.st_uid == user)
+        return NoteNone;
+    struct stat folder;
+    const bool sticky = ::lstat(QFile::encodeName(QFileInfo(path).path()).constData(), &folder) == 0 &&
+                        (folder.st_mode & S_ISVTX);
+    return sticky ? NoteOtherUsersSticky : NoteOtherUsersEntry;
+}
+
 // The catalog's own wildcard expansion, for the patterns the request meets.
 class PatternExpander : public TraceCatalog
 {
@@ -123,8 +138,9 @@ EraseRequestBuilder::Contents EraseRequestBuilder::contentsOf(const QString& pat
         return contents;
     }
     FolderWalk::below(path, [&](const FolderWalk::Entry& entry) {
-        // What is mounted below is not erased, so it is not counted.
-        if (entry.mountPoint)
+        // What is mounted below is not erased, so it is not counted; nor is
+        // what belongs to another user.
+        if (entry.mountPoint || othersEntryNote(entry.path, entry.st) != NoteNone)
             return;
         if (entry.isRealFolder()) {
             ++contents.folders;
@@ -221,13 +237,39 @@ bool EraseRequestBuilder::append(const APPWIPINGINFO& item, bool cleanPath)
 bool EraseRequestBuilder::addFileSelection(const QString& path, qint64 size)
 {
     struct stat seen;
-    if (natureOf(path, &seen) == Nature::Missing)
+    const Nature nature = natureOf(path, &seen);
+    if (nature == Nature::Missing)
         return false;
+    // A file mounted over the chosen name shows what lives elsewhere.
+    if (nature != Nature::RealFolder && FolderWalk::isMountedAt(path)) {
+        addLeftEntry(path, seen, NoteFileMountedHere, false);
+        return true;
+    }
     return addEntry(path, seen, size);
 }
 
+void EraseRequestBuilder::addLeftEntry(const QString& path, const struct stat& seen, int note, bool cleanPath)
+{
+    if (!takeKey(cleanPath ? path : cleanKey(path), false))
+        return;
+    APPWIPINGINFO item = makeItem(S_ISDIR(seen.st_mode) ? APPWIPINGINFO::Folder : APPWIPINGINFO::File, path, 0);
+    item.device = quint64(seen.st_dev);
+    item.inode = quint64(seen.st_ino);
+    item.note = note;
+    item.noteSubject = path;
+    m_request.items.append(item);
+}
+
+
+
 bool EraseRequestBuilder::addEntry(const QString& path, const struct stat& seen, qint64 size, bool cleanPath)
 {
+    if (natureOf(seen) != Nature::Missing) {
+        if (const int note = othersEntryNote(path, seen)) {
+            addLeftEntry(path, seen, note, cleanPath);
+            return true;
+        }
+    }
     int type = APPWIPINGINFO::File;
     qint64 itemSize = 0;
     switch (natureOf(seen)) {
@@ -267,8 +309,10 @@ bool EraseRequestBuilder::addEntry(const QString& path, const struct stat& seen,
     return true;
 }
 
-bool EraseRequestBuilder::addChosenPath(const QString& path)
+bool EraseRequestBuilder::addChosenPath(const QString& chosenPath)
 {
+    // "link/" and "link/." name the link itself, never what it points to.
+    const QString path = FolderWalk::entryItself(chosenPath);
     m_request.folders << path;
     const QFileInfo chosen(path);
     if (!isRealFolder(chosen) || isEmptyFolder(path))
@@ -285,7 +329,7 @@ bool EraseRequestBuilder::addChosenPath(const QString& path)
     QList<FolderWalk::Entry> emptiedLater;
     FolderWalk::below(path, [this, &emptiedLater, cleanBelow](const FolderWalk::Entry& entry) {
         if (entry.mountPoint)
-            addMountPoint(entry.path, cleanBelow);
+            addMountPoint(entry.path, cleanBelow, entry.isRealFolder() ? NoteMountedHere : NoteFileMountedHere);
         else if (entry.isRealFolder() && !entry.emptyFolder)
             emptiedLater << entry;
         else
@@ -309,7 +353,7 @@ bool EraseRequestBuilder::addChosenPath(const QString& path)
     return true;
 }
 
-void EraseRequestBuilder::addMountPoint(const QString& path, bool cleanPath)
+void EraseRequestBuilder::addMountPoint(const QString& path, bool cleanPath, int note)
 {
     // Never touched: its row says what is there and that it was left alone.
     // Its key is not taken: the mount point may yet be chosen itself, and
@@ -319,7 +363,7 @@ void EraseRequestBuilder::addMountPoint(const QString& path, bool cleanPath)
         return;
     m_mountPoints.insert(key, m_request.items.size());
     APPWIPINGINFO item = makeItem(APPWIPINGINFO::File, path, 0);
-    item.note = NoteMountedHere;
+    item.note = note;
     item.noteSubject = path;
     m_request.items.append(item);
 }
@@ -330,11 +374,23 @@ QStringList EraseRequestBuilder::mountPointsLeft(const JobList& items)
     for (int i = 0; i < items.size(); ++i) {
         if (items.noted(i) && items.type(i) == APPWIPINGINFO::File) {
             const APPWIPINGINFO item = items.at(i);
-            if (item.note == NoteMountedHere)
+            if (item.note == NoteMountedHere || item.note == NoteFileMountedHere)
                 paths << item.path;
         }
     }
     return paths;
+}
+
+int EraseRequestBuilder::othersEntriesLeft(const JobList& items)
+{
+    int count = 0;
+    for (int i = 0; i < items.size(); ++i) {
+        if (items.noted(i)) {
+            const int note = items.at(i).note;
+            count += note == NoteOtherUsersEntry || note == NoteOtherUsersSticky ? 1 : 0;
+        }
+    }
+    return count;
 }
 
 void EraseRequestBuilder::addRefused(const QString& path, const QString& why, bool asWritten)

@@ -87,9 +87,12 @@ public:
         qint64 bytes = 0;
     };
     static Contents contentsOf(const QString& path);
-    // The mount points below the chosen folders that the run leaves as they
-    // are, with what they show, in the order of the items.
+    // The mount points below the chosen folders (folders, and files mounted
+    // over a name) and chosen files mounted over a name, that the run leaves
+    // as they are, with what they show, in the order of the items.
     static QStringList mountPointsLeft(const JobList& items);
+    // How many entries of other users the run leaves as they are.
+    static int othersEntriesLeft(const JobList& items);
 
 private:
     APPWIPINGINFO makeItem(int type, const QString& path, qint64 size) const;
@@ -104,7 +107,9 @@ private:
     void addFolder(const QString& folder);
     // A folder below a chosen one where something else is mounted: an item
     // that fails untouched, so it has its row, unless it is chosen itself.
-    void addMountPoint(const QString& path, bool cleanPath);
+    void addMountPoint(const QString& path, bool cleanPath, int note);
+    // An entry the run leaves untouched (note: why), with its row.
+    void addLeftEntry(const QString& path, const struct stat& seen, int note, bool cleanPath);
     void addPlain(const QString& path);
     void addPreferenceRemovals(const QString& path, const QString& home);
 

@@ -4,6 +4,8 @@
 #include "cloud/VantorCloudService.h"
 #include "engine/MainWipeThread.h"
 #include "engine/WipeNote.h"
+#include "records/LocalDb.h"
+#include "records/RecordsJournal.h"
 #include "run/CloudPoster.h"
 #include "run/RunRecords.h"
 #include "run/WipeWorkerLink.h"
@@ -20,13 +22,8 @@
 namespace {
 
 RunController* g_active = nullptr;
-
-// The cloud says "Success" to a document it took; anything else, no reply
-// included, means the document may not be there.
-bool accepted(const QString& reply)
-{
-    return reply.trimmed().startsWith(QLatin1String("Success"));
-}
+// The runs whose documents are on their way to the cloud, by process id.
+QSet<QString> g_sending;
 
 } // namespace
 
@@ -54,6 +51,8 @@ RunController::RunController(EraseRequest request, const Options& options, QObje
 
 RunController::~RunController()
 {
+    if (m_facts.cloud && !m_settled)
+        g_sending.remove(m_facts.processId);
     releaseWorker();
     if (g_active == this) {
         g_active = nullptr;
@@ -64,6 +63,11 @@ RunController::~RunController()
 RunController* RunController::active()
 {
     return g_active;
+}
+
+bool RunController::sendingToCloud(const QString& processId)
+{
+    return g_sending.contains(processId);
 }
 
 bool RunController::everyItemCompleted() const
@@ -82,6 +86,12 @@ bool RunController::start()
     // One erasure at a time: a second run never starts a second worker.
     if (g_active || m_outcome != Outcome::NotStarted)
         return false;
+    // A run by hand never erases beside another process's run: that one
+    // holds the mark (a scheduled run of this process took it already).
+    if (m_facts.processMode != 2 && !RunLock::heldHere() && !m_runMark.tryAcquire()) {
+        m_busyElsewhere = true;
+        return false;
+    }
     g_active = this;
     m_outcome = Outcome::Running;
     VantorApp* app = VantorApp::GetInstance();
@@ -115,6 +125,7 @@ bool RunController::start()
     // The worker emits from its own thread; every handler runs queued on this object's thread.
     connect(m_worker, SIGNAL(WipingStart(QString)), this, SIGNAL(itemStarted(QString)));
     connect(m_worker, SIGNAL(WipingStatus(qint64, QString)), this, SIGNAL(progress(qint64, QString)));
+    connect(m_worker, SIGNAL(WipingStep(int, QString)), this, SIGNAL(stepChanged(int, QString)));
     connect(m_worker, SIGNAL(WipingComplete()), this, SLOT(finishRun()));
     if (auto* wiper = qobject_cast<MainWipeThread*>(m_worker)) {
         connect(wiper, &MainWipeThread::ItemsFinished, this, &RunController::onItemsFinished);
@@ -136,7 +147,7 @@ bool RunController::start()
         connect(CloudPoster::instance(), &CloudPoster::replied, this, &RunController::onPosterReply);
         m_initialTicket = CloudPoster::instance()->post(
             QLatin1String(RunRecords::initialOperation()),
-            RunDocuments::initialDocument(RunRecords::cloudUser(m_facts), RunRecords::initialFacts(m_facts)));
+            CloudDocuments::initialDocument(RunRecords::cloudUser(m_facts), RunRecords::initialFacts(m_facts)));
         m_pendingPosts.insert(m_initialTicket);
         // The answer is waited for no longer than one post may take, even when
         // the post waits behind earlier ones: then the run goes on locally.
@@ -185,7 +196,7 @@ void RunController::onPosterReply(quint64 ticket, const QString& operation, cons
     if (ticket == m_initialTicket) {
         if (!m_workerStarted && !m_finished)
             settleProcessAndStart(reply);
-    } else if (!accepted(reply)) {
+    } else if (!CloudReply::accepted(reply)) {
         m_postRefused = true;
     }
     checkSettled();
@@ -196,30 +207,62 @@ void RunController::settleProcessAndStart(const QString& initialReply)
     if (m_initialLimit)
         m_initialLimit->stop();
     VantorApp* app = VantorApp::GetInstance();
-    const QString cloudId =
-        app->cloudConnected() == 1 ? RunRecords::cloudIdFromReply(initialReply) : QString();
+    QString cloudId = app->cloudConnected() == 1 ? RunRecords::cloudIdFromReply(initialReply) : QString();
+    // A number an earlier erasure's record has already: filing this run under
+    // it would mix both runs and write over the older record. This run keeps a
+    // record of its own under a local id, not sent, for Upload to send later.
+    if (!cloudId.isEmpty() && RunRecords::processStored(cloudId)) {
+        qWarning().noquote() << "Erasure: the cloud's id" << cloudId
+                             << "is already an earlier erasure's; this run is kept locally";
+        m_cloudIdTaken = cloudId;
+        cloudId.clear();
+    }
     if (!cloudId.isEmpty()) {
         app->setCloudConnected(1);
         m_facts.processId = cloudId;
     } else {
         m_facts.processId = RunRecords::numberLocally();
+        // The account is still logged in: only this run's number was unusable.
+        if (!m_cloudIdTaken.isEmpty())
+            app->setCloudConnected(1);
     }
     m_facts.cloud = !cloudId.isEmpty();
+    if (m_facts.cloud)
+        g_sending.insert(m_facts.processId);
+    // Before the run's first row: from its start on, the lock of its list
+    // tells every start of the program that the run is going on. The room
+    // to keep the items ahead is taken now, or nothing is erased.
+    m_ahead = std::make_shared<ErasingList>();
+    const bool aheadReady = m_ahead->begin(m_facts.processId, m_facts.processStartTime, m_facts.erasureKind,
+                                           m_facts.processMode, m_items, &m_refusal);
+    const int lostBefore = m_writer.rowsLost();
+    // The run's row counts every item it was given from the start: a run
+    // that never ends still shows them all.
+    m_facts.total = 0;
+    for (int i = 0; i < m_items.size(); ++i)
+        m_facts.total += m_items.type(i) == APPWIPINGINFO::PlistTrace ? 0 : 1;
     RunRecords::insertInitialRows(m_writer, m_facts);
+    // Neither the database nor its journal takes the run's rows: what it
+    // erased would have no record, so it erases nothing.
+    if (aheadReady && m_writer.rowsLost() > lostBefore)
+        m_refusal = QStringLiteral("the records of this erasure can be written neither to %1 nor to %2")
+                        .arg(LocalDb::databasePath(), RecordsJournal::path());
     // Told once the run has its id and knows whether the cloud takes its records.
     if (m_contactingCloud) {
         m_contactingCloud = false;
         emit contactingCloudChanged(false);
     }
     if (m_facts.cloud) {
-        const RunDocuments::CloudUser user = RunRecords::cloudUser(m_facts);
+        const CloudDocuments::CloudUser user = RunRecords::cloudUser(m_facts);
         if (m_facts.page == PageFilesFolders || m_facts.page == PageTraces)
-            post(QLatin1String(RunRecords::liveOperation()), RunDocuments::userInfoDocument(user));
+            post(QLatin1String(RunRecords::liveOperation()), CloudDocuments::userInfoDocument(user));
         else if (m_facts.page == PageUnusedSpace)
-            post(QLatin1String(RunRecords::deletedOperation()), RunDocuments::userInfoDocument(user));
+            post(QLatin1String(RunRecords::deletedOperation()), CloudDocuments::userInfoDocument(user));
     }
 
     if (m_stopRequested) {
+        m_ahead->end(true);
+        m_ahead.reset();
         // Stopped while the process id was being settled: nothing was touched,
         // and every chosen item is recorded as not erased.
         const QString now = VantorApp::OnChangeDateTime();
@@ -241,11 +284,7 @@ void RunController::settleProcessAndStart(const QString& initialReply)
         QMetaObject::invokeMethod(this, &RunController::finishRun, Qt::QueuedConnection);
         return;
     }
-    // Before the first byte is overwritten, the run's items are sure to have
-    // their rows: the room to keep them ahead is taken now, or nothing is erased.
-    m_ahead = std::make_shared<ErasingList>();
-    if (!m_ahead->begin(m_facts.processId, m_facts.processStartTime, m_facts.erasureKind, m_facts.processMode,
-                        m_items, &m_refusal)) {
+    if (!aheadReady || m_writer.rowsLost() > lostBefore) {
         refuseStart();
         return;
     }
@@ -264,6 +303,9 @@ void RunController::settleProcessAndStart(const QString& initialReply)
 
 void RunController::refuseStart()
 {
+    // Nothing was erased: nothing is left for the next start to record.
+    if (m_ahead)
+        m_ahead->end(true);
     m_ahead.reset();
     m_nothingErased = true;
     qWarning().noquote() << QStringLiteral("Erasure %1 not started: %2; nothing was erased.")
@@ -304,7 +346,7 @@ void RunController::post(const QString& operation, const QString& json)
     if (m_pendingPosts.isEmpty() && m_initialTicket == 0)
         connect(CloudPoster::instance(), &CloudPoster::replied, this, &RunController::onPosterReply,
                 Qt::UniqueConnection);
-    m_pendingPosts.insert(CloudPoster::instance()->post(operation, json));
+    m_pendingPosts.insert(CloudPoster::instance()->post(operation, json, m_facts.processId));
 }
 
 void RunController::onItemsFinished(const WipeOutcomeBatch& outcomes)
@@ -397,6 +439,7 @@ void RunController::finishRun()
         return;
     m_finished = true;
     releaseWorker();
+    m_runMark.release();
 
     // A stop asked for before the worker began still makes this a stopped run.
     const bool aborted = m_stopRequested;
@@ -424,7 +467,7 @@ void RunController::finishRun()
         m_facts.processId.toLongLong(&numericId);
         if (numericId)
             post(QLatin1String(RunRecords::userDataOperation()),
-                 RunDocuments::userDataUpdateDocument(RunRecords::cloudUser(m_facts),
+                 CloudDocuments::userDataUpdateDocument(RunRecords::cloudUser(m_facts),
                                                       m_facts.processId.toInt(), m_facts.digitalSignature,
                                                       m_facts.digitalSignatureBase64));
         if (aborted)
@@ -452,6 +495,8 @@ void RunController::checkSettled()
     if (!m_finished || m_settled || !m_pendingPosts.isEmpty())
         return;
     m_settled = true;
+    if (m_facts.cloud)
+        g_sending.remove(m_facts.processId);
     // Marked as sent only when the cloud took every document of the run: a run
     // with one lost post stays unsent, so the upload of stored records can send it again.
     const bool sent = m_facts.cloud && !m_postRefused && !m_nothingErased;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/WipeTypes.h"
+#include "platform/RunLock.h"
 #include "records/ErasingList.h"
 #include "records/RecordsWriter.h"
 #include "run/EraseRequest.h"
@@ -53,8 +54,14 @@ public:
     // A run still going is stopped and waited for.
     ~RunController() override;
 
-    // Starts the run; returns at once. False (and nothing done) while another run goes on.
+    // Starts the run; returns at once. False (and nothing done) while another
+    // run goes on: in this process, or elsewhere, holding the run mark (see
+    // busyElsewhere()).
+
     bool start();
+    // Whether start() refused because a run of another process holds the
+    // run mark (a scheduled run, another instance of the program).
+    bool busyElsewhere() const { return m_busyElsewhere; }
     // Asks the run to stop after the chunk in progress; the run still ends with finished().
     void requestStop();
     // Holds the run at its next safe point (where a stop would take effect,
@@ -68,6 +75,9 @@ public:
 
     // The run that is going, or nullptr.
     static RunController* active();
+    // Whether documents of the process are on their way to the cloud: a run
+    // that is going or waits for the cloud's last answers.
+    static bool sendingToCloud(const QString& processId);
 
     // The bytes the run will erase: every byte once, for the progress percentage.
     qint64 totalBytes() const { return m_totalBytes; }
@@ -101,6 +111,9 @@ public:
     // A cloud run whose documents did not all arrive (refused, unanswered, or
     // still waiting): the report list can send it again.
     bool cloudIncomplete() const { return m_facts.cloud && !m_nothingErased && (!m_settled || m_postRefused); }
+    // The id the cloud gave this run when an earlier erasure's record had it
+    // already; the run was then kept locally. Empty otherwise.
+    QString cloudIdTaken() const { return m_cloudIdTaken; }
     // The writer of the run's rows.
     const RecordsWriter& records() const { return m_writer; }
     // Why the run did not start although it was asked to (in English, as
@@ -117,6 +130,8 @@ signals:
     // The wait for the cloud's first answer began (true) or ended (false).
     void contactingCloudChanged(bool contacting);
     void progress(qint64 bytesDone, const QString& path);
+    // A step of the run that is no item began (WipeStep) or ended (StepNone).
+    void stepChanged(int step, const QString& volume);
     void itemFinished(const WipeItemOutcome& outcome);
     // The run holds as hold(true) asked; every item finished before was reported.
     void held();
@@ -142,12 +157,17 @@ private:
 
     JobList m_items;
     QStringList m_folders; // the paths the user chose, for the worker
+    // The run mark a run started by hand takes for its length (a scheduled
+    // run holds it already); it tells runs of other processes to wait.
+    RunLock m_runMark;
+    bool m_busyElsewhere = false;
     bool m_aborted = false;
     RunFacts m_facts;
     RecordsWriter m_writer;
     // The run's items, kept ahead of their erasure for the next start.
     std::shared_ptr<ErasingList> m_ahead;
     QString m_refusal;
+    QString m_cloudIdTaken;
     QBitArray m_itemsRecorded; // indexes whose row was handed to the writer
     int m_outcomesReceived = 0; // item reports that arrived from the worker, in its order
     // The same count, for the worker: what arrived it need not keep.

@@ -4,6 +4,7 @@
 #include "engine/MainWipeThread.h"
 #include "engine/WipeNote.h"
 #include "platform/PlistFormat.h"
+#include "records/LocalDb.h"
 #include "records/RecordsWriter.h"
 
 #include <QCoreApplication>
@@ -29,17 +30,6 @@ void refreshPeople()
     app->m_validatorPersonDepartmentCopy = read("ValidatorPersonDepartment");
 }
 
-// The code of an item's stored outcome in its document: 0 completed, 1 aborted, 2 failed.
-QString outcomeCode(const QString& status)
-{
-    for (const MainWipeThread::Outcome outcome :
-         {MainWipeThread::Completed, MainWipeThread::Aborted, MainWipeThread::Failed}) {
-        if (status == MainWipeThread::outcomeText(outcome))
-            return QString::number(int(outcome));
-    }
-    return QString::number(int(MainWipeThread::Failed));
-}
-
 class WorkerDocuments : public WipeDocuments
 {
 public:
@@ -51,30 +41,26 @@ public:
 
     QString liveDocument(const WipeItemOutcome& done) const override
     {
-        return RunDocuments::fileDocument(m_user, done.fileName, done.item.path,
-                                          outcomeCode(done.item.status), done.startTime, done.endTime,
-                                          done.sizeText, m_processId, wipeNoteRecordText(done.item));
+        return CloudDocuments::fileDocument(m_user, done.fileName, done.item.path, done.item.status,
+                                            done.startTime, done.endTime, done.sizeText, m_processId,
+                                            wipeNoteRecordText(done.item));
     }
 
     QString deletedDocument(const WipeItemOutcome& done) const override
     {
-        const bool completed = done.item.status == MainWipeThread::outcomeText(MainWipeThread::Completed);
-        return RunDocuments::deletedDocument(
-            m_user, completed ? QStringLiteral("D") : QStringLiteral("C"), done.item.path, done.item.size,
-            done.erasedBytes, outcomeCode(done.item.status), done.startTime, done.endTime, m_processId);
+        return CloudDocuments::deletedDocument(m_user, done.item.path, done.item.size, done.erasedBytes,
+                                               done.item.status, done.startTime, done.endTime, m_processId);
     }
 
     QString finalDocument(const WipeRunResult& result) const override
     {
-        const bool completed = result.status == MainWipeThread::outcomeText(MainWipeThread::Completed);
-        return RunDocuments::finalDocument(m_user, m_processId, result.total, result.completed, result.failed,
-                                           m_startTime, result.processEndTime, m_processType,
-                                           completed ? QStringLiteral("0") : QStringLiteral("1"),
-                                           m_eraserType);
+        return CloudDocuments::finalDocument(m_user, m_processId, result.total, result.completed,
+                                             result.failed, m_startTime, result.processEndTime, m_processType,
+                                             result.status, m_eraserType);
     }
 
 private:
-    const RunDocuments::CloudUser m_user;
+    const CloudDocuments::CloudUser m_user;
     const int m_processId;
     const int m_processType;
     const int m_eraserType;
@@ -120,6 +106,12 @@ QString numberLocally()
     return QStringLiteral("Local") + app->m_nextProcessNumber;
 }
 
+bool processStored(const QString& processId)
+{
+    LocalDb db;
+    return db.OnSelectFromProcessInfo(processId) && !db.m_processDataInfo.isEmpty();
+}
+
 void refreshCloudUser()
 {
     VantorApp* app = VantorApp::GetInstance();
@@ -128,19 +120,19 @@ void refreshCloudUser()
     app->m_activeCloudPassword = s.value(QStringLiteral("CloudPassword")).toString();
 }
 
-QString postToCloud(const QString& operation, const QString& json)
+CloudReply postToCloud(const QString& operation, const QString& json)
 {
     VantorCloudService service;
-    return service.POSTDATA(operation, service.EncryptData(json));
+    return service.post(operation, service.EncryptData(json));
 }
 
-RunDocuments::CloudUser cloudUser()
+CloudDocuments::CloudUser cloudUser()
 {
     VantorApp* app = VantorApp::GetInstance();
     return {app->m_activeCloudUser, app->encryptPassToXOR(app->m_activeCloudPassword)};
 }
 
-RunDocuments::CloudUser cloudUser(const RunFacts& run)
+CloudDocuments::CloudUser cloudUser(const RunFacts& run)
 {
     return {run.cloudUserId, run.cloudPasswordScrambled};
 }
@@ -158,10 +150,10 @@ void takeUserFacts(RunFacts* run)
     run->validatorDepartment = app->m_validatorPersonDepartmentCopy;
 }
 
-RunDocuments::InitialFacts initialFacts(const RunFacts& run)
+CloudDocuments::InitialFacts initialFacts(const RunFacts& run)
 {
     const VantorApp* app = VantorApp::GetInstance();
-    RunDocuments::InitialFacts f;
+    CloudDocuments::InitialFacts f;
     f.processStartTime = run.processStartTime;
     f.processEndTime = run.processStartTime;
     f.processType = run.erasureKind;
@@ -189,7 +181,7 @@ std::shared_ptr<const WipeDocuments> workerDocuments(const RunFacts& run)
 void insertInitialRows(RecordsWriter& writer, const RunFacts& run)
 {
     const VantorApp* app = VantorApp::GetInstance();
-    writer.add(RecordRows::processStart(run.processId, 0, 0, 0, run.processStartTime, run.processStartTime,
+    writer.add(RecordRows::processStart(run.processId, run.total, 0, 0, run.processStartTime, run.processStartTime,
                                         run.erasureKind, run.processMode, QString(), 0));
     writer.add(RecordRows::userData(
         run.processId, run.algorithmId, run.verification, 0, QString(), run.cloudUserId,

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/WipeTypes.h"
-#include "run/RunDocuments.h"
+#include "records/CloudDocuments.h"
+#include "records/CloudPosts.h"
 #include "run/RunFacts.h"
 
 #include <QString>
@@ -42,18 +43,18 @@ inline const char* userDataOperation()
 // an empty text and the run is numbered locally.
 QString cloudIdFromReply(const QString& reply);
 
-// Encrypts and posts one document; the service's reply, empty when nothing came back.
-QString postToCloud(const QString& operation, const QString& json);
+// Encrypts and posts one document; what came of it.
+CloudReply postToCloud(const QString& operation, const QString& json);
 
 // The cloud user of the last log-in, password scrambled, as documents carry it.
-RunDocuments::CloudUser cloudUser();
+CloudDocuments::CloudUser cloudUser();
 // The cloud user a run settled on when it started.
-RunDocuments::CloudUser cloudUser(const RunFacts& run);
+CloudDocuments::CloudUser cloudUser(const RunFacts& run);
 // The people named on reports and the cloud user of the last log-in, as the
 // settings hold them now, into the run's facts.
 void takeUserFacts(RunFacts* run);
 // The process, computer and people facts of the run's initial document.
-RunDocuments::InitialFacts initialFacts(const RunFacts& run);
+CloudDocuments::InitialFacts initialFacts(const RunFacts& run);
 // The documents of the run's items and of its end, which the worker makes as
 // it goes, filed under the process and cloud user the run settled on.
 std::shared_ptr<const WipeDocuments> workerDocuments(const RunFacts& run);
@@ -61,6 +62,8 @@ std::shared_ptr<const WipeDocuments> workerDocuments(const RunFacts& run);
 // The next local id ("Local" + n) for a run, counted in the settings and shown
 // as the newest process; returned for the run to keep.
 QString numberLocally();
+// Whether the records hold a process under this id.
+bool processStored(const QString& processId);
 // Re-reads the cloud user of the last log-in from the settings.
 void refreshCloudUser();
 // The process, user-data and cloud-user rows of the start of a run, written

@@ -197,6 +197,10 @@ void ScheduleErasingDialog::startRun()
     m_total = m_run->totalBytes();
     connect(m_run, &RunController::itemStarted, this, &ScheduleErasingDialog::StartWipingProcess);
     connect(m_run, &RunController::progress, this, &ScheduleErasingDialog::UpdateWipingStatus);
+    connect(m_run, &RunController::stepChanged, this, [this](int step, const QString& volume) {
+        m_stepText = wipeStepText(step, volume);
+        UpdateWipingStatus(m_doneBytes, m_shownPath);
+    });
     connect(m_run, &RunController::finished, this, &ScheduleErasingDialog::CompleteWipingProcess);
     connect(m_run, &RunController::contactingCloudChanged, this, &ScheduleErasingDialog::onCloudContact);
     m_recordsMark = RecordsJournal::mark();
@@ -320,7 +324,9 @@ void ScheduleErasingDialog::UpdateWipingStatus(qint64 done, const QString& path)
     ui->TotalErasing_Label->setText(QStringLiteral("Erasing In Progress ") + QStringLiteral("[ ") +
                                     QString::number(percent) + QStringLiteral("% ]"));
     ui->progressBar->setValue(percent);
-    ui->Schedulewiping_label->setText(QStringLiteral("Path: ") + PageFormat::shortenPath(path));
+    m_shownPath = path;
+    ui->Schedulewiping_label->setText(!m_stepText.isEmpty() ? m_stepText
+                                                            : QStringLiteral("Path: ") + PageFormat::shortenPath(path));
     ui->progressBar->repaint();
 }
 

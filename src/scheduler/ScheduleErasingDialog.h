@@ -100,6 +100,8 @@ private:
     RunController* m_run = nullptr;
     qint64 m_total = 0;
     qint64 m_doneBytes = 0; // the worker's last byte count, shown again with each new item
+    QString m_shownPath;    // the path shown last
+    QString m_stepText;     // a step that is no item, shown instead of the path while it lasts
     QString m_firstItem; // what the window shows before the worker reports
     QPointer<MessageBox> m_stopPrompt;
     WindowDrag m_drag;

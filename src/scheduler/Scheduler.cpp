@@ -382,10 +382,12 @@ static void fitCaptions(std::initializer_list<QLabel*> captions, std::initialize
         caption->ensurePolished();
         right = qMax(right, caption->x() + caption->sizeHint().width());
     }
-    for (QWidget* field : fields) {
-        if (field->x() < right + 6)
-            field->move(right + 6, field->y());
-    }
+    // The fields stay in one column, right of the longest caption.
+    int left = right + 6;
+    for (QWidget* field : fields)
+        left = qMax(left, field->x());
+    for (QWidget* field : fields)
+        field->move(left, field->y());
     for (QLabel* caption : captions) {
         const int room = qMin<int>(right, (*fields.begin())->x() - 4) - caption->x();
         if (caption->width() < room)
@@ -751,15 +753,12 @@ void Scheduler::changeEvent(QEvent* event)
         retranslateUi();
         m_labelSelectFiles->setText(tr("Select Files/Folders"));
         placeForLanguage();
-        if (app->languageType() != LangEnglish)
+        if (app->languageType() != LangEnglish) {
+            setupTable(m_dark);
             applyTheme(m_dark);
-        // Only the texts change: the mode on view, the step of it, the items
-        // listed and the times chosen stay, and so do the window's buttons
-        // for them.
-        labelTable();
-        describeMode();
-        if (bEraseFileFolder)
-            placeBrowseRow();
+            tableWidget_scheduler2->hide();
+        }
+        OnBtnClickEraseTraces();
     }
     setFont(PageFormat::languageChangeFont(true));
     emit languageChanged();

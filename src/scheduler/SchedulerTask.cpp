@@ -1,5 +1,7 @@
 #include "scheduler/SchedulerTask.h"
 
+#include "engine/WipeNote.h"
+
 #include "app/VantorApp.h"
 #include "pages/FileFolder.h"
 #include "platform/CommandRunner.h"
@@ -409,14 +411,11 @@ QStringList readList(const QString& path, QString* problem)
     const int fd =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT) {
-        say(QCoreApplication::translate(
-            "SchedulerTask", "the task list is missing: it was removed or moved after the task was "
-                             "scheduled. Schedule the task again"));
+        say(refusalText(Refusal::ListMissing));
         return entries;
     }
     if (fd < 0) {
-        say(QCoreApplication::translate("SchedulerTask", "the task list could not be read (%1)")
-                .arg(QString::fromLocal8Bit(std::strerror(errno))));
+        say(refusalText(Refusal::ListUnreadable, {QString::fromLocal8Bit(std::strerror(errno))}));
         return entries;
     }
     struct stat st;
@@ -424,21 +423,20 @@ QStringList readList(const QString& path, QString* problem)
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
         !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        say(QCoreApplication::translate(
-            "SchedulerTask", "the task list could not be read: it is damaged or is not a task list"));
+        say(refusalText(Refusal::ListDamaged));
         return entries;
     }
     const SchedulerList::Reading reading = st.st_size > SchedulerList::kMaxBytes
                                                ? SchedulerList::Reading::TooLarge
                                                : SchedulerList::read(file, &entries);
     if (reading == SchedulerList::Reading::TooLarge) {
-        say(QCoreApplication::translate("SchedulerTask",
-                                        "the task list is larger than %1 MB, the most a task list can hold. "
-                                        "Schedule the task again with fewer items")
-                .arg(SchedulerList::kMaxBytes / (1024 * 1024)));
+        say(refusalText(Refusal::ListTooLarge, {QString::number(SchedulerList::kMaxBytes / (1024 * 1024))}));
     } else if (reading == SchedulerList::Reading::Damaged) {
-        say(QCoreApplication::translate(
-            "SchedulerTask", "the task list could not be read: it is damaged or is not a task list"));
+        say(refusalText(Refusal::ListDamaged));
+    } else if (entries.isEmpty()) {
+        // A task is saved with what it erases: a list of nothing (an empty
+        // file among them) was emptied since, and runs nothing.
+        say(refusalText(Refusal::ListEmpty));
     }
     if (reading != SchedulerList::Reading::Read)
         entries.clear();
@@ -469,6 +467,7 @@ bool removeSavedPassword()
 
 namespace {
 
+// The paths a trace pattern of the catalog matches now.
 QStringList expandEntry(const QString& entry)
 {
     const int slash = entry.lastIndexOf(QLatin1Char('/'));
@@ -492,10 +491,12 @@ namespace {
 
 // The entry as the file system knows it: the folder it lies in resolved
 // through its links and "..", its own name kept (a link there is removed,
-// never followed). A name that is itself "." or ".." stands for the folder it
-// leads to. Only full paths come here.
-QString canonicalEntry(const QString& absolute)
+// never followed). A name that is ".." stands for the folder it leads to.
+// Only full paths come here.
+QString canonicalEntry(const QString& written)
 {
+    // "link/" and "link/." name the link itself, never the folder it leads to.
+    const QString absolute = FolderWalk::entryItself(written);
     const int slash = absolute.lastIndexOf(QLatin1Char('/'));
     const QString name = absolute.mid(slash + 1);
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
@@ -531,16 +532,15 @@ bool othersMayChange(const struct stat& st)
 QString entryRefusal(const QString& canonicalPath, const SystemPathCheck& protectedFolders)
 {
     if (protectedFolders.refuses(canonicalPath))
-        return QCoreApplication::translate("SchedulerTask", "it is a protected folder or lies in one");
+        return refusalText(Refusal::ProtectedFolder);
     struct stat st;
     if (::lstat(QFile::encodeName(canonicalPath).constData(), &st) == 0 && !ownedByUserOrRoot(st))
-        return QCoreApplication::translate("SchedulerTask", "it belongs to another user");
+        return refusalText(Refusal::OtherUsersEntry);
     QString folder = canonicalPath;
     while (folder != QLatin1String("/")) {
         folder = QFileInfo(folder).path();
         if (::lstat(QFile::encodeName(folder).constData(), &st) == 0 && othersMayChange(st))
-            return QCoreApplication::translate("SchedulerTask",
-                                               "it lies in a folder another user may change");
+            return refusalText(Refusal::FolderOthersMayChange);
     }
     return QString();
 }
@@ -551,8 +551,7 @@ QString listRefusal(const QString& listPath)
     if (::lstat(QFile::encodeName(listPath).constData(), &st) != 0)
         return QString(); // no list: readList says so
     if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & (S_IWGRP | S_IWOTH)))
-        return QCoreApplication::translate("SchedulerTask",
-                                           "the task list is not the user's own or others may change it");
+        return refusalText(Refusal::ListNotOwn);
     return QString();
 }
 
@@ -575,9 +574,7 @@ EraseRequest scheduledRequest(const QStringList& entries, bool traces, int algor
             const QString shown =
                 entry.trimmed().isEmpty() ? QLatin1Char('"') + entry + QLatin1Char('"') : entry;
             builder.addRefused(shown,
-                               refusal.isEmpty() ? QCoreApplication::translate(
-                                                       "SchedulerTask", "this entry is not a full path")
-                                                 : refusal,
+                               refusal.isEmpty() ? refusalText(Refusal::NotFullPath) : refusal,
                                true);
             continue;
         }
@@ -588,7 +585,10 @@ EraseRequest scheduledRequest(const QStringList& entries, bool traces, int algor
         }
         if (traces && entry.contains(QLatin1String("Trash")))
             entry.remove(QStringLiteral("/*"));
-        for (const QString& match : expandEntry(entry)) {
+        // A files task's entry is the path the user chose, every character
+        // standing for itself ("invoice[2].pdf", "what?.txt"); only the trace
+        // catalog writes patterns.
+        for (const QString& match : traces ? expandEntry(entry) : QStringList{entry}) {
             const QString path = canonicalEntry(match);
             // Checked as a choice on the files page is, now that it is to be erased.
             const QString why = entryRefusal(path, protectedFolders);

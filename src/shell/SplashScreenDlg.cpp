@@ -5,11 +5,8 @@
 #include "app/VantorApp.h"
 #include "widgets/PageFormat.h"
 #include "platform/PlistFormat.h"
-#include "records/DamagedRecords.h"
-#include "widgets/MessageBox.h"
 #include "shell/VantorMain.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -205,14 +202,6 @@ void SplashScreenDlg::SplashThreadComplete()
     }
     m_home->raise();
     m_home->show();
-    // The records were made ready while the splash showed: a database set
-    // aside meanwhile is told over the home screen, once.
-    const QString recordsNotice = DamagedRecords::takeNotice();
-    if (!recordsNotice.isEmpty()) {
-        MessageBox box(QCoreApplication::translate("Startup", "Records"), recordsNotice, MessageIcon::Warning,
-                       ButtonRole::Ok, m_home);
-        box.exec();
-    }
 }
 
 void SplashScreenDlg::retranslateForm()

@@ -475,8 +475,7 @@ void TracesMain::updateRightPanel(int page)
         break;
     case PageReports:
         m_reportView->show();
-        m_reportView->OnSearchReportButton();
-        m_reportView->OnSearchReport();
+        // The look and the list, read once.
         m_reportView->DarkWhitetheme();
         break;
     case PageScheduler:
@@ -1474,7 +1473,7 @@ void TracesMain::changeEvent(QEvent* event)
     CreateMenuBar();
     placeEraseNow();
     updateButtonStyles();
-    // Only the texts change: the bottom buttons stay those of the page shown
-    // (none on the reports page, OK on a summary or the scheduler), and the
-    // pages keep theirs.
+    ui->pushButton_OK->hide();
+    ui->pushButton_EraseNow->show();
+    ui->pushButton_Next->hide();
 }

@@ -16,6 +16,7 @@
 #include "widgets/TileShadows.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -584,12 +585,28 @@ void VantorMain::on_pushButton_report_clicked()
         openWorkingWindow(&TracesMain::OnClickedReports);
 }
 
-void VantorMain::on_pushButton_close_clicked()
+bool VantorMain::exitConfirmed()
 {
     MessageBox box(tr("Exit"), tr("Are you sure you want to exit app?"), MessageIcon::Question,
                    ButtonRole::YesNo, nullptr);
-    if (box.exec() == MessageBox::ResultYes)
+    return box.exec() == MessageBox::ResultYes;
+}
+
+void VantorMain::on_pushButton_close_clicked()
+{
+    if (exitConfirmed())
         close();
+}
+
+void VantorMain::closeEvent(QCloseEvent* event)
+{
+    // A close the window manager asks for (Alt+F4, its own close button)
+    // asks as the close button does; the program's own closes do not.
+    if (event->spontaneous() && !exitConfirmed()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void VantorMain::on_pushButton_about_clicked()

@@ -76,9 +76,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
+    // Asks whether to leave the program; true on Yes.
+    bool exitConfirmed();
     struct WidgetsOnly
     {
     };

@@ -1,5 +1,6 @@
 #include "startup/Startup.h"
 
+#include "engine/WipeNote.h"
 #include "app/VantorApp.h"
 #include "engine/MainWipeThread.h"
 #include "platform/ProcessLimits.h"
@@ -37,6 +38,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSettings>
 #include <QTimer>
 
@@ -45,6 +47,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <malloc.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -119,8 +122,7 @@ bool writeRecord(const QString& path, const char* text, int length, QString* why
     std::memcpy(record.data(), text, qMin<size_t>(std::strlen(text), size_t(length - 1)));
     auto failed = [&path, why](int error) {
         if (why)
-            *why = QCoreApplication::translate("Startup", "the hand-off record %1 could not be written (%2)")
-                       .arg(path, QString::fromLocal8Bit(std::strerror(error)));
+            *why = refusalText(Refusal::HandOffUnwritten, {path, QString::fromLocal8Bit(std::strerror(error))});
         return false;
     };
     // Remove whatever is there and create the file ourselves, so a link
@@ -619,7 +621,7 @@ int handOff(const QString& applicationDir, SingleInstance& instance)
         removeFile(launchRequestPath(files));
         removeFile(launcherNamePath(files));
         return refuseScheduledStart(
-            files, QCoreApplication::translate("Startup", "the program could not be started from %1").arg(bundle));
+            files, refusalText(Refusal::ProgramUnstarted, {bundle}));
     }
     QTimer::singleShot(handOffQuitDelayMs, qApp, &QCoreApplication::quit);
     return QCoreApplication::exec();
@@ -652,39 +654,50 @@ int launcherMode(VantorApp* app, bool fileFolder)
     return result;
 }
 
+// Waits for the home screen's first picture to be drawn whole (any part of
+// the window: children that cover it wholly get the paint and the window
+// itself none), then does what the start leaves until then.
+class AfterHomePainted : public QObject
+{
+public:
+    explicit AfterHomePainted(std::function<void(QWidget* home)> then) : m_then(std::move(then)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            QWidget* window = static_cast<QWidget*>(watched)->window();
+            if (qobject_cast<VantorMain*>(window)) {
+                qApp->removeEventFilter(this);
+                // The paint under way draws the whole window: what follows
+                // comes once all of it is done.
+                QTimer::singleShot(0, window, [this, window] { m_then(window); });
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QWidget*)> m_then;
+};
+
 // For measuring the start: with VANTOR_QUIT_AT_HOME set, the program says
 // when the home screen's first picture has been drawn, with its peak memory
 // so far, and quits (bench/bench_startup). The first paint, not the show:
 // what is made only when it is first drawn counts as part of the start.
-class QuitAtHome : public QObject
+void quitAtHome()
 {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        // Any part of the window: children that cover it wholly get the paint
-        // and the window itself none.
-        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-            qobject_cast<VantorMain*>(static_cast<QWidget*>(watched)->window())) {
-            qApp->removeEventFilter(this);
-            // The paint under way draws the whole window; the line goes out
-            // once all of it is done.
-            QTimer::singleShot(0, qApp, [] {
-                QFile status(QStringLiteral("/proc/self/status"));
-                QByteArray peak;
-                if (status.open(QIODevice::ReadOnly)) {
-                    for (const QByteArray& line : status.readAll().split('\n')) {
-                        if (line.startsWith("VmHWM:"))
-                            peak = line.mid(6).simplified();
-                    }
-                }
-                std::fprintf(stderr, "home screen shown (peak %s)\n", peak.constData());
-                std::fflush(stderr);
-                QCoreApplication::quit();
-            });
+    QFile status(QStringLiteral("/proc/self/status"));
+    QByteArray peak;
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("VmHWM:"))
+                peak = line.mid(6).simplified();
         }
-        return false;
     }
-};
+    std::fprintf(stderr, "home screen shown (peak %s)\n", peak.constData());
+    std::fflush(stderr);
+    QCoreApplication::quit();
+}
 
 // A run that crashed during an unused-space erasure left its fill on the
 // volume; it goes before anything else, so the volume is not left full. Only
@@ -708,7 +721,30 @@ void removeLeftoverFills(const SingleInstance& instance)
     MainWipeThread::removeLeftoverWork(volumes);
 }
 
-int normalStart()
+// What the home screen does not need for its first picture comes right after
+// it, on a thread of its own: the fills a crashed run left, then the records
+// (a damaged database set aside, the journal's rows, the runs that never
+// ended). A database set aside is told over the home screen, once.
+void afterHomePainted(QWidget* home, const SingleInstance& instance)
+{
+    const QPointer<QWidget> shown(home);
+    // A database set aside, and the runs the program did not live to end,
+    // closed meanwhile.
+    auto tellNotice = [shown] {
+        for (const QString& notice : {DamagedRecords::takeNotice(), UnendedRuns::takeNotice()}) {
+            if (notice.isEmpty())
+                continue;
+            MessageBox box(QCoreApplication::translate("Startup", "Records"), notice, MessageIcon::Warning,
+                           ButtonRole::Ok, shown);
+            box.exec();
+        }
+    };
+    VantorApp::GetInstance()->BeginRecordsSetUp(
+        [&instance] { removeLeftoverFills(instance); },
+        [tellNotice] { QMetaObject::invokeMethod(qApp, tellNotice, Qt::QueuedConnection); });
+}
+
+int normalStart(const SingleInstance& instance)
 {
     // The start-up thread and the records database are under way; the
     // splash's thread waits for the database before the home screen opens.
@@ -725,15 +761,21 @@ int normalStart()
             return 0;
         }
     }
-    QuitAtHome quitAtHome;
-    if (qEnvironmentVariableIsSet("VANTOR_QUIT_AT_HOME"))
-        qApp->installEventFilter(&quitAtHome);
+    const bool quit = qEnvironmentVariableIsSet("VANTOR_QUIT_AT_HOME");
+    AfterHomePainted homePainted([&instance, quit](QWidget* home) {
+        afterHomePainted(home, instance);
+        if (quit)
+            quitAtHome();
+    });
+    qApp->installEventFilter(&homePainted);
 
     auto* splash = new SplashScreenDlg(nullptr);
     splash->raise();
     splash->show();
     splash->SplashInit();
     const int result = QApplication::exec();
+    qApp->removeEventFilter(&homePainted);
+    VantorApp::GetInstance()->WaitForRecordsSetUp();
 
     // Windows without a parent are freed only now that the event loop has
     // ended and nothing of theirs can run any more: the splash with the home
@@ -758,6 +800,15 @@ bool launchRequestPending()
 
 // The warning in the language and the look the settings name, read without
 // writing them.
+// Closes the runs no process lives to end, and tells the user what they left.
+void closeUnendedRuns(bool unattended)
+{
+    UnendedRuns::closeAll();
+    const QString notice = UnendedRuns::takeNotice();
+    if (!notice.isEmpty())
+        tell(unattended, QCoreApplication::translate("Startup", "Records"), notice);
+}
+
 int warnSecondInstance(VantorApp* app)
 {
     const QSettings settings(VantorApp::dataFolder() + QStringLiteral("/vxf_setting.plist"),
@@ -802,8 +853,19 @@ int start(const QString& taskName, const QString& applicationDir)
     const bool onlyInstance = dataUsable && instance.claim();
     // A start by hand beside a running instance says so before it changes
     // anything of that instance's files or of the work it may be doing.
-    if (dataUsable && role == Role::Privileged && !onlyInstance && handedOff.isEmpty() && !launchRequestPending())
-        return warnSecondInstance(app);
+    if (dataUsable && role == Role::Privileged && !onlyInstance && handedOff.isEmpty() && !launchRequestPending()) {
+        // A run that ended with its process is recorded all the same: the
+        // running instance may never start again.
+        UnendedRuns::closeAll();
+        const int result = warnSecondInstance(app);
+        const QString notice = UnendedRuns::takeNotice();
+        if (!notice.isEmpty()) {
+            app->m_bundleResourcesPath = bundleResourcesPath(applicationDir);
+            loadTranslators(app, app->m_bundleResourcesPath);
+            tell(false, QCoreApplication::translate("Startup", "Records"), notice);
+        }
+        return result;
+    }
     // A privileged start that finds a launch request runs a scheduled task, as
     // the hand-off before it does: nobody is there to answer a question.
     bool requestOfFiles = false;
@@ -827,12 +889,9 @@ int start(const QString& taskName, const QString& applicationDir)
     const bool splashLoads = role == Role::Privileged && !bFileEraserLauncher && !requestGone && onlyInstance;
     if (dataUsable) {
         prepareDataFolder(app, applicationDir);
-        if (splashLoads) {
-            // Before the database's set-up, which takes the run mark to close
-            // the runs that never ended: the two would each find it taken.
-            removeLeftoverFills(instance);
-            app->BeginRecordsSetUp();
-        }
+        // Made ready once the home screen is drawn (afterHomePainted); any
+        // other start makes them ready with its settings.
+        app->DeferRecordsSetUp(splashLoads);
         applyThemeRule(app, QGuiApplication::palette());
         applyLanguage(app);
         // The home screen's pictures are decoded while the rest of the start
@@ -915,9 +974,10 @@ int start(const QString& taskName, const QString& applicationDir)
             tell(unattended, QCoreApplication::translate("Startup", "Records"), recordsNotice);
     }
     // A run the program did not live to end is closed honestly before any
-    // window lists it; only by the one instance, never under a live run.
-    if (onlyInstance && !splashLoads)
-        UnendedRuns::closeAll();
+    // window lists it, also beside another instance: a live run holds its
+    // own lock and is left alone.
+    if (!splashLoads && dataUsable)
+        closeUnendedRuns(unattended);
 
     // A scheduled start never waits for a click: it hands off, and the
     // privileged start runs the task beside an open program (waiting while
@@ -938,10 +998,7 @@ int start(const QString& taskName, const QString& applicationDir)
     if (requestGone) {
         QString why = UserTempFolder::make();
         if (why.isEmpty())
-            why = QCoreApplication::translate("Startup",
-                                              "the hand-off record %1 was not there to be taken (another "
-                                              "start of the program took or removed it)")
-                      .arg(launchRequestPath(handedOffFiles));
+            why = refusalText(Refusal::HandOffGone, {launchRequestPath(handedOffFiles)});
         return refuseScheduledStart(handedOffFiles, why);
     }
     if (!onlyInstance)
@@ -951,7 +1008,7 @@ int start(const QString& taskName, const QString& applicationDir)
     const QString moved = SchedulerTask::followMovedProgram();
     if (!moved.isEmpty())
         tell(false, QCoreApplication::translate("Startup", "Schedule Erasure"), moved);
-    return normalStart();
+    return normalStart(instance);
 }
 
 int main(int argc, char** argv)

@@ -2,6 +2,7 @@
 
 #include "app/VantorApp.h"
 
+#include <QScreen>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QFocusEvent>
 #include <QFocusFrame>
 #include <QHash>
+#include <QLayout>
 #include <QMutex>
 #include <QSet>
 #include <QPointer>
@@ -202,8 +204,44 @@ protected:
             const QString sheet = Theme::sheet(QStringLiteral("DropDownList/frame"));
             if (frame->styleSheet() != sheet)
                 frame->setStyleSheet(sheet);
+            showEveryEntry(frame);
         }
         return false;
+    }
+
+private:
+    // The list's window was sized before its frame and the box's sheet took
+    // effect: a short list (the most the box shows at once, or fewer) is
+    // made tall enough to show every entry without scrolling.
+    static void showEveryEntry(QWidget* frame)
+    {
+        auto* combo = qobject_cast<QComboBox*>(frame->parentWidget());
+        auto* view = frame->findChild<QAbstractItemView*>();
+        if (!combo || !view || combo->count() == 0 || combo->count() > combo->maxVisibleItems())
+            return;
+        frame->ensurePolished();
+        view->ensurePolished();
+        // Laid out at the size it was given, to see what the rows get.
+        if (QLayout* layout = frame->layout())
+            layout->activate();
+        int rows = 0;
+        for (int i = 0; i < combo->count(); ++i)
+            rows += view->sizeHintForRow(i);
+        const int extra = rows + 2 * view->frameWidth() - view->height();
+        if (extra <= 0)
+            return;
+        const int needed = frame->height() + extra;
+        QRect geometry = frame->geometry();
+        geometry.setHeight(needed);
+        // Kept on the screen: a list that would run off its bottom opens upwards.
+        if (const QScreen* screen = combo->screen()) {
+            const QRect room = screen->availableGeometry();
+            if (geometry.bottom() > room.bottom())
+                geometry.moveBottom(room.bottom());
+        }
+        frame->setGeometry(geometry);
+        if (QLayout* layout = frame->layout())
+            layout->activate();
     }
 };
 

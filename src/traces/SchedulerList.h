@@ -21,7 +21,7 @@ constexpr qint64 kMaxBytes = 32 * 1024 * 1024;
 // The property list of a list, or why there can be none.
 struct Document
 {
-    enum Problem { None, TooLarge, UnwritableName };
+    enum Problem { None, TooLarge, UnwritableName, NotWritten };
     QByteArray bytes; // empty unless problem is None
     Problem problem = None;
     int entry = -1; // UnwritableName: the entry a property list cannot carry
@@ -31,11 +31,14 @@ struct Document
 // control characters, which no property list may hold, refuse the list.
 Document document(const QStringList& entries);
 
-// Replaces the list in one step: the old list stays whole until the new one is
-// complete on disk, and no entry of a longer old list survives. False when the
-// file could not be written, or the list cannot be one (see document()); the
-// old list is then kept as it was.
-bool write(const QString& path, const QStringList& entries);
+// Replaces the list in one step, written as document() lays it out straight
+// into the new file: the old list stays whole until the new one is complete
+// on disk, and no entry of a longer old list survives. False when the list
+// cannot be one (see document()) or the file could not be written (problem
+// NotWritten, with the system's reason and the path it concerns); the old
+// list is then kept as it was.
+bool write(const QString& path, const QStringList& entries, Document* problem = nullptr, int* error = nullptr,
+           QString* where = nullptr);
 
 enum class Reading { Read, TooLarge, Damaged };
 // The entries of a list document, read from the device piece by piece: never

@@ -50,6 +50,13 @@ NetworkFetchFactory networkModule(QString* why)
 
 } // namespace
 
+QString UpdateFetch::moduleProblem()
+{
+    QString why;
+    networkModule(&why);
+    return why;
+}
+
 UpdateFetch::UpdateFetch(QObject* parent) : QObject(parent)
 {
     m_stall.setSingleShot(true);

@@ -44,6 +44,9 @@ public:
     };
     // One sentence naming the reason, in the interface's language.
     static QString failureText(Failure failure);
+    // Why the network module cannot be loaded; empty when it can (it is
+    // loaded by the first call).
+    static QString moduleProblem();
 
     explicit UpdateFetch(QObject* parent = nullptr);
     ~UpdateFetch() override;

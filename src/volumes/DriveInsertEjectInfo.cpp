@@ -6,6 +6,26 @@
 
 DriveInsertEjectInfo m_driveInsertEjectInfo(true);
 
+namespace {
+
+QString& tablePath()
+{
+    static QString path;
+    return path;
+}
+
+} // namespace
+
+void DriveInsertEjectInfo::setMountTable(const QString& path)
+{
+    tablePath() = path;
+}
+
+QString DriveInsertEjectInfo::mountTable()
+{
+    return tablePath().isEmpty() ? DiskTool::defaultMountInfoPath() : tablePath();
+}
+
 DriveInsertEjectInfo::DriveInsertEjectInfo(bool autoWatch, QObject* parent)
     : QObject(parent), m_autoWatch(autoWatch)
 {
@@ -21,8 +41,9 @@ void DriveInsertEjectInfo::emitForTabClose(const QString& bsdName)
     emit closeOpenedTab(bsdName);
 }
 
-void DriveInsertEjectInfo::startWatching(const QString& mountInfoPath, int pollMs, int settleMs)
+void DriveInsertEjectInfo::startWatching(const QString& givenPath, int pollMs, int settleMs)
 {
+    const QString mountInfoPath = givenPath.isEmpty() ? mountTable() : givenPath;
     if (QThread::currentThread() != thread()) {
         QMetaObject::invokeMethod(
             this, [this, mountInfoPath, pollMs, settleMs] { startWatching(mountInfoPath, pollMs, settleMs); },

@@ -22,12 +22,19 @@ public:
 
     void emitForTabClose(const QString& bsdName);
 
-    // Starts the watch of the given mount table, replacing a watch of another
-    // one; a watch of the same table keeps running. Must run on this object's thread.
-    void startWatching(const QString& mountInfoPath = DiskTool::defaultMountInfoPath(),
-                       int pollMs = MountWatcher::kPollIntervalMs, int settleMs = MountWatcher::kSettleMs);
+    // Starts the watch of the given mount table (empty: mountTable()),
+    // replacing a watch of another one; a watch of the same table keeps
+    // running. Must run on this object's thread.
+    void startWatching(const QString& mountInfoPath = QString(), int pollMs = MountWatcher::kPollIntervalMs,
+                       int settleMs = MountWatcher::kSettleMs);
     void stopWatching();
     bool isWatching() const { return !m_watcher.isNull(); }
+
+    // The mount table whose changes are news of drives: the system's, or a
+    // file a test keeps still while the machine mounts and unmounts (empty
+    // gives the system's back). Taken by the next start of a watch.
+    static void setMountTable(const QString& path);
+    static QString mountTable();
 
 signals:
     void OnDriveRefresh();

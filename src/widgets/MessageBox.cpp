@@ -6,6 +6,7 @@
 #include "widgets/PageFormat.h"
 #include "ui_MessageBox.h"
 
+#include <QLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -203,9 +204,30 @@ void MessageBox::fitTexts()
         title->setGeometry(title->x(), qMax(0, title->geometry().center().y() - lineHeight / 2), title->width(),
                            lineHeight);
     // A message longer than its area would lose its last lines: the box grows
-    // downwards instead, keeping its width and its button row at the bottom.
-    if (Frameless::growToText(ui->MessageString, {ui->frame, ui->LeftPanel, ui->RightPanel, this}) > 0)
-        Frameless::placeRightOfCentre(this);
+    // downwards instead, keeping its width, with its button row below the text.
+    QLabel* message = ui->MessageString;
+    const int textHeight = message->heightForWidth(message->width());
+    if (textHeight <= message->height())
+        return;
+    message->resize(message->width(), textHeight);
+    // The panel's layout grows the panel at once to hold the taller text
+    // above the button row; the box and its frames follow by as much.
+    const int before = ui->RightPanel->height();
+    ui->RightPanel_Header->setMinimumHeight(message->y() + textHeight + 4);
+    QLayout* layout = ui->RightPanel->layout();
+    layout->activate();
+    const int extra = qMax(layout->minimumSize().height(), ui->RightPanel->height()) - before;
+    if (extra > 0) {
+        ui->RightPanel->resize(ui->RightPanel->width(), before + extra);
+        for (QWidget* w : {static_cast<QWidget*>(ui->frame), ui->LeftPanel, static_cast<QWidget*>(this)}) {
+            w->setMinimumHeight(w->minimumHeight() + extra);
+            if (w->maximumHeight() < QWIDGETSIZE_MAX)
+                w->setMaximumHeight(w->maximumHeight() + extra);
+            w->resize(w->width(), w->height() + extra);
+        }
+        layout->activate();
+    }
+    Frameless::placeRightOfCentre(this);
 }
 
 void MessageBox::finish(int code)

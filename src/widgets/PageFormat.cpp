@@ -199,8 +199,10 @@ bool mayBreakAfter(const QString& text, int i)
 // The lines a word-wrapping label would show for text at width; Japanese and
 // Chinese text breaks only where mayBreakAfter allows, a piece wider than a
 // line breaks where it must.
-QStringList wrappedLines(const QString& text, const QFont& font, int width)
+QStringList wrappedLines(const QString& text, const QFont& font, int width, int* forcedCuts = nullptr)
 {
+    if (forcedCuts)
+        *forcedCuts = 0;
     const QFontMetrics metrics(font);
     QStringList lines;
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
@@ -226,11 +228,17 @@ QStringList wrappedLines(const QString& text, const QFont& font, int width)
                 lines << line;
                 line = piece;
             }
-            // A piece that alone is wider than a line is cut where it has to be.
+            // A piece that alone is wider than a line (an address, a path) is
+            // cut after its last "/" that fits, else where it has to be.
             while (metrics.horizontalAdvance(line) > width && line.size() > 1) {
                 int fit = line.size() - 1;
                 while (fit > 1 && metrics.horizontalAdvance(line.left(fit)) > width)
                     --fit;
+                const int slash = line.left(fit).lastIndexOf(QLatin1Char('/'));
+                if (slash > 0)
+                    fit = slash + 1;
+                else if (forcedCuts)
+                    ++*forcedCuts;
                 lines << line.left(fit);
                 line = line.mid(fit);
             }
@@ -247,15 +255,18 @@ QString balanceWrappedText(const QString& text, const QFont& font, int width)
     if (width <= 0 || !hasWideScript(text) || Qt::mightBeRichText(text))
         return text;
     const int paragraphs = text.count(QLatin1Char('\n')) + 1;
-    const int lines = wrappedLines(text, font, width).size();
+    int cuts = 0;
+    const int lines = wrappedLines(text, font, width, &cuts).size();
     if (lines <= paragraphs)
         return text;
-    // Narrower widths never need fewer lines: find the narrowest with as many.
+    // Narrower widths never need fewer lines: find the narrowest with as many,
+    // and no word cut that the full width did not cut.
     int low = 1;
     int high = width;
     while (low < high) {
         const int middle = (low + high) / 2;
-        if (wrappedLines(text, font, middle).size() <= lines)
+        int narrowCuts = 0;
+        if (wrappedLines(text, font, middle, &narrowCuts).size() <= lines && narrowCuts <= cuts)
             high = middle;
         else
             low = middle + 1;

@@ -38,6 +38,10 @@ QList<Message> readCatalogue(const QString& path, bool* ok)
                 current.context = context;
                 skip = false;
             } else if (xml.name() == QLatin1String("source")) {
+                // Two texts run together in one entry (a merge gone wrong)
+                // leave one of them without its translation in the program.
+                if (!current.source.isNull())
+                    xml.raiseError(QStringLiteral("two sources in one message: ") + current.source);
                 current.source = xml.readElementText();
             } else if (xml.name() == QLatin1String("translation")) {
                 const QStringRef type = xml.attributes().value(QLatin1String("type"));
@@ -134,6 +138,10 @@ private slots:
         QCOMPARE(shown("EraseUnusedSpace", "Erase Free Space"), shown("TracesMain", "          Erase Free Space"));
         QCOMPARE(shown("Scheduler", "Schedule Erasure"), shown("TracesMain", "          Schedule Erasure"));
         QCOMPARE(shown("reportview", "Reports"), shown("TracesMain", "          Reports"));
+        QCOMPARE(shown("FileFolder", "Erase Files & Folders"), shown("TracesMain", "          Erase Files && Folders"));
+        // The home tile names the same things as the page.
+        QVERIFY2(shown("FileFolder", "Erase Files & Folders").toLower().contains(shown("VantorMain", "Files & Folders").toLower()),
+                 qPrintable(shown("VantorMain", "Files & Folders")));
     }
 
     void oneWordForOneThing_data()
@@ -202,6 +210,88 @@ private slots:
             }
         }
         QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QLatin1Char('\n'))));
+    }
+
+    void termsKeepTheirWord_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("source");   // the English texts that name the thing
+        QTest::addColumn<QString>("except");   // English texts that name something else
+        QTest::addColumn<QString>("required"); // the catalogue's word for it
+        QTest::addColumn<QString>("forbidden"); // words for it the catalogue does not use
+        struct Term
+        {
+            const char* name;
+            const char* source;
+            const char* except;
+            const char* required[6]; // DE, FR, IT, ES, JA, DU
+            const char* forbidden[6];
+        };
+        const Term terms[] = {
+            {"cloud upload", "\\b[Uu]pload", "",
+             {"(?i)hoch", "(?i)envo", "(?i)caric", "(?i)s[uú]b", "アップロード", "(?i)upload"},
+             {"", "", "", "(?i)c[aá]rg", "", ""}},
+            {"reports page", "Reports page", "",
+             {"Bericht", "Rapports", "Rapporti", "informes", "レポート", "Rapporten"},
+             {"", "", "pagina Report\\b", "", "", ""}},
+            {"records", "\\b[Rr]ecords?\\b", "hand-off|file table|No records found",
+             {"(?i)protokoll", "(?i)enregistrement", "(?i)registr[io]", "(?i)registro", "記録", "(?i)registratie"},
+             {"(?i)datens", "", "\\brecord\\b|registrazion", "", "", "(?i)gegevens van"}},
+            {"erasure", "\\b[Ee]rasures?\\b", "", {"", "", "", "", "", ""},
+             {"", "", "", "", "", "(?i)wisactie|wisbewerking"}},
+            {"update", "\\b[Uu]pdates?\\b", "", {"", "", "", "", "", ""},
+             {"(?i)aktualisierung", "", "", "", "", ""}},
+            {"traces", "\\b[Tt]races\\b", "", {"", "", "", "", "", ""}, {"", "", "", "", "トレース", ""}},
+            {"file system journal", "\\bits log\\b|\\bjournal\\b", "journal or log",
+             {"Journal", "journal", "journal", "diario", "ジャーナル", "journaal"},
+             {"Protokoll", "", "registro", "registro", "ログ(?!ラム)", "logboek"}},
+            {"question mark", ".", "", {"", "", "", "", "", ""}, {"", "", "", "", "\\?", ""}},
+            {"impersonal Italian", ".", "",  {"", "", "", "", "", ""},
+             {"", "", "\\b(Attendere|Fare clic|Controllare|Verificare|Specificare)\\b", "", "", ""}},
+        };
+        const char* codes[] = {"DE", "FR", "IT", "ES", "JA", "DU"};
+        for (const Term& term : terms) {
+            for (int i = 0; i < 6; ++i) {
+                if (!*term.required[i] && !*term.forbidden[i])
+                    continue;
+                QTest::addRow("%s %s", codes[i], term.name)
+                    << QString::fromLatin1(codes[i]) << QString::fromUtf8(term.source)
+                    << QString::fromUtf8(term.except) << QString::fromUtf8(term.required[i])
+                    << QString::fromUtf8(term.forbidden[i]);
+            }
+        }
+    }
+
+    // A thing has one word in each language wherever a message names it, so
+    // a message added later cannot take another word for it.
+    void termsKeepTheirWord()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, source);
+        QFETCH(QString, except);
+        QFETCH(QString, required);
+        QFETCH(QString, forbidden);
+        bool ok = false;
+        const QList<Message> messages =
+            readCatalogue(QStringLiteral(VANTOR_TRANSLATIONS_DIR "/LANG_") + language + ".ts", &ok);
+        QVERIFY(ok);
+        const QRegularExpression names(source);
+        const QRegularExpression other(except);
+        const QRegularExpression must(required);
+        const QRegularExpression mustNot(forbidden);
+        QStringList wrong;
+        int named = 0;
+        for (const Message& m : messages) {
+            if (!names.match(m.source).hasMatch() || (!except.isEmpty() && other.match(m.source).hasMatch()))
+                continue;
+            ++named;
+            const QString translation = plain(m.translation);
+            if ((!required.isEmpty() && !must.match(translation).hasMatch()) ||
+                (!forbidden.isEmpty() && mustNot.match(translation).hasMatch()))
+                wrong << m.context + ": " + translation;
+        }
+        QVERIFY(named > 0);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 
     // French sets a space before a colon, a semicolon, a question or an

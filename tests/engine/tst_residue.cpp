@@ -742,9 +742,10 @@ private slots:
         // An old file: its attributes lie in their home places, not only in the log.
         QVERIFY(volume.unmount());
         QVERIFY(mountAgain(volume));
-        QByteArray before = outsideTheLog(fs, volume.image);
+        const QByteArray before = outsideTheLog(fs, volume.image);
+        QVERIFY(!before.isEmpty());
         for (const QByteArray& mark : markers)
-            QVERIFY2(before.contains(mark) || fs != QLatin1String("btrfs"), mark.constData());
+            QVERIFY2(before.contains(mark), mark.constData());
 
         ActingUser user;
         if (asUser)
@@ -1193,7 +1194,7 @@ private slots:
         worker.setChunkSize(16 * 1024 * 1024);
         worker.setItems({space});
         const QString stepFolder =
-            volume.mnt + QLatin1Char('/') + MainWipeThread::workFolderName() + QLatin1Char('/') + step;
+            volume.mnt + QLatin1Char('/') + MainWipeThread::ownWorkFolderName() + QLatin1Char('/') + step;
         QList<qint64> all;
         QList<qint64> inStep;
         QStringList paths;

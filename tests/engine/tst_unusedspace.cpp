@@ -26,6 +26,7 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 // Linked in from the fault library: the calls it is to make fail.
@@ -402,7 +403,7 @@ private slots:
         QFETCH(bool, asLink);
         const QString volume = caseDir();
         const QString elsewhere = caseDir();
-        const QString planted = volume + QLatin1Char('/') + MainWipeThread::workFolderName();
+        const QString planted = volume + QLatin1Char('/') + MainWipeThread::ownWorkFolderName();
         if (asLink)
             QVERIFY(QFile::link(elsewhere, planted));
         else
@@ -416,16 +417,23 @@ private slots:
     }
 
     // A work folder left by a run that crashed: removed at start-up and
-    // before a new fill, but only when it is a real folder of this user.
+    // before a new fill, but only when it is a real folder of this user
+    // whose fill has ended. A fill names its owner and holds its lock while
+    // it works: whoever starts meanwhile, with whatever data folder, leaves
+    // it. A folder of the name earlier versions used has no lock: it is left
+    // while a run of another process goes on.
     void leftoverWorkIsRemoved_data()
     {
-        QTest::addColumn<QString>("planted");   // own, foreign, link
+        QTest::addColumn<QString>("planted");   // own, foreign, link (earlier name); ended, working (named)
         QTest::addColumn<bool>("runElsewhere"); // another process holds the run lock
         QTest::addColumn<bool>("removed");
         QTest::newRow("own folder") << "own" << false << true;
         QTest::newRow("own folder, another process's run going on") << "own" << true << false;
         QTest::newRow("another user's folder") << "foreign" << false << false;
         QTest::newRow("link to elsewhere") << "link" << false << false;
+        QTest::newRow("fill of a run that ended") << "ended" << false << true;
+        QTest::newRow("fill of a run at work") << "working" << true << false;
+        QTest::newRow("fill of a run at work, no run mark held") << "working" << false << false;
     }
 
     void leftoverWorkIsRemoved()
@@ -436,7 +444,14 @@ private slots:
         const QString volume = caseDir();
         const QString elsewhere = caseDir();
         QVERIFY(TestRoot::writeFile(elsewhere + QStringLiteral("/keep"), "keep"));
-        const QString work = volume + QLatin1Char('/') + MainWipeThread::workFolderName();
+        // A named fill's process: one that has ended.
+        QString work = volume + QLatin1Char('/') + MainWipeThread::workFolderName();
+        if (planted == QLatin1String("ended") || planted == QLatin1String("working")) {
+            QProcess ended;
+            ended.start(QStringLiteral("true"), QStringList());
+            QVERIFY(ended.waitForFinished(TimeBounds::kHangMs));
+            work += QStringLiteral("-%1-%2").arg(::geteuid()).arg(ended.processId() > 0 ? ended.processId() : 999999);
+        }
         if (planted == QLatin1String("link")) {
             QVERIFY(QFile::link(elsewhere, work));
         } else {
@@ -448,13 +463,23 @@ private slots:
                 QCOMPARE(::chown(QFile::encodeName(work).constData(), 65534, 65534), 0);
             }
         }
+        // The fill at work holds its folder's lock, from another process.
+        std::unique_ptr<OtherProcessLock> fill;
+        if (planted == QLatin1String("working")) {
+            fill = std::make_unique<OtherProcessLock>(work);
+            QVERIFY(fill->held());
+        }
         std::unique_ptr<OtherProcessLock> run;
         if (runElsewhere) {
             run = std::make_unique<OtherProcessLock>(RunLock::lockPath());
             QVERIFY(run->held());
+        }
+        if (!removed) {
             // Nor does a new fill of this process take it for its own leftover.
             MainWipeThread worker;
-            QVERIFY(!worker.OnMakeandRemoveDir(volume, false));
+            QVERIFY(worker.OnMakeandRemoveDir(volume, false));
+            QVERIFY(QFileInfo::exists(work) || QFileInfo(work).isSymLink());
+            QVERIFY(worker.OnMakeandRemoveDir(volume, true));
         }
         QCOMPARE(MainWipeThread::removeLeftoverWork({volume, elsewhere}), removed ? 1 : 0);
         QCOMPARE(QFileInfo::exists(work) || QFileInfo(work).isSymLink(), !removed);
@@ -542,7 +567,7 @@ private slots:
         QTest::newRow("fill files that cannot be removed")
             << QByteArray("unlink:$$RUZA:EROFS") << 0 << int(NoteFillFilesLeft) << "fill files could not be removed"
             << false;
-        QTest::newRow("reserve record not kept") << QByteArray("sync:$$RUZA5658465553/reserve:EIO") << 0
+        QTest::newRow("reserve record not kept") << QByteArray("sync:/reserve:EIO") << 0
                                                  << int(NoteRefused)
                                                  << "input/output error (while flushing it to the device)" << true;
         QTest::newRow("reserve not put back") << QByteArray("write:reserved_clusters:EIO:1") << 0
@@ -592,17 +617,29 @@ private slots:
         QCOMPARE(recordNoteText(wipeNoteRecordText(done)), text);
         if (note == NoteFillFilesLeft) {
             // Where and how many, and the room the volume has meanwhile.
-            QCOMPARE(done.noteSubject, volume.path() + QLatin1Char('/') + MainWipeThread::workFolderName());
+            QCOMPARE(done.noteSubject, volume.path() + QLatin1Char('/') + MainWipeThread::ownWorkFolderName());
             QVERIFY(done.noteBytes > 0);
             QVERIFY(done.noteFigure < freeBefore / 2);
             QVERIFY(!leftovers(volume.path()).isEmpty());
         } else if (note == NoteReserveLowered) {
             QCOMPARE(TestRoot::readFile(knob).trimmed(), QByteArray("0"));
             // Its record stays, for the next run to put it back.
-            QVERIFY(QFileInfo::exists(volume.path() + QLatin1Char('/') + MainWipeThread::workFolderName() +
+            QVERIFY(QFileInfo::exists(volume.path() + QLatin1Char('/') + MainWipeThread::ownWorkFolderName() +
                                       QStringLiteral("/reserve")));
         } else {
             QVERIFY(leftovers(volume.path()).isEmpty());
+        }
+        // The next start is another process: what this one left is the fill
+        // of a process that has ended.
+        const QString own = volume.path() + QLatin1Char('/') + MainWipeThread::ownWorkFolderName();
+        if (QFileInfo::exists(own)) {
+            const pid_t child = ::fork();
+            if (child == 0)
+                ::_exit(0);
+            QVERIFY(child > 0);
+            QCOMPARE(::waitpid(child, nullptr, 0), child);
+            QVERIFY(QDir().rename(own, volume.path() + QLatin1Char('/') + MainWipeThread::workFolderName() +
+                                           QStringLiteral("-%1-%2").arg(::geteuid()).arg(child)));
         }
         // The next run (here: the next start) clears what was left and puts the reserve back.
         MainWipeThread::removeLeftoverWork({volume.path()});

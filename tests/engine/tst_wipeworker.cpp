@@ -325,6 +325,9 @@ private slots:
         const QString link = m_root.base() + QStringLiteral("/size-link");
         QVERIFY(QFile::link(d, link));
         QCOMPARE(FolderWalk::folderBytes(link), qint64(0));
+        // Also when its name ends in a slash, which would lead a look-up through it.
+        QCOMPARE(FolderWalk::folderBytes(link + QStringLiteral("/")), qint64(0));
+        QCOMPARE(FolderWalk::folderBytes(link + QStringLiteral("/.")), qint64(0));
     }
 
     // A file the user chose is overwritten whatever its name; only a
@@ -370,12 +373,10 @@ private slots:
         QTest::newRow("unknown erasure method") << "method" << int(NoteUnknownMethod) << "method";
         QTest::newRow("missing file") << "missing" << int(NoteRefused) << "no longer exists";
         // Overwritten and emptied, but the folder keeps the name: what was done is said.
-        if (root) {
-            QTest::newRow("folder that only takes new names")
-                << "append-only" << int(NoteNameKept) << "its name could not be removed";
-            QTest::newRow("folder that takes no change")
-                << "immutable-folder" << int(NoteNameKept) << "does not allow changes";
-        }
+        QTest::newRow("folder that only takes new names")
+            << "append-only" << int(NoteNameKept) << "its name could not be removed";
+        QTest::newRow("folder that takes no change")
+            << "immutable-folder" << int(NoteNameKept) << "does not allow changes";
     }
 
     void failuresSayWhy()
@@ -389,6 +390,8 @@ private slots:
         if (kind == QLatin1String("file") || kind == QLatin1String("folder"))
             QVERIFY(makeUnwritable(file));
         if (kind == QLatin1String("append-only") || kind == QLatin1String("immutable-folder")) {
+            if (::geteuid() != 0)
+                QSKIP("needs root: folder attributes (chattr)");
             const QString flag = kind == QLatin1String("append-only") ? QStringLiteral("+a") : QStringLiteral("+i");
             QCOMPARE(QProcess::execute(QStringLiteral("chattr"), {flag, base + "/in"}), 0);
             m_immutable << base + QStringLiteral("/in");

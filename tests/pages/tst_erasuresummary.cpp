@@ -18,7 +18,8 @@ private slots:
     void result_data();
     void result();
     void escapeDoesNotEnd();
-    void returnGoesOn();
+    void returnStartsNothing_data();
+    void returnStartsNothing();
     void freeSpaceText_data();
     void freeSpaceText();
     void placement();
@@ -88,21 +89,34 @@ void TestErasureSummary::escapeDoesNotEnd()
     QCOMPARE(dialog.exec(), 0);
 }
 
-void TestErasureSummary::returnGoesOn()
+void TestErasureSummary::returnStartsNothing_data()
 {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
+// An erasure starts only by a press of Proceed: Return and Enter leave the
+// question open, wherever the focus is, and no button is the default.
+void TestErasureSummary::returnStartsNothing()
+{
+    QFETCH(int, key);
     ErasureSummary dialog;
     auto* next = dialog.findChild<QPushButton*>(QStringLiteral("next_btn"));
-    QWidget* focused = nullptr;
-    bool nextIsDefault = false;
+    auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("pushButton_Cancel_2"));
+    bool openAfterKeys = false;
+    bool anyDefault = true;
     QTimer::singleShot(0, &dialog, [&] {
-        focused = dialog.focusWidget();
-        nextIsDefault = next->isDefault();
-        QTest::keyClick(&dialog, Qt::Key_Return);
+        anyDefault = next->isDefault() || cancel->isDefault();
+        QTest::keyClick(&dialog, Qt::Key(key));
+        next->setFocus();
+        QTest::keyClick(next, Qt::Key(key));
+        openAfterKeys = dialog.isVisible();
+        QTest::mouseClick(cancel, Qt::LeftButton);
     });
-    QCOMPARE(dialog.exec(), 1);
-    // The filled button is the default and holds the focus ring.
-    QVERIFY(nextIsDefault);
-    QCOMPARE(focused, static_cast<QWidget*>(next));
+    QCOMPARE(dialog.exec(), 0);
+    QVERIFY(openAfterKeys);
+    QVERIFY(!anyDefault);
 }
 
 void TestErasureSummary::freeSpaceText_data()

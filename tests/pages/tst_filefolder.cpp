@@ -67,6 +67,8 @@ private slots:
     void dropKeepsExactFileNames_data();
     void dropKeepsExactFileNames();
     void dropIgnoresPlainText();
+    void textDropTakesLinesExactly_data();
+    void textDropTakesLinesExactly();
     void searchTerms_data();
     void searchTerms();
     void searchThroughPage();
@@ -127,7 +129,9 @@ void TestFileFolder::protectedPaths_data()
     QTest::newRow("home with slash") << h + "/" << true;
     QTest::newRow("parent of home") << h + "/.." << true;
     QTest::newRow("dot-dot back into home") << h + "/Docs/../" << true;
-    QTest::newRow("dot-dot out to etc") << h + "/Docs/../../../../../../../../../../etc/passwd" << true;
+    // Up to the root from wherever the test's home lies, however deep.
+    const QString toRoot = QStringLiteral("/..").repeated(QDir::cleanPath(h + "/Docs").count(QLatin1Char('/')));
+    QTest::newRow("dot-dot out to etc") << h + "/Docs" + toRoot + "/etc/passwd" << true;
     QTest::newRow("user folder") << h + "/Docs" << false;
     QTest::newRow("user file") << h + "/Docs/a.txt" << false;
     QTest::newRow("data folder") << VantorApp::dataFolder() << true;
@@ -321,6 +325,49 @@ void TestFileFolder::dropIgnoresPlainText()
     delete mime;
 }
 
+void TestFileFolder::textDropTakesLinesExactly_data()
+{
+    QTest::addColumn<QStringList>("names");     // the files named in the text, one a line
+    QTest::addColumn<QString>("lineEnd");       // what ends each line
+    QTest::addColumn<QStringList>("lookAlikes"); // siblings whose names look the same
+    QTest::addColumn<QStringList>("rows");      // the names of the rows added, in order
+    QTest::newRow("trailing space and tab, as an editor gives them")
+        << QStringList{"sp ace ", "trail\t", " lead"} << "\n" << QStringList{"sp ace", "trail", "lead"}
+        << QStringList{"sp ace ", "trail\t", " lead"};
+    QTest::newRow("as a terminal on another system gives them")
+        << QStringList{"sp ace ", "trail\t"} << "\r\n" << QStringList{"sp ace", "trail"}
+        << QStringList{"sp ace ", "trail\t"};
+    // Text cannot carry a name with a line end inside: neither piece is taken.
+    QTest::newRow("line end inside a name")
+        << QStringList{"new\nline", "plain"} << "\n" << QStringList{"new", "line"} << QStringList{"plain"};
+}
+
+void TestFileFolder::textDropTakesLinesExactly()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, lineEnd);
+    QFETCH(QStringList, lookAlikes);
+    QFETCH(QStringList, rows);
+    const QString base = home() + QStringLiteral("/text-drop/") + QTest::currentDataTag() + QLatin1Char('/');
+    for (const QString& name : names + lookAlikes)
+        QVERIFY(TestRoot::writeFile(base + name, QByteArray(100, 'x')));
+    QString text;
+    for (const QString& name : names)
+        text += base + name + lineEnd;
+    FileFolder page;
+    auto* mime = new QMimeData;
+    mime->setText(text);
+    DialogScript answers;
+    answers.answer(0);
+    QVERIFY(drop(page, mime));
+    delete mime;
+    QStringList added;
+    for (int r = 0; r < tableOf(page)->rowCount(); ++r)
+        added << tableOf(page)->item(r, 1)->text().mid(base.size());
+    QCOMPARE(added, rows);
+    QCOMPARE(answers.texts().isEmpty(), rows.size() == names.size());
+}
+
 void TestFileFolder::searchTerms_data()
 {
     QTest::addColumn<QString>("names");
@@ -389,6 +436,11 @@ void TestFileFolder::searchDialogChecks()
     QCOMPARE(dialog.location(), QString());
     dialog.setChosenLocation(m_folder);
     QCOMPARE(dialog.location(), m_folder);
+    // The user's own home folder is a place to search in, though never erased whole.
+    dialog.setChosenLocation(QDir::homePath());
+    QCOMPARE(dialog.location(), QDir::homePath());
+    QVERIFY(VantorApp::RestrictSystemFolder(QDir::homePath()));
+    dialog.setChosenLocation(m_folder);
 
     // Three "*" in one name are refused; two in each of several names pass.
     QVERIFY(dialog.CheckSeprator(QStringLiteral("a*b*c;;x*y;*z;w*")));

@@ -1,4 +1,5 @@
 #include "platform/PlistFormat.h"
+#include "traces/SchedulerList.h"
 #include "support/TestRoot.h"
 
 #include <QBuffer>
@@ -94,6 +95,52 @@ private slots:
                  (QStringList{"/a b", "VantorLauncher"}));
         QCOMPARE(s.value(QStringLiteral("StartCalendarInterval/Hour")).toInt(), 3);
         QCOMPARE(s.value(QStringLiteral("Ratio")).toDouble(), 1.5);
+    }
+
+    // Files written by earlier versions: read and written again, they come
+    // out byte for byte as they were stored.
+    void storedFilesWrittenAlike_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("settings") << "settings.plist";
+        QTest::newRow("task list") << "task-list.plist";
+    }
+
+    void storedFilesWrittenAlike()
+    {
+        QFETCH(QString, file);
+        QByteArray stored = TestRoot::readFile(QStringLiteral(VANTOR_FIXTURES_DIR "/plists/") + file);
+        QVERIFY(!stored.isEmpty());
+        QBuffer in(&stored);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        if (file == QLatin1String("task-list.plist")) {
+            QStringList entries;
+            QCOMPARE(SchedulerList::read(in, &entries), SchedulerList::Reading::Read);
+            QCOMPARE(entries.size(), 6);
+            QCOMPARE(entries.at(3), QStringLiteral("cr\rhere"));
+            QCOMPARE(SchedulerList::document(entries).bytes, stored);
+            return;
+        }
+        QSettings::SettingsMap map;
+        QVERIFY(PlistFormat::read(in, map));
+        QCOMPARE(map.value(QStringLiteral("Group/Deeper/Leaf")).toString(), QStringLiteral("leaf"));
+        QByteArray written;
+        QBuffer out(&written);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QVERIFY(PlistFormat::write(out, map));
+        QCOMPARE(written, stored);
+    }
+
+    // A text XML cannot carry is refused, never written into a file no
+    // reader would take back.
+    void uncarriableTextRefused()
+    {
+        QByteArray written;
+        QBuffer out(&written);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QSettings::SettingsMap map;
+        map.insert(QStringLiteral("Department"), QStringLiteral("a\x01b"));
+        QVERIFY(!PlistFormat::write(out, map));
     }
 
     void malformedInput_data()

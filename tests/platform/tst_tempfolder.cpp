@@ -33,8 +33,7 @@ private slots:
         QTest::newRow("relative path") << "tmp" << "" << "/tmp";
         QTest::newRow("the root") << "/" << "" << "/tmp";
         QTest::newRow("shared folder that keeps files to their owner") << "/var/tmp" << "" << "/var/tmp";
-        if (::geteuid() == 0)
-            QTest::newRow("another user's folder") << "~/theirs" << "other user" << "/tmp";
+        QTest::newRow("another user's folder") << "~/theirs" << "other user" << "/tmp";
     }
 
     void usableTempFolder()
@@ -42,6 +41,8 @@ private slots:
         QFETCH(QString, given);
         QFETCH(QString, setUp);
         QFETCH(QString, expected);
+        if (setUp == QLatin1String("other user") && ::geteuid() != 0)
+            QSKIP("needs root: files and folders of another user");
         const QString base = m_root.base() + QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_');
         const auto full = [&](QString path) { return path.startsWith('~') ? path.replace(0, 1, base) : path; };
         const QString target = full(given).section('/', 0, -1, QString::SectionSkipEmpty).prepend('/');

@@ -122,6 +122,44 @@ private slots:
         QCOMPARE(setAside().size(), 1);
         QCOMPARE(DamagedRecords::takeNotice(), QString());
     }
+
+    void writerFollowsAReplacedDatabase_data()
+    {
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<bool>("written"); // into the database; else kept in the journal
+        QTest::newRow("set aside, a new one made") << "moved" << true;
+        QTest::newRow("removed, a new one made") << "removed" << true;
+        QTest::newRow("removed, none made") << "gone" << false;
+    }
+
+    // A database replaced while a run's writer holds its connection (a
+    // damaged one set aside at a settings change) takes the run's next rows;
+    // with no database there, the rows wait in the journal, never dropped.
+    void writerFollowsAReplacedDatabase()
+    {
+        QFETCH(QString, replacement);
+        QFETCH(bool, written);
+        const QString path = LocalDb::databasePath();
+        RecordsWriter writer;
+        QVERIFY(writer.write(RecordRows::processStart(QStringLiteral("Local1"), 0, 0, 0, "2026-01-02 10:00:00",
+                                                      "2026-01-02 10:00:00", 2, 1, QString(), 0)));
+        if (replacement == QLatin1String("moved"))
+            QVERIFY(QFile::rename(path, path + QStringLiteral(".damaged-1")));
+        else
+            QVERIFY(QFile::remove(path));
+        if (replacement != QLatin1String("gone")) {
+            LocalDb db;
+            QCOMPARE(db.initDb().type(), QSqlError::NoError);
+        }
+        QCOMPARE(writer.write(RecordRows::processStart(QStringLiteral("Local2"), 0, 0, 0, "2026-01-02 10:00:00",
+                                                       "2026-01-02 10:00:00", 2, 1, QString(), 0)),
+                 written);
+        QCOMPARE(RecordsJournal::isPending(), !written);
+        QCOMPARE(writer.rowsLost(), 0);
+        if (written)
+            QCOMPARE(dbRows("SELECT ProcessID FROM ProcessInfo"), (QList<QStringList>{{"Local2"}}));
+        QFile::remove(path + QStringLiteral(".damaged-1"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDamagedRecords)

@@ -16,6 +16,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <memory>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -67,6 +68,18 @@ private:
         return ok;
     }
 
+    // A run by hand of one chosen folder, as the files page starts it.
+    static std::unique_ptr<RunController> folderRun(const QString& folder)
+    {
+        EraseRequestBuilder builder(0, 0);
+        if (!builder.addChosenPath(folder))
+            return nullptr;
+        RunController::Options options;
+        options.processType = 2;
+        options.page = PageFilesFolders;
+        return std::make_unique<RunController>(builder.finish(), options);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -78,21 +91,51 @@ private slots:
         QVERIFY(QDir().mkpath(app->m_dataPath));
     }
 
-    // What the next start makes of items kept ahead: a row for each one
-    // without one, by whether its entry is still there.
+    // What the next start makes of an item kept ahead, by how far the run
+    // got with it and what became of it since: "Completed" only for one the
+    // run reached whose entry is gone.
+    void itemsKeptAheadGetTheirRows_data()
+    {
+        QTest::addColumn<QString>("mark");       // "", "reached", "held"
+        QTest::addColumn<QString>("afterwards"); // what happened to it after the end
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("note");
+        const QString notReached = QStringLiteral("Not erased: the program ended before it reached this item.");
+        QTest::newRow("not reached, there") << "" << "there" << "Aborted" << notReached;
+        QTest::newRow("not reached, removed by hand") << "" << "removed" << "Aborted" << notReached;
+        QTest::newRow("reached, there") << "reached" << "there" << "Aborted"
+                                        << "The program ended while erasing f\tile\n.txt; it may be partly "
+                                           "overwritten.";
+        QTest::newRow("reached, gone") << "reached" << "removed" << "Completed" << "";
+        QTest::newRow("reached, its folder moved away")
+            << "reached" << "folder gone" << "Aborted" << "so it could not be checked";
+        QTest::newRow("reached, its folder erased by the run") << "reached" << "folder erased" << "Completed" << "";
+        QTest::newRow("held open for its volume, gone")
+            << "held" << "removed" << "Completed" << "may keep the extended attributes";
+        QTest::newRow("held open for its volume, row stored")
+            << "held" << "row stored" << "Completed" << "may keep the extended attributes";
+    }
+
     void itemsKeptAheadGetTheirRows()
     {
+        QFETCH(QString, mark);
+        QFETCH(QString, afterwards);
+        QFETCH(QString, status);
+        QFETCH(QString, note);
+        const QString data = VantorApp::GetInstance()->m_dataPath;
+        QDir(data).removeRecursively();
+        QVERIFY(QDir().mkpath(data));
         LocalDb db;
         QCOMPARE(db.initDb().type(), QSqlError::NoError);
-        const QString docs = m_root.home() + QStringLiteral("/kept");
-        const QString gone = docs + QStringLiteral("/gone\\tab\t.txt");
-        const QString there = docs + QStringLiteral("/there\n.txt");
-        const QString recorded = docs + QStringLiteral("/recorded.txt");
-        QVERIFY(TestRoot::writeFile(there, "x"));
+        const QString folder = m_root.home() + QStringLiteral("/kept/%1/sub").arg(QTest::currentDataTag());
+        const QString file = folder + QStringLiteral("/f\tile\n.txt");
+        const QString recorded = folder + QStringLiteral("/recorded.txt");
+        QVERIFY(TestRoot::writeFile(file, "x"));
+        QVERIFY(TestRoot::writeFile(recorded, "x"));
         JobList items;
-        for (const QString& path : {recorded, gone, there}) {
+        for (const QString& path : {recorded, file, folder}) {
             APPWIPINGINFO item;
-            item.type = APPWIPINGINFO::File;
+            item.type = path == folder ? APPWIPINGINFO::Folder : APPWIPINGINFO::File;
             item.path = path;
             item.size = 1500;
             items.append(item);
@@ -100,27 +143,190 @@ private slots:
         const QString id = QStringLiteral("Local42");
         QVERIFY(db.OnInsertIntoProcessInfo(id, 0, 0, 0, "2026-01-02 10:00:00", "", 2, 1, QString(), 0));
         QVERIFY(db.OnInsertIntoVantorFileData(id, "recorded.txt", recorded, "Failed", "s", "e", "1", "why"));
+        if (afterwards == QLatin1String("row stored"))
+            QVERIFY(db.OnInsertIntoVantorFileData(id, "f", file, "Completed", "s", "e", "1", QString()));
         {
             ErasingList list;
             QString why;
             QVERIFY2(list.begin(id, "2026-01-02 10:00:00", 2, 1, items, &why), qPrintable(why));
-            QVERIFY(list.keep(items, 0, 2));
-            QVERIFY(list.keep(items, 2, 3));
+            QVERIFY(list.keep(items, 0, 3));
+            list.reached(0);
+            if (!mark.isEmpty())
+                list.reached(1);
+            if (mark == QLatin1String("held"))
+                QVERIFY(list.holdMark() >= 0);
+            if (afterwards == QLatin1String("folder erased"))
+                list.reached(2);
             // Ended without a word: the list stays.
         }
         QCOMPARE(listsLeft().size(), 1);
-        QStringList closed = UnendedRuns::closeAll();
-        QCOMPARE(closed, QStringList{id});
+        if (afterwards == QLatin1String("removed"))
+            QVERIFY(QFile::remove(file));
+        if (afterwards.startsWith(QLatin1String("folder")))
+            QVERIFY(QDir(folder).removeRecursively());
+        QCOMPARE(UnendedRuns::closeAll(), QStringList{id});
         QCOMPARE(listsLeft(), QStringList());
-        QCOMPARE(rowPaths(id, "Completed"), QSet<QString>{gone});
-        QCOMPARE(rowPaths(id, "Aborted"), QSet<QString>{there});
+        const QList<QStringList> rows = dbRows(
+            QStringLiteral("SELECT FileStatus, ifnull(Error, '') FROM VantorFileData WHERE FilePath = '%1'").arg(file));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().value(0), status);
+        QVERIFY2(note.isEmpty() ? rows.first().value(1).isEmpty() : rows.first().value(1).contains(note),
+                 qPrintable(rows.first().value(1)));
         QCOMPARE(rowPaths(id, "Failed"), QSet<QString>{recorded});
-        QCOMPARE(
-            dbRows(QStringLiteral("SELECT FileName, Error FROM VantorFileData WHERE FileStatus = 'Aborted'")),
-            (QList<QStringList>{{"there\n.txt", "The program ended while erasing there\n.txt; it may be "
-                                                "partly overwritten."}}));
+        // The run counts every item it was given.
+        const int completed = (status == QLatin1String("Completed") ? 1 : 0) +
+                              (afterwards == QLatin1String("folder erased") ? 1 : 0);
         QCOMPARE(dbRows(QStringLiteral("SELECT TotalFiles, SuccesfullErased, Status FROM ProcessInfo")),
-                 (QList<QStringList>{{"3", "1", "Aborted"}}));
+                 (QList<QStringList>{{"3", QString::number(completed), "Aborted"}}));
+    }
+
+    // A run going on (in another instance, or this one) holds its list: a
+    // start beside it records the runs that ended and leaves this one alone.
+    void liveRunIsLeftAlone()
+    {
+        const QString data = VantorApp::GetInstance()->m_dataPath;
+        QDir(data).removeRecursively();
+        QVERIFY(QDir().mkpath(data));
+        LocalDb db;
+        QCOMPARE(db.initDb().type(), QSqlError::NoError);
+        const QString path = m_root.home() + QStringLiteral("/live/a.txt");
+        QVERIFY(TestRoot::writeFile(path, "x"));
+        JobList items;
+        APPWIPINGINFO item;
+        item.type = APPWIPINGINFO::File;
+        item.path = path;
+        items.append(item);
+        QStringList ids{QStringLiteral("Local7"), QStringLiteral("Local8")};
+        ErasingList live, ended;
+        QString why;
+        for (const QString& id : ids)
+            QVERIFY(db.OnInsertIntoProcessInfo(id, 0, 0, 0, "2026-01-02 10:00:00", "", 2, 1, QString(), 0));
+        QVERIFY2(live.begin(ids[0], "2026-01-02 10:00:00", 2, 1, items, &why), qPrintable(why));
+        QVERIFY2(ended.begin(ids[1], "2026-01-02 10:00:00", 2, 1, items, &why), qPrintable(why));
+        QVERIFY(live.keep(items, 0, 1));
+        QVERIFY(ended.keep(items, 0, 1));
+        ended.end(false);
+        QCOMPARE(UnendedRuns::closeAll(), QStringList{ids[1]});
+        QCOMPARE(listsLeft(), QStringList{QFileInfo(ErasingList::path(ids[0])).fileName()});
+        QCOMPARE(dbRows(QStringLiteral("SELECT ProcessID, ifnull(Status, '') FROM ProcessInfo ORDER BY ProcessID")),
+                 (QList<QStringList>{{ids[0], ""}, {ids[1], "Aborted"}}));
+        QVERIFY(UnendedRuns::takeNotice().contains(ids[1]));
+        live.end(true);
+        QCOMPARE(listsLeft(), QStringList());
+    }
+
+    // A records store without its tables that cannot be written (a 0-byte
+    // database on a read-only mount): the rows go to the journal and reach
+    // the database once it can take them; where the journal cannot be
+    // written either, nothing is erased.
+    void storeWithoutTablesLosesNoRow_data()
+    {
+        QTest::addColumn<bool>("journalWritable");
+        QTest::newRow("rows kept in the journal") << true;
+        QTest::newRow("no journal either: refused") << false;
+    }
+
+    void storeWithoutTablesLosesNoRow()
+    {
+        QFETCH(bool, journalWritable);
+        const QString why = enterOwnMountNamespace();
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+        VantorApp* app = VantorApp::GetInstance();
+        QDir(app->m_dataPath).removeRecursively();
+        QVERIFY(QDir().mkpath(app->m_dataPath));
+        const QByteArray database = QFile::encodeName(LocalDb::databasePath());
+        QVERIFY(TestRoot::writeFile(LocalDb::databasePath(), QByteArray()));
+        QCOMPARE(::mount(database.constData(), database.constData(), nullptr, MS_BIND, nullptr), 0);
+        auto unmount = qScopeGuard([&] { ::umount2(database.constData(), MNT_DETACH); });
+        QCOMPARE(::mount(nullptr, database.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
+        if (!journalWritable)
+            QVERIFY(QDir().mkpath(RecordsJournal::path()));
+        const QString docs = m_root.home() + QStringLiteral("/notables%1").arg(journalWritable);
+        QStringList files;
+        for (int i = 0; i < 11; ++i) {
+            files << docs + QStringLiteral("/f%1.txt").arg(i);
+            QVERIFY(TestRoot::writeFile(files.last(), "content"));
+        }
+        const auto run = folderRun(docs);
+        QVERIFY(run);
+        QSignalSpy finished(run.get(), &RunController::finished);
+        QVERIFY(run->start());
+        QVERIFY(finished.wait(120000));
+        int left = 0;
+        for (const QString& f : qAsConst(files))
+            left += QFileInfo::exists(f) ? 1 : 0;
+        if (!journalWritable) {
+            QCOMPARE(run->outcome(), RunController::Outcome::NothingErased);
+            QCOMPARE(left, files.size());
+            QCOMPARE(listsLeft(), QStringList());
+            return;
+        }
+        QCOMPARE(left, 0);
+        // Numbered as always, not from the clock.
+        QCOMPARE(run->processId(), QStringLiteral("Local1"));
+        QVERIFY(QFileInfo(RecordsJournal::path()).size() > 0);
+        // Writable again: the next start makes the tables and takes the rows.
+        unmount.dismiss();
+        QCOMPARE(::umount2(database.constData(), MNT_DETACH), 0);
+        QVERIFY(app->InitSettings(false));
+        QCOMPARE(rowPaths(run->processId(), "Completed"), QSet<QString>(files.begin(), files.end()) << docs);
+        QCOMPARE(dbRows(QStringLiteral("SELECT Status FROM ProcessInfo")), (QList<QStringList>{{"Completed"}}));
+    }
+
+    // Files added to a chosen folder while the run goes on, on a data folder
+    // that fills meanwhile: each one the run erases is kept ahead first and
+    // has its row at the next start; one it has no room for stays untouched.
+    void itemsFoundDuringTheRunHaveRows()
+    {
+        const QString why = enterOwnMountNamespace();
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+        VantorApp* app = VantorApp::GetInstance();
+        const QString data = app->m_dataPath;
+        QDir(data).removeRecursively();
+        QVERIFY(QDir().mkpath(data));
+        QCOMPARE(::mount("tmpfs", QFile::encodeName(data).constData(), "tmpfs", 0, "size=2m,mode=0700"), 0);
+        const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(data).constData(), MNT_DETACH); });
+        QCOMPARE(app->m_localDb.initDb().type(), QSqlError::NoError);
+        const QString docs = m_root.home() + QStringLiteral("/found");
+        QStringList files;
+        for (int i = 0; i < 300; ++i) {
+            files << docs + QStringLiteral("/listed%1.txt").arg(i);
+            QVERIFY(TestRoot::writeFile(files.last(), "content"));
+        }
+        const auto run = folderRun(docs);
+        QVERIFY(run);
+        QSignalSpy finished(run.get(), &RunController::finished);
+        run->hold(true);
+        QVERIFY(run->start());
+        // The run has its room for the listed items; then the data folder
+        // fills, and more files come into the chosen folder.
+        QVERIFY(fillLeaving(data, 16 * 1024));
+        const QString longName(150, QLatin1Char('n'));
+        for (int i = 0; i < 400; ++i) {
+            files << docs + QStringLiteral("/added%1-").arg(i) + longName;
+            QVERIFY(TestRoot::writeFile(files.last(), "added"));
+        }
+        run->hold(false);
+        QVERIFY(finished.wait(120000));
+        const QString id = run->processId();
+
+        QVERIFY(QFile::remove(data + QStringLiteral("/filler")));
+        QVERIFY(app->InitSettings(false));
+        UnendedRuns::closeAll();
+        QSet<QString> gone;
+        int addedGone = 0;
+        for (const QString& f : qAsConst(files) + QStringList{docs}) {
+            if (QFileInfo::exists(f))
+                continue;
+            gone.insert(f);
+            addedGone += f.contains(QLatin1String("/added")) ? 1 : 0;
+        }
+        QVERIFY(addedGone > 0);
+        const QSet<QString> completed = rowPaths(id, "Completed");
+        QCOMPARE(QSet<QString>(completed).subtract(gone).values(), QStringList());
+        QCOMPARE(QSet<QString>(gone).subtract(completed).values(), QStringList());
     }
 
     // A data folder with no room for the records of a run: the run does not
@@ -159,24 +365,20 @@ private slots:
         }
         QVERIFY(fillLeaving(data, refused ? 24 * 1024 : ahead + spare));
 
-        EraseRequestBuilder builder(0, 0);
-        QVERIFY(builder.addChosenPath(docs));
-        RunController::Options options;
-        options.processType = 2;
-        options.page = PageFilesFolders;
         const RecordsJournal::Mark mark = RecordsJournal::mark();
-        RunController run(builder.finish(), options);
-        QSignalSpy finished(&run, &RunController::finished);
-        QVERIFY(run.start());
+        const auto run = folderRun(docs);
+        QVERIFY(run);
+        QSignalSpy finished(run.get(), &RunController::finished);
+        QVERIFY(run->start());
         QVERIFY(finished.wait(120000));
-        QVERIFY(run.outcome() != RunController::Outcome::Completed);
-        const QString id = run.processId();
+        QVERIFY(run->outcome() != RunController::Outcome::Completed);
+        const QString id = run->processId();
         int left = 0;
         for (const QString& f : qAsConst(files))
             left += QFileInfo::exists(f) ? 1 : 0;
         if (refused) {
-            QCOMPARE(run.outcome(), RunController::Outcome::NothingErased);
-            QVERIFY2(run.refusal().contains(QStringLiteral("no room")), qPrintable(run.refusal()));
+            QCOMPARE(run->outcome(), RunController::Outcome::NothingErased);
+            QVERIFY2(run->refusal().contains(QStringLiteral("no room")), qPrintable(run->refusal()));
             QCOMPARE(left, files.size());
             QCOMPARE(listsLeft(), QStringList());
             // The run is recorded "Failed" where it could be: here, once there is room again.

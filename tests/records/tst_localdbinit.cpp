@@ -71,7 +71,7 @@ private slots:
         LocalDb::Connection c(QStringLiteral("tables"));
         QStringList tables = c.db().tables();
         tables.sort();
-        QCOMPARE(tables, (QStringList{"CustomFields", "ProcessInfo", "UserInfoData", "VantorDeletedData",
+        QCOMPARE(tables, (QStringList{"CloudPosts", "CustomFields", "ProcessInfo", "UserInfoData", "VantorDeletedData",
                                       "VantorFileData", "VantorUserData"}));
     }
 

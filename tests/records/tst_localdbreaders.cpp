@@ -2,6 +2,7 @@
 #include "support/TestRoot.h"
 
 #include <QFile>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -176,6 +177,81 @@ private slots:
         QCOMPARE(d.TotalUnusedSpace, QString("3000000000"));
         QCOMPARE(d.ErasedUnusedSpace, QString("123"));
         QCOMPARE(d.Status, QString("Completed"));
+    }
+
+    void fileRowsHandedInStoredOrder_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("stopAfter"); // 0: never
+        QTest::newRow("none") << 0 << 0;
+        QTest::newRow("one") << 1 << 0;
+        QTest::newRow("one batch less one") << 499 << 0;
+        QTest::newRow("one batch") << 500 << 0;
+        QTest::newRow("one batch and one") << 501 << 0;
+        QTest::newRow("three batches and one") << 1501 << 0;
+        QTest::newRow("stopped in the second batch") << 1501 << 700;
+    }
+
+    // The rows of a run come one at a time, each once, in the order they were
+    // stored, whatever batches they are read in; another run's rows stored in
+    // between are not among them; a stop is a stop.
+    void fileRowsHandedInStoredOrder()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, stopAfter);
+        {
+            LocalDb::Connection c(QStringLiteral("fill"));
+            QSqlDatabase db = c.db();
+            QVERIFY(db.transaction());
+            QSqlQuery q(db);
+            QVERIFY(q.exec("DELETE FROM VantorFileData"));
+            QVERIFY(q.prepare("INSERT INTO VantorFileData (FilePath, ProcessID) VALUES (?, ?)"));
+            for (int i = 0; i < rows; ++i) {
+                for (const char* id : {"Local1", "Local2"}) {
+                    q.addBindValue(QStringLiteral("/%1/%2").arg(QLatin1String(id)).arg(i));
+                    q.addBindValue(QLatin1String(id));
+                    QVERIFY(q.exec());
+                }
+            }
+            QVERIFY(db.commit());
+        }
+        QStringList handed;
+        const bool whole = LocalDb::forEachFileRow("Local1", [&](const FileDataInfo& row) {
+            handed << row.FilePath;
+            return handed.size() != stopAfter;
+        });
+        QCOMPARE(whole, stopAfter == 0);
+        QStringList expected;
+        for (int i = 0; i < (stopAfter ? stopAfter : rows); ++i)
+            expected << QStringLiteral("/Local1/%1").arg(i);
+        QCOMPARE(handed, expected);
+        QCOMPARE(LocalDb::countFileRows("Local1"), qint64(rows));
+    }
+
+    // Each note a run's files carry, once, from the first row that carries it.
+    void fileNotesOncePerNote()
+    {
+        {
+            LocalDb::Connection c(QStringLiteral("fill"));
+            QSqlQuery q(c.db());
+            QVERIFY(q.exec("DELETE FROM VantorFileData"));
+            const char* const rows[][3] = {{"/a", "Local1", "kept in the journal"}, {"/b", "Local1", ""},
+                                           {"/c", "Local2", "another run's"},      {"/d", "Local1", "in use"},
+                                           {"/e", "Local1", "kept in the journal"}, {"/f", "Local1", nullptr}};
+            QVERIFY(q.prepare("INSERT INTO VantorFileData (FilePath, ProcessID, Error) VALUES (?, ?, ?)"));
+            for (const auto& row : rows) {
+                q.addBindValue(QLatin1String(row[0]));
+                q.addBindValue(QLatin1String(row[1]));
+                q.addBindValue(row[2] ? QVariant(QLatin1String(row[2])) : QVariant(QVariant::String));
+                QVERIFY(q.exec());
+            }
+        }
+        QVector<FileDataInfo> notes;
+        QVERIFY(LocalDb::selectFileNotes("Local1", &notes));
+        QStringList shown;
+        for (const FileDataInfo& row : notes)
+            shown << row.FilePath + QLatin1Char('|') + row.Error;
+        QCOMPARE(shown, (QStringList{"/a|kept in the journal", "/d|in use"}));
     }
 };
 

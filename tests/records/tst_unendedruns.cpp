@@ -1,4 +1,5 @@
 #include "startup/Startup.h"
+#include "records/ErasingList.h"
 #include "app/VantorApp.h"
 #include "engine/MainWipeThread.h"
 #include "reports/reportview.h"
@@ -6,6 +7,7 @@
 #include "run/RunController.h"
 #include "support/LaunchRecorder.h"
 #include "support/ModalAnswerer.h"
+#include "support/ScratchMounts.h"
 #include "support/TestRoot.h"
 
 #include <QApplication>
@@ -18,11 +20,13 @@
 #include <QtTest>
 
 #include <csignal>
+#include <sys/mount.h>
 #include <sys/types.h>
 
 namespace {
 
 const char kChildVariable[] = "VANTOR_TEST_ERASING_CHILD";
+const char kFolderVariable[] = "VANTOR_TEST_ERASING_FOLDER";
 
 QString smallFile()
 {
@@ -68,16 +72,19 @@ int runErasureUntilKilled()
     options.processType = 2;
     options.page = PageFilesFolders;
     EraseRequest request;
-    if (qgetenv(kChildVariable) == "many") {
+    const QByteArray kind = qgetenv(kChildVariable);
+    if (kind == "many" || kind == "held") {
         // One random pass: thousands of files go by while the parent looks.
         EraseRequestBuilder builder(0, 0);
-        if (!builder.addChosenPath(manyFolder()))
+        if (!builder.addChosenPath(qEnvironmentVariable(kFolderVariable, manyFolder())))
             return 5;
         request = builder.finish();
     } else {
         request = EraseRequestBuilder::countBytes({fileItem(smallFile()), fileItem(bigFile())});
     }
     RunController run(std::move(request), options);
+    // "held": started, never let go of its first item.
+    run.hold(kind == "held");
     if (!run.start())
         return 3;
     QObject::connect(&run, &RunController::finished, qApp, [] { QCoreApplication::exit(4); });
@@ -120,6 +127,41 @@ int completedFileRows()
     return q.next() ? q.value(0).toInt() : -1;
 }
 
+int rowsWithNote(const QString& note)
+{
+    LocalDb::Connection c(QStringLiteral("check"));
+    QSqlQuery q(c.db());
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM VantorFileData WHERE Error = ?"));
+    q.addBindValue(note);
+    q.exec();
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+// A child run of the folder's files ("many"), or one that holds before its first ("held").
+void startChild(QProcess& child, const QString& kind, const QString& folder)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(kChildVariable), kind);
+    environment.insert(QLatin1String(kFolderVariable), folder);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+}
+
+// Whether the data folder holds the list of a run under way.
+bool runListed()
+{
+    const QFileInfo base(LocalDb::databasePath());
+    return !QDir(base.absolutePath()).entryList({base.fileName() + QStringLiteral(".erasing-*")}).isEmpty();
+}
+
+// What a start said in the log (a scheduled start has nobody to click).
+QStringList s_logged;
+void keepLogged(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    s_logged << text;
+}
+
 } // namespace
 
 class TestUnendedRuns : public QObject
@@ -130,6 +172,7 @@ private slots:
     void killedRunIsClosedAtNextStart();
     void everyFileGoneHasItsRowAfterAKill_data();
     void everyFileGoneHasItsRowAfterAKill();
+    void recoveredBesideAnotherInstance();
 
 private:
     TestRoot m_root;
@@ -188,64 +231,180 @@ void TestUnendedRuns::killedRunIsClosedAtNextStart()
 void TestUnendedRuns::everyFileGoneHasItsRowAfterAKill_data()
 {
     QTest::addColumn<int>("erasedBeforeKill");
-    QTest::newRow("at the first file") << 1;
-    QTest::newRow("a few hundred in") << 300;
-    QTest::newRow("late in the run") << 1500;
+    // What became of the files the run left before the next start.
+    QTest::addColumn<QString>("afterwards");
+    QTest::newRow("before the first file") << 0 << QString();
+    QTest::newRow("at the first file") << 1 << QString();
+    QTest::newRow("a few hundred in") << 300 << QString();
+    QTest::newRow("late in the run") << 1500 << QString();
+    QTest::newRow("the rest removed by hand") << 300 << "rm -rf";
+    QTest::newRow("the rest moved away") << 300 << "mv";
+    QTest::newRow("its volume not there") << 300 << "unmount";
 }
 
-// Killed at any moment, a run leaves a "Completed" row for every file that
-// is gone, and for no file that is still there.
+// Killed at any moment, a run leaves a "Completed" row for every file it
+// erased, and for none it did not reach, whatever became of that since; the
+// next start says so, counting every item the run was given.
 void TestUnendedRuns::everyFileGoneHasItsRowAfterAKill()
 {
     QFETCH(int, erasedBeforeKill);
+    QFETCH(QString, afterwards);
     constexpr int kFiles = 2000;
     QVERIFY(m_root.isValid());
+    if (afterwards == QLatin1String("unmount")) {
+        const QString why = enterOwnMountNamespace();
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+    }
     VantorApp* app = VantorApp::GetInstance();
     app->setDefaultPaths();
     QDir(app->m_dataPath).removeRecursively();
     QVERIFY(QDir().mkpath(app->m_dataPath));
     QCOMPARE(app->m_localDb.initDb().type(), QSqlError::NoError);
     QDir(manyFolder()).removeRecursively();
+    QVERIFY(QDir().mkpath(manyFolder()));
+    const QByteArray mountPoint = QFile::encodeName(manyFolder());
+    if (afterwards == QLatin1String("unmount"))
+        QCOMPARE(::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64m"), 0);
     QStringList files;
     for (int i = 0; i < kFiles; ++i) {
         files << manyFolder() + QStringLiteral("/d%1/file %2.txt").arg(i % 7).arg(i);
         QVERIFY(TestRoot::writeFile(files.last(), QByteArray(2000 + i, 'm')));
     }
-    const auto remaining = [&] {
-        int left = 0;
-        for (const QString& f : qAsConst(files))
-            left += QFileInfo::exists(f) ? 1 : 0;
-        return left;
+    const auto goneNow = [&] {
+        QSet<QString> gone;
+        for (const QString& f : qAsConst(files)) {
+            if (!QFileInfo::exists(f))
+                gone.insert(f);
+        }
+        return gone;
     };
 
     QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QLatin1String(kChildVariable), QStringLiteral("many"));
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    startChild(child, erasedBeforeKill == 0 ? QStringLiteral("held") : QStringLiteral("many"), manyFolder());
     QVERIFY(child.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(
-        remaining() <= kFiles - erasedBeforeKill || child.state() == QProcess::NotRunning, 120000);
+    if (erasedBeforeKill == 0)
+        QTRY_VERIFY_WITH_TIMEOUT(runListed() || child.state() == QProcess::NotRunning, 120000);
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(kFiles - goneNow().size() <= kFiles - erasedBeforeKill ||
+                                     child.state() == QProcess::NotRunning,
+                                 120000);
     QCOMPARE(child.state(), QProcess::Running);
     QCOMPARE(::kill(pid_t(child.processId()), SIGKILL), 0);
     QVERIFY(child.waitForFinished(30000));
-    QVERIFY(remaining() < kFiles && remaining() > 0);
+    const QSet<QString> erased = goneNow();
+    QVERIFY(erased.size() < kFiles);
+    QCOMPARE(erased.isEmpty(), erasedBeforeKill == 0);
 
+    const QString elsewhere = QDir::homePath() + QStringLiteral("/moved");
+    QDir(elsewhere).removeRecursively();
+    if (afterwards == QLatin1String("rm -rf"))
+        QVERIFY(QDir(manyFolder()).removeRecursively());
+    else if (afterwards == QLatin1String("mv"))
+        QVERIFY(QDir().rename(manyFolder(), elsewhere));
+    else if (afterwards == QLatin1String("unmount"))
+        QCOMPARE(::umount2(mountPoint.constData(), MNT_DETACH), 0);
+
+    s_logged.clear();
     {
         LaunchRecorder launches;
         ModalAnswerer answerer;
-        QCOMPARE(Startup::start(QStringLiteral("VantorLauncher"), QStringLiteral(VANTOR_INNER_MACOS_DIR)), 0);
+        const QtMessageHandler previous = qInstallMessageHandler(keepLogged);
+        const int started = Startup::start(QStringLiteral("VantorLauncher"), QStringLiteral(VANTOR_INNER_MACOS_DIR));
+        qInstallMessageHandler(previous);
+        QCOMPARE(started, 0);
     }
-    QSet<QString> gone;
-    for (const QString& f : qAsConst(files)) {
-        if (!QFileInfo::exists(f))
-            gone.insert(f);
+    const QSet<QString> completed = rowPaths(QStringLiteral("Completed"));
+    if (afterwards.isEmpty()) {
+        QCOMPARE(completed, erased);
+    } else {
+        // Beyond what the run erased, at most the file it was at when it
+        // was killed (reached, and gone since) is taken as erased; an erased
+        // file whose row was not stored yet, in a folder gone since, is
+        // told as not checked.
+        QVERIFY2(QSet<QString>(completed).subtract(erased).size() <= 1,
+                 qPrintable(QStringList(QSet<QString>(completed).subtract(erased).values()).join(", ")));
+        QVERIFY(rowsWithNote(QStringLiteral("Not erased: the program ended before it reached this item.")) > 0);
     }
-    QCOMPARE(rowPaths(QStringLiteral("Completed")), gone);
     const QStringList left = processRows();
     QCOMPARE(left.size(), 1);
+    const QString id = left.first().section(QLatin1Char('|'), 0, 0);
     QCOMPARE(left.first().section(QLatin1Char('|'), 4, 4), QStringLiteral("Aborted"));
+    // Every file, every folder below the chosen one and the chosen folder.
+    QCOMPARE(left.first().section(QLatin1Char('|'), 1, 1), QString::number(kFiles + 8));
+    QCOMPARE(left.first().section(QLatin1Char('|'), 2, 2).toInt(), completed.size());
+    // A scheduled start says it in the log: which run and what it left.
+    const QString told = s_logged.filter(QStringLiteral("ended before an erasure was finished")).join('\n');
+    QVERIFY2(told.contains(QStringLiteral("Erasure %1, started ").arg(id)) &&
+                 told.contains(QStringLiteral(": %1 items erased").arg(completed.size())),
+             qPrintable(s_logged.join('\n')));
+}
+
+// Started beside another instance of the program, a start still records a
+// run whose process was killed, and leaves a run going on alone.
+void TestUnendedRuns::recoveredBesideAnotherInstance()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    app->setDefaultPaths();
+    QDir(app->m_dataPath).removeRecursively();
+    QVERIFY(QDir().mkpath(app->m_dataPath));
+    QCOMPARE(app->m_localDb.initDb().type(), QSqlError::NoError);
+    const QString killedFolder = QDir::homePath() + QStringLiteral("/killed");
+    const QString liveFolder = QDir::homePath() + QStringLiteral("/live");
+    QStringList files;
+    for (int i = 0; i < 1000; ++i) {
+        files << killedFolder + QStringLiteral("/f%1.txt").arg(i);
+        QVERIFY(TestRoot::writeFile(files.last(), QByteArray(1000, 'k')));
+        QVERIFY(TestRoot::writeFile(liveFolder + QStringLiteral("/f%1.txt").arg(i), QByteArray(10, 'l')));
+    }
+    QProcess killed;
+    startChild(killed, QStringLiteral("many"), killedFolder);
+    QVERIFY(killed.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(files.at(100)) || killed.state() == QProcess::NotRunning, 120000);
+    QCOMPARE(killed.state(), QProcess::Running);
+    QCOMPARE(::kill(pid_t(killed.processId()), SIGKILL), 0);
+    QVERIFY(killed.waitForFinished(30000));
+    const QStringList killedRows = processRows();
+    QCOMPARE(killedRows.size(), 1);
+    const QString killedId = killedRows.first().section(QLatin1Char('|'), 0, 0);
+
+    // Another run goes on meanwhile, in another process.
+    QProcess live;
+    startChild(live, QStringLiteral("held"), liveFolder);
+    QVERIFY(live.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(processRows().size() == 2 || live.state() == QProcess::NotRunning, 120000);
+    const auto stopLive = qScopeGuard([&] {
+        ::kill(pid_t(live.processId()), SIGKILL);
+        live.waitForFinished(30000);
+    });
+    QCOMPARE(live.state(), QProcess::Running);
+
+    Startup::SingleInstance other;
+    QVERIFY(other.claim());
+    // A start by hand: no scheduled task's request waits from an earlier start.
+    for (const bool files : {false, true})
+        QFile::remove(Startup::launchRequestPath(files));
+    QSet<QString> erased;
+    for (const QString& f : qAsConst(files)) {
+        if (!QFileInfo::exists(f))
+            erased.insert(f);
+    }
+    {
+        ModalAnswerer answerer;
+        QCOMPARE(Startup::start(QString::fromLatin1(Startup::privilegedMarker()),
+                                QStringLiteral(VANTOR_INNER_MACOS_DIR)),
+                 1);
+        // The warning, then what the killed run left.
+        const QString told = answerer.messages().join('\n');
+        QVERIFY2(told.contains(QStringLiteral("Another instance is already running.")) &&
+                     told.contains(QStringLiteral("Erasure %1, started ").arg(killedId)),
+                 qPrintable(told));
+    }
+    QCOMPARE(rowPaths(QStringLiteral("Completed")), erased);
+    for (const QString& row : processRows()) {
+        const bool killedRun = row.startsWith(killedId + QLatin1Char('|'));
+        QCOMPARE(row.section(QLatin1Char('|'), 4, 4), killedRun ? QStringLiteral("Aborted") : QString());
+    }
 }
 
 int main(int argc, char** argv)

@@ -129,13 +129,15 @@ private slots:
         QCOMPARE(files.size(), 2);
         QCOMPARE(files[0].toObject().value("Status").toString(), QString("0"));
         QCOMPARE(files[1].toObject().value("Status").toString(), QString("2"));
-        QCOMPARE(files[0].toObject().value("FilePath").toString(), QString("C:\\\\dir\\\\a.txt"));
+        // Sent as stored and as the run's own post sent it: the times and the path as they are.
+        QCOMPARE(files[0].toObject().value("FilePath").toString(), QString("C:\\dir\\a.txt"));
         QCOMPARE(files[1].toObject().value("FilePath").toString(), QString("/b's"));
         QCOMPARE(files[0].toObject().value("ProcessID").toInt(), 123);
-        QCOMPARE(files[0].toObject().value("FileStartTime").toString(), QString());
+        QCOMPARE(files[0].toObject().value("FileStartTime").toString(), QString("s"));
+        QCOMPARE(files[0].toObject().value("FileEndTime").toString(), QString("e"));
         QCOMPARE(files[0].toObject().value("Error").toString(), QString());
         // The stored record itself keeps its path.
-        QCOMPARE(m_db.m_fileDataInfo[0].FilePath, QString("C:\\dir\\a.txt"));
+        QCOMPARE(column("SELECT FilePath FROM VantorFileData ORDER BY rowid").value(0), QString("C:\\dir\\a.txt"));
 
         QCOMPARE(column("SELECT ProcessID || ':' || SendData FROM ProcessInfo"), QStringList{"123:1"});
         QCOMPARE(column("SELECT DISTINCT ProcessID FROM VantorFileData"), QStringList{"123"});
@@ -163,7 +165,8 @@ private slots:
         const QJsonArray spaces = documentOf(requests[1]).value("EraseDeletedData").toArray();
         QCOMPARE(spaces.size(), 2);
         QCOMPARE(qint64(spaces[0].toObject().value("TotalUnusedSpace").toDouble()), 5000000000LL);
-        QCOMPARE(spaces[0].toObject().value("DriveLetter").toString(), QString());
+        QCOMPARE(spaces[0].toObject().value("DriveLetter").toString(), QString("D"));
+        QCOMPARE(spaces[0].toObject().value("FileStartTime").toString(), QString("s"));
         QCOMPARE(spaces[1].toObject().value("TotalUnusedSpace").toDouble(), 0.0);
         QCOMPARE(spaces[1].toObject().value("Status").toString(), QString("1"));
         QCOMPARE(column("SELECT ProcessID FROM ProcessInfo"), QStringList{"123"});

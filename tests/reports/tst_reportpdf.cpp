@@ -5,21 +5,31 @@
 #include "reports/QPdfPlaceholder.h"
 #include "reports/ReportData.h"
 #include "reports/ReportsaveDialog.h"
+#include "reports/ReportWriter.h"
 #include "run/EraseRequest.h"
 #include "run/RunController.h"
 #include "startup/Startup.h"
 #include "engine/WipeNote.h"
 #include "engine/WipeTypes.h"
 #include "support/DbRows.h"
+#include "support/ModalAnswerer.h"
 #include "support/TestRoot.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <atomic>
 #include <cerrno>
 #include <unistd.h>
 
@@ -184,10 +194,12 @@ private slots:
     {
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("pageCount");
-        QTest::newRow("page 2 full") << 23 << 2;
-        QTest::newRow("one more") << 24 << 3;
-        QTest::newRow("page 3 full") << 48 << 3;
-        QTest::newRow("one more again") << 49 << 4;
+        // 26 rows a detail page.
+        QTest::newRow("page 2 full") << 26 << 2;
+        QTest::newRow("one more") << 27 << 3;
+        QTest::newRow("page 3 full") << 52 << 3;
+        QTest::newRow("one more again") << 53 << 4;
+        QTest::newRow("303 rows") << 303 << 13;
     }
 
     void fileRowsBreakPages()
@@ -261,6 +273,8 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::newRow("German") << int(LangGerman);
         QTest::newRow("Japanese") << int(LangJapanese);
+        QTest::newRow("French") << int(LangFrench);
+        QTest::newRow("Spanish") << int(LangSpanish);
     }
 
     // The reason a file was not erased prints in the interface language, as
@@ -285,7 +299,7 @@ private slots:
         useLanguage(LangEnglish);
         QVERIFY(ReportFixture::seed(db));
         // Lines break where the paper ends: compared without white space.
-        auto bare = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); };
+        auto bare = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("[\\s\\x{00A0}\\x{202F}]"))); };
         QVERIFY2(reason != wipeNoteRecordText(item), qPrintable(reason));
         QVERIFY2(bare(two).contains(bare(reason)), qPrintable(reason + QLatin1Char('\n') + two));
         QVERIFY(!two.contains(QStringLiteral("Not erased")));
@@ -439,7 +453,8 @@ private slots:
                       {"Erased By:", 10},         {"Validated By:", 10},  {"Department:", 10}};
         // An A4 Plus page at 72 dots an inch, as the report is written.
         const std::vector<QPdfPlaceholder> items = ReportsaveDialog::GeneratePdfPlaceholders(
-            QRect(0, 0, 644, 1008), input, QStringLiteral("Report"), QDateTime::currentDateTime());
+            QRect(0, 0, 644, 1008), input, QStringLiteral("Report"),
+            QDateTime(QDate(2026, 9, 30), QTime(23, 59, 59))); // the longest month name in most languages
         QStringList wrong;
         for (const auto& label : labels) {
             const QString text = QCoreApplication::translate("ReportsaveDialog", label.source);
@@ -464,12 +479,25 @@ private slots:
                              .arg(width)
                              .arg(item.rect.width())
                              .arg(items[i + 1].rect.left());
+            // Its value is set like every other value, whatever the label's length.
+            const QPdfPlaceholder& value = items[i + 1];
+            if (value.pointSize != 10 || value.rect.top() != item.rect.top() + (label.size == 10 ? 0 : 3))
+                wrong << QStringLiteral("%1 %2: size %3 at %4").arg(text, value.text).arg(value.pointSize).arg(
+                             value.rect.top());
         }
-        // The date line under the declaration, whatever its month is called.
-        const QString date = QCoreApplication::translate("ReportsaveDialog", "Date:");
+        // The date line under the declaration, whatever its month is called,
+        // in the size of its neighbours, its date and time on one line.
+        const QString date = QCoreApplication::translate("ReportsaveDialog", "Date:").trimmed();
         for (const QPdfPlaceholder& item : items) {
-            if (item.text.startsWith(date) && item.rect.top() == 790 && item.pointSize != 10)
-                wrong << item.text + QStringLiteral(": size %1").arg(item.pointSize);
+            if (!item.text.startsWith(date) || item.rect.top() != 790)
+                continue;
+            QFont font(QString::fromLatin1(QPdfPlaceholder::kFontFamily));
+            font.setPixelSize(10);
+            font.setStyleStrategy(QFont::PreferNoShaping);
+            const QString when = item.text.split(QLatin1Char('\n')).last();
+            if (item.pointSize != 10 || QFontMetrics(font).horizontalAdvance(when) > item.rect.width() - 2 ||
+                !when.contains(QStringLiteral("23:59:59")))
+                wrong << item.text + QStringLiteral(": size %1 in %2").arg(item.pointSize).arg(item.rect.width());
         }
         useLanguage(LangEnglish);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
@@ -522,6 +550,105 @@ private slots:
         QVERIFY(share(fallback, QRect(480, 5, 110, 28), Qt::blue) < 0.01);
         QVERIFY(share(fallback, QRect(474, 0, 121, 37), Qt::white) < 0.95); // built-in logo drawn
         QVERIFY(share(fallback, QRect(200, 750, 100, 30), QColor(0, 200, 0)) < 0.01);
+    }
+
+    void bigRunSavedWhileTheDialogAnswers_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("close");
+        QTest::newRow("closed while written: the save stops") << 100000 << true;
+        QTest::newRow("left alone: the save goes on") << 2000 << false;
+    }
+
+    // A big run's report is written while the dialog answers: it shows how
+    // far the save is, and a click on its close button, made while the
+    // writer is held in the middle of the rows, is handled at once and stops
+    // the save, leaving no file.
+    void bigRunSavedWhileTheDialogAnswers()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, close);
+        const QString id = QStringLiteral("Local77");
+        QVERIFY(m_db.OnInsertIntoProcessInfo(id, rows, rows, 0, QStringLiteral("2026-03-04 10:00:00"),
+                                             QStringLiteral("2026-03-04 11:00:00"), 2, 1,
+                                             QStringLiteral("Completed"), 0));
+        const auto dropRun = qScopeGuard([id] {
+            {
+                QSqlDatabase db = QSqlDatabase::database(QStringLiteral("bigRun"));
+                QSqlQuery q(db);
+                for (const char* table : {"ProcessInfo", "VantorFileData"})
+                    q.exec(QStringLiteral("DELETE FROM %1 WHERE ProcessID = '%2'").arg(QLatin1String(table), id));
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("bigRun"));
+        });
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bigRun"));
+            db.setDatabaseName(LocalDb::databasePath());
+            QVERIFY(db.open());
+            QVERIFY(db.transaction());
+            QSqlQuery q(db);
+            QVERIFY(q.prepare(QStringLiteral("INSERT INTO VantorFileData (FileName, FilePath, FileStatus, "
+                                             "FileSize, ProcessID) VALUES (?, ?, 'Completed', '4', ?)")));
+            for (int i = 0; i < rows; ++i) {
+                q.addBindValue(QStringLiteral("f%1.txt").arg(i));
+                q.addBindValue(QStringLiteral("/data/big/f%1.txt").arg(i));
+                q.addBindValue(id);
+                QVERIFY(q.exec());
+            }
+            QVERIFY(db.commit());
+        }
+        QTemporaryDir out;
+        VantorApp::GetInstance()->m_reportIdsToSave = QStringList{id};
+        ModalAnswerer answers;
+        auto* dialog = new ReportsaveDialog(nullptr);
+        const QPointer<ReportsaveDialog> alive(dialog);
+        answers.leaveOpen(dialog);
+        dialog->show();
+        dialog->lineEdit->setText(out.path());
+        QTest::mouseClick(dialog->pushButton_3, Qt::LeftButton);
+        auto* writer = dialog->findChild<ReportWriter*>();
+        QVERIFY(writer);
+        // The writer waits, in the middle of its rows, until the test lets it go on.
+        QSemaphore held;
+        QSemaphore goOn;
+        std::atomic<qint64> heldAt{-1};
+        connect(
+            writer, &ReportWriter::progress, writer,
+            [&](int, int, qint64 done, qint64) {
+                if (done == 0 || heldAt >= 0)
+                    return;
+                heldAt = done;
+                held.release();
+                goOn.acquire();
+            },
+            Qt::DirectConnection);
+        const auto letGo = qScopeGuard([&goOn] { goOn.release(); });
+        QTRY_VERIFY(held.available() > 0);
+        QVERIFY(heldAt < rows);
+        // The dialog says how far the save is while the writer holds.
+        const QLocale locale;
+        QTRY_COMPARE(dialog->label_progress->text(), QStringLiteral("Saving report 1 of 1: %1 of %2 rows")
+                                                          .arg(locale.toString(qint64(heldAt)), locale.toString(rows)));
+        QVERIFY(dialog->progressBar->isVisible());
+        QVERIFY(!dialog->pushButton_3->isEnabled());
+        if (close) {
+            QTest::mouseClick(dialog->pushButton_close, Qt::LeftButton);
+            QVERIFY(!dialog->isVisible());
+            goOn.release();
+            QTRY_VERIFY(alive.isNull());
+            QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+            QCOMPARE(answers.messages(), QStringList());
+            return;
+        }
+        goOn.release();
+        QTRY_COMPARE(answers.messages().size(), 1);
+        const QStringList files = QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        QCOMPARE(files.size(), 1);
+        const QString pdf = out.filePath(files.first());
+        QCOMPARE(answers.messages().first(), "Save Complete|Selected report saved successfully.\n" + pdf);
+        // Every row is there: the last one on the last page.
+        QVERIFY(text(pdf, pages(pdf)).contains(QStringLiteral("/data/big/f%1.txt").arg(rows - 1)));
+        QTRY_VERIFY(alive.isNull());
     }
 
     void unwritableFolderFails()

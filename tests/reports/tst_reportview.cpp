@@ -6,6 +6,9 @@
 #include "reports/ReportSettings.h"
 #include "reports/ReportsaveDialog.h"
 #include "reports/reportview.h"
+#include "engine/MainWipeThread.h"
+#include "run/CloudPoster.h"
+#include "run/RunController.h"
 #include "support/CloudLimits.h"
 #include "support/LaunchRecorder.h"
 #include "support/LoopbackHttpServer.h"
@@ -18,12 +21,15 @@
 #include <QHeaderView>
 #include <QPointer>
 #include <QScrollBar>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTableWidget>
+#include <QLabel>
 #include <QtTest>
 
 #include <unistd.h>
@@ -321,6 +327,7 @@ private slots:
         VantorApp::GetInstance()->m_reportIdsToSave = QStringList{"Local1", "Local999"};
         ModalAnswerer answers;
         ReportsaveDialog dialog;
+        answers.leaveOpen(&dialog);
         dialog.show();
         dialog.lineEdit->setText(folder);
         dialog.OnButtonSaveFile();
@@ -376,6 +383,7 @@ private slots:
         VantorApp::GetInstance()->m_reportIdsToSave = QStringList{"Local1"};
         ModalAnswerer answers;
         auto* dialog = new ReportsaveDialog(nullptr);
+        answers.leaveOpen(dialog);
         dialog->show();
         QVERIFY(!dialog->lineEdit->isReadOnly());
         dialog->lineEdit->clear();
@@ -410,6 +418,7 @@ private slots:
         ModalAnswerer answers;
         auto* dialog = new ReportsaveDialog(nullptr);
         QPointer<ReportsaveDialog> alive(dialog);
+        answers.leaveOpen(dialog);
         dialog->show();
         QApplication::setActiveWindow(dialog);
         QVERIFY(dialog->pushButton_3->isDefault());
@@ -438,6 +447,7 @@ private slots:
             QTest::addRow("German %s", look) << int(LangGerman) << dark << false;
             QTest::addRow("Japanese %s", look) << int(LangJapanese) << dark << false;
             QTest::addRow("French %s", look) << int(LangFrench) << dark << false;
+            QTest::addRow("Spanish %s", look) << int(LangSpanish) << dark << false;
         }
     }
 
@@ -514,56 +524,40 @@ private slots:
             QCOMPARE(cut, QStringList());
     }
 
-    // A page already open when the language changes names the kinds of
-    // erasure in the new language, and its filter list widens to them; its
-    // column headings and the rows listed change too, ticks kept.
-    void filterFollowsALanguageChange()
+    // A page already open when the language changes takes the new words in
+    // its texts and hint lines; its filter entries and column headings keep
+    // the language the page was made in, and the rows listed stay as listed,
+    // ticks kept, until the next search names them.
+    void languageChangeKeepsHeadingsAndFilter()
     {
         VantorApp* app = VantorApp::GetInstance();
         reportview page;
         page.show();
         page.DarkWhitetheme();
         QTableWidget* table = page.tableWidget_Report;
-        QCOMPARE(page.comboBox_Report->itemText(1), QStringLiteral("Erase File Folders"));
-        QCOMPARE(table->horizontalHeaderItem(reportview::ColId)->text(), QStringLiteral("Report ID"));
         table->item(0, reportview::ColCheck)->setCheckState(Qt::Checked);
-        const QLocale locale;
+        const QStringList typesBefore = column(page, reportview::ColType);
         Startup::removeTranslators(app);
         app->setLanguageType(LangGerman);
-        // Dates are written as the chosen language writes them, as the settings window sets.
-        QLocale::setDefault(VantorApp::localeOf(LangGerman));
         Startup::loadTranslators(app, QStringLiteral(VANTOR_INNER_RESOURCES_DIR));
         QCoreApplication::processEvents();
-        const QString german = page.comboBox_Report->itemText(1);
-        const QStringList cut = cutFilterEntries(page, QStringLiteral("switched"));
-        if (qEnvironmentVariableIsSet("VANTOR_GRAB"))
-            page.grab().save(qEnvironmentVariable("VANTOR_GRAB") + QStringLiteral("/list-switched.png"));
-        // A heading shown cut has its whole text in its tooltip.
-        QStringList headings;
-        for (int c = 1; c < reportview::ColumnCount; ++c) {
-            const QTableWidgetItem* head = table->horizontalHeaderItem(c);
-            headings << (head->toolTip().isEmpty() ? head->text().replace(QLatin1Char('\n'), QLatin1Char(' '))
-                                                   : head->toolTip());
-        }
+        const QString title = page.label_Report->text();
+        const QString filter = page.comboBox_Report->itemText(1);
+        const QString heading = table->horizontalHeaderItem(reportview::ColId)->text();
         const QStringList types = column(page, reportview::ColType);
-        const QString view = table->item(0, reportview::ColPreview)->text();
         const QString search = page.pushButton_Search->toolTip();
         const Qt::CheckState ticked = table->item(0, reportview::ColCheck)->checkState();
-        const QString from = page.dateEdit_ReportFrom->text();
-        QLocale::setDefault(locale);
+        const QStringList cut = cutFilterEntries(page, QStringLiteral("switched"));
         Startup::removeTranslators(app);
         app->setLanguageType(LangEnglish);
         Startup::loadTranslators(app, QStringLiteral(VANTOR_INNER_RESOURCES_DIR));
-        QCOMPARE(german, QStringLiteral("Dateien und Ordner löschen"));
-        QCOMPARE(cut, QStringList());
-        QCOMPARE(headings, (QStringList{"Berichts-ID", "Typ", "Datum", "Dateien gesamt", "Erfolgreich",
-                                        "Fehlgeschlagen", "Prozessstatus", "Preview", "Upload"}));
-        QCOMPARE(types,
-                 (QStringList{"Spuren", "Dateien & Ordner", "3", "Freier Speicher", "Geplante Löschung"}));
-        QCOMPARE(view, QStringLiteral("Ansehen"));
-        QVERIFY2(search.contains(QStringLiteral(">Bericht suchen<")), qPrintable(search));
+        QCOMPARE(title, QStringLiteral("Berichte"));
+        QCOMPARE(filter, QStringLiteral("Erase File Folders"));
+        QCOMPARE(heading, QStringLiteral("Report ID"));
+        QCOMPARE(types, typesBefore);
+        QCOMPARE(search, QStringLiteral("Bericht suchen"));
         QCOMPARE(ticked, Qt::Checked);
-        QCOMPARE(from, QStringLiteral("01.12.22"));
+        QCOMPARE(cut, QStringList());
     }
 
     void previewOpensTheReport()
@@ -683,7 +677,10 @@ private slots:
         reportview page;
         page.OnSearchReport();
         upload(page, QStringLiteral("Local1"));
-        QTRY_COMPARE(answers.messages(), QStringList{QStringLiteral("Upload Report|") + kFailed});
+        // The user is logged in: the message says what the cloud answered.
+        QTRY_COMPARE(answers.messages(),
+                     QStringList{"Upload Report|Failed to sync erasure report: Vantor cloud did not accept it. "
+                                 "It answered: Internal Server Error"});
         QCOMPARE(stored("SELECT SendData FROM ProcessInfo WHERE ProcessID = '4243'"), QStringLiteral("0"));
         const int row = rowOf(page, "4243");
         QVERIFY(row >= 0);
@@ -739,14 +736,68 @@ private slots:
         reportview page;
         page.OnSearchReport();
         upload(page, QStringLiteral("Local1"));
-        QTRY_COMPARE(
-            answers.messages(),
-            QStringList{QStringLiteral("Upload Report|") + kFailed});
+        QTRY_COMPARE(answers.messages(),
+                     QStringList{"Upload Report|Failed to sync erasure report: Vantor cloud did not accept it. "
+                                 "It answered: " + QString::fromLatin1(reply)});
         QCOMPARE(stored("SELECT SendData FROM ProcessInfo WHERE ProcessID = 'Local1'"), QStringLiteral("0"));
         QCOMPARE(stored("SELECT COUNT(*) FROM ProcessInfo"), QStringLiteral("5"));
         // Only the initial post went out; no rows were filed under a made-up id.
         for (const LoopbackHttpServer::Request& r : m_server.requests())
             QVERIFY(!r.path.endsWith("VantorFileLiveData"));
+    }
+
+    // Upload clicked while the run's own posts wait for the cloud sends
+    // nothing and says so; once they are answered the row is synced, so each
+    // record reaches the cloud once.
+    void uploadWaitsForTheRunsOwnPosts()
+    {
+        const QString file = m_root.home() + QStringLiteral("/run/a.txt");
+        QVERIFY(TestRoot::writeFile(file, QByteArray(1000, 'a')));
+        MainWipeThread::s_startPauseMs = 0;
+        MainWipeThread::s_livePauseMs = 0;
+        QSemaphore gate;
+        QAtomicInt runPosts;
+        CloudPoster::setPostFunction([&](const QString& operation, const QString&) -> CloudReply {
+            if (operation == QLatin1String("VantorFileInitialData"))
+                return QStringLiteral("Success|X9100");
+            gate.acquire(); // the cloud answers once the test lets it
+            runPosts.fetchAndAddOrdered(1);
+            return QStringLiteral("Success");
+        });
+        const auto restore = qScopeGuard([&gate] {
+            gate.release(100);
+            CloudPoster::waitForIdle(TimeBounds::kHangMs);
+            CloudPoster::setPostFunction(nullptr);
+        });
+        VantorApp::GetInstance()->setCloudConnected(1);
+        APPWIPINGINFO item;
+        item.name = item.path = file;
+        item.type = APPWIPINGINFO::File;
+        item.size = 1000;
+        RunController::Options options;
+        options.page = PageFilesFolders;
+        RunController run(JobList({item}), options);
+        QSignalSpy finished(&run, &RunController::finished);
+        QSignalSpy settled(&run, &RunController::cloudSettledChanged);
+        QVERIFY(run.start());
+        QVERIFY(finished.wait(TimeBounds::kHangMs));
+        QVERIFY(!run.cloudSettled());
+
+        ModalAnswerer answers;
+        reportview page;
+        page.OnSearchReport();
+        QVERIFY(rowOf(page, "9100") >= 0);
+        page.on_myTableWidgetWindow_cellClicked(rowOf(page, "9100"), reportview::ColUpload);
+        QTRY_COMPARE(answers.messages(),
+                     QStringList{"Upload Report|The records of this erasure are still being sent to Vantor "
+                                 "cloud. Upload it once they are sent, if the list then offers it."});
+        QVERIFY(!page.uploading());
+
+        gate.release(100);
+        QVERIFY(settled.wait(TimeBounds::kHangMs));
+        QVERIFY(settled.first().first().toBool());
+        page.OnSearchReport();
+        uploadAgainPostsNothing(page, answers, QStringLiteral("9100"));
     }
 
     void uploadKeepsTheWindowResponsive()

@@ -2,8 +2,10 @@
 #include "engine/MainWipeThread.h"
 #include "engine/WipeNote.h"
 #include "pages/ErasureSummary.h"
+#include "pages/FileSearchTask.h"
 #include "platform/FileNames.h"
 #include "run/EraseRequest.h"
+#include "scheduler/SchedulerTask.h"
 #include "support/TestRoot.h"
 #include "support/TimeBounds.h"
 #include "support/ScratchMounts.h"
@@ -53,7 +55,20 @@ private:
         EraseRequestBuilder builder(6, 0);
         for (const QString& path : chosen)
             builder.addChosenPath(path);
-        const EraseRequest request = builder.finish();
+        return run(builder.finish(), processId);
+    }
+
+    // A saved files task erased as its scheduled run erases it.
+    EraseRequest eraseScheduled(const QStringList& entries, QString* processId)
+    {
+        const QString list = m_root.base() + QStringLiteral("/task%1.plist").arg(m_processNumber + 1);
+        if (!SchedulerTask::writeList(list, entries))
+            qFatal("the task list could not be written");
+        return run(SchedulerTask::scheduledRun(list, false, 6, 0), processId);
+    }
+
+    EraseRequest run(const EraseRequest& request, QString* processId)
+    {
         *processId = newProcess();
         MainWipeThread worker;
         WipeRunContext run;
@@ -264,6 +279,248 @@ private slots:
         QCOMPARE(QFileInfo::exists(base + QStringLiteral("/outer/own.txt")), chosen.size() == 1);
     }
 
+    // A file mounted over a file shows what lives elsewhere: met in a chosen
+    // folder or chosen itself, mounted before the choice or after it, it is
+    // never written, cut or removed, and its row says why.
+    void fileMountedOverFile_data()
+    {
+        QTest::addColumn<bool>("tmpfs");      // the outside file lies on a tmpfs, else beside the chosen folder
+        QTest::addColumn<bool>("chooseFile"); // the file is chosen itself, else the folder two levels above it
+        QTest::addColumn<bool>("afterChoice"); // mounted once the run's list was made
+        QTest::newRow("in a chosen folder") << false << false << false;
+        QTest::newRow("in a chosen folder, from a tmpfs") << true << false << false;
+        QTest::newRow("chosen itself") << false << true << false;
+        QTest::newRow("in a chosen folder, mounted after the choice") << false << false << true;
+        QTest::newRow("chosen itself, mounted after the choice") << true << true << true;
+    }
+
+    void fileMountedOverFile()
+    {
+        QFETCH(bool, tmpfs);
+        QFETCH(bool, chooseFile);
+        QFETCH(bool, afterChoice);
+        if (!m_noMounts.isEmpty())
+            QSKIP(qPrintable(m_noMounts));
+        const QString base = m_root.base() + QStringLiteral("/file-mounts/") + QTest::currentDataTag();
+        const QString chosen = base + QStringLiteral("/chosen");
+        const QString inside = chosen + QStringLiteral("/sub/inside.txt");
+        QVERIFY(TestRoot::writeFile(inside, QByteArray(3000, 'i')));
+        QVERIFY(TestRoot::writeFile(chosen + QStringLiteral("/own.txt"), QByteArray(1000, 'o')));
+        const QString outside = base + QStringLiteral("/outside");
+        QVERIFY(QDir().mkpath(outside));
+        if (tmpfs) {
+            QCOMPARE(::mount("tmpfs", QFile::encodeName(outside).constData(), "tmpfs", 0, "size=1m"), 0);
+            m_mounted.prepend(outside);
+        }
+        const QString secret = outside + QStringLiteral("/secret.txt");
+        QVERIFY(TestRoot::writeFile(secret, QByteArray(20000, 's')));
+        if (!afterChoice)
+            QVERIFY(bind(secret, inside, false));
+
+        EraseRequestBuilder builder(6, 0);
+        builder.addChosenPath(chooseFile ? inside : chosen);
+        const EraseRequest request = builder.finish();
+        if (!afterChoice) {
+            QCOMPARE(EraseRequestBuilder::mountPointsLeft(request.items), QStringList{inside});
+            const EraseRequestBuilder::Contents counted = EraseRequestBuilder::contentsOf(chosen);
+            QCOMPARE(counted.bytes, qint64(1000));
+            QCOMPARE(request.totalBytes, chooseFile ? qint64(0) : qint64(1000));
+        } else {
+            QVERIFY(bind(secret, inside, false));
+        }
+        QString id;
+        run(request, &id);
+
+        QCOMPARE(TestRoot::readFile(secret), QByteArray(20000, 's'));
+        QCOMPARE(TestRoot::readFile(inside), QByteArray(20000, 's'));
+        QCOMPARE(QFileInfo::exists(chosen + QStringLiteral("/own.txt")), chooseFile);
+        const QString note = QStringLiteral("|Failed|Not erased: another file is mounted at %1; what it shows lives "
+                                            "elsewhere and was left as it was.")
+                                 .arg(inside);
+        const QStringList rows = fileRows(id);
+        int found = 0;
+        for (const QString& row : rows)
+            found += row.startsWith(inside + QLatin1Char('|')) && row.endsWith(note) ? 1 : 0;
+        QVERIFY2(found == 1, qPrintable(rows.join(QLatin1Char('\n'))));
+    }
+
+    // The search of the files page offers only what an erasure of its
+    // location reaches: nothing of a folder mounted below it. A file mounted
+    // over a name is offered, and its erasure leaves it and says why.
+    void searchStaysOnItsMount()
+    {
+        if (!m_noMounts.isEmpty())
+            QSKIP(qPrintable(m_noMounts));
+        const QString base = m_root.base() + QStringLiteral("/search");
+        const QString location = base + QStringLiteral("/location");
+        const QString over = location + QStringLiteral("/over.txt");
+        QVERIFY(TestRoot::writeFile(location + QStringLiteral("/own.txt"), QByteArray(500, 'o')));
+        QVERIFY(TestRoot::writeFile(over, QByteArray(4096, 'v')));
+        QVERIFY(TestRoot::writeFile(base + QStringLiteral("/elsewhere/inner.txt"), QByteArray(800, 'e')));
+        QVERIFY(TestRoot::writeFile(base + QStringLiteral("/secret.txt"), QByteArray(4000, 's')));
+        QVERIFY(QDir().mkpath(location + QStringLiteral("/mounted")));
+        QVERIFY(bind(base + QStringLiteral("/elsewhere"), location + QStringLiteral("/mounted"), false));
+        QVERIFY(bind(base + QStringLiteral("/secret.txt"), over, false));
+
+        QStringList found = FileSearchTask::search(location, {QStringLiteral("txt")});
+        found.sort();
+        QCOMPARE(found, QStringList({over, location + QStringLiteral("/own.txt")}));
+        QString id;
+        const EraseRequest request = erase(found, &id);
+        QCOMPARE(EraseRequestBuilder::mountPointsLeft(request.items), QStringList{over});
+        QCOMPARE(TestRoot::readFile(base + QStringLiteral("/secret.txt")), QByteArray(4000, 's'));
+        QCOMPARE(TestRoot::readFile(base + QStringLiteral("/elsewhere/inner.txt")), QByteArray(800, 'e'));
+        QVERIFY(!QFileInfo::exists(location + QStringLiteral("/own.txt")));
+        const QStringList rows = fileRows(id);
+        QVERIFY2(rows.contains(QStringLiteral("%1|%1|Failed|Not erased: another file is mounted at %1; what it "
+                                              "shows lives elsewhere and was left as it was.")
+                                   .arg(over)),
+                 qPrintable(rows.join(QLatin1Char('\n'))));
+    }
+
+    // A file chosen on its own, on a file system mounted below another chosen
+    // folder: left, and its row names the mount point on its way.
+    void chosenFileBelowMountInChosenFolder()
+    {
+        if (!m_noMounts.isEmpty())
+            QSKIP(qPrintable(m_noMounts));
+        const QString base = m_root.base() + QStringLiteral("/file-below-mount");
+        const QString chosen = base + QStringLiteral("/chosen");
+        const QString point = chosen + QStringLiteral("/point");
+        QVERIFY(TestRoot::writeFile(base + QStringLiteral("/elsewhere/kept.txt"), QByteArray(900, 'k')));
+        QVERIFY(TestRoot::writeFile(chosen + QStringLiteral("/own.txt"), QByteArray(100, 'o')));
+        QVERIFY(QDir().mkpath(point));
+        QVERIFY(bind(base + QStringLiteral("/elsewhere"), point, false));
+        QString id;
+        erase({chosen, point + QStringLiteral("/kept.txt")}, &id);
+        QCOMPARE(TestRoot::readFile(base + QStringLiteral("/elsewhere/kept.txt")), QByteArray(900, 'k'));
+        const QStringList rows = fileRows(id);
+        const QString kept = point + QStringLiteral("/kept.txt");
+        QStringList keptRows;
+        for (const QString& row : rows) {
+            if (row.startsWith(kept + QLatin1Char('|')))
+                keptRows << row;
+        }
+        QCOMPARE(keptRows, QStringList{QStringLiteral("%1|%1|Failed|%2").arg(kept, mountedText(point))});
+    }
+
+    // An ordinary user's choice of a folder others may write to: what
+    // belongs to another user is left (the files page does not count it),
+    // and the confirmation says how many such entries there are.
+    void othersEntriesCounted()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root: files of two users");
+        const uint user = 61001;
+        const uint other = 61002;
+        const QString shared = m_root.base() + QStringLiteral("/others/shared");
+        QVERIFY(TestRoot::writeFile(shared + QStringLiteral("/mine.txt"), QByteArray(700, 'm')));
+        QVERIFY(TestRoot::writeFile(shared + QStringLiteral("/theirs.txt"), QByteArray(900, 't')));
+        QVERIFY(TestRoot::writeFile(shared + QStringLiteral("/theirs-open/inside.txt"), QByteArray(300, 'i')));
+        for (const QString& path : {m_root.base(), m_root.base() + QStringLiteral("/others")})
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0755), 0);
+        QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+        QCOMPARE(::chmod(QFile::encodeName(shared + QStringLiteral("/theirs-open")).constData(), 0777), 0);
+        QCOMPARE(::chown(QFile::encodeName(shared + QStringLiteral("/mine.txt")).constData(), user, user), 0);
+        for (const QString& name : {QStringLiteral("theirs.txt"), QStringLiteral("theirs-open"),
+                                    QStringLiteral("theirs-open/inside.txt")})
+            QCOMPARE(::chown(QFile::encodeName(shared + QLatin1Char('/') + name).constData(), other, other), 0);
+
+        QCOMPARE(::setegid(user), 0);
+        QCOMPARE(::seteuid(user), 0);
+        EraseRequestBuilder builder(6, 0);
+        builder.addChosenPath(shared);
+        const EraseRequest request = builder.finish();
+        const EraseRequestBuilder::Contents counted = EraseRequestBuilder::contentsOf(shared);
+        QCOMPARE(::seteuid(0), 0);
+        QCOMPARE(::setegid(0), 0);
+        QCOMPARE(counted.files, qint64(1));
+        QCOMPARE(counted.bytes, qint64(700));
+        // Theirs, their folder, what it holds, and the administrator's shared folder itself.
+        QCOMPARE(EraseRequestBuilder::othersEntriesLeft(request.items), 4);
+        ErasureSummary confirmation(request);
+        const QLabel* left = confirmation.findChild<QLabel*>(QStringLiteral("label_Volumes"));
+        QVERIFY(left && !left->isHidden());
+        QCOMPARE(left->text(), QStringLiteral("Entries of other users left untouched: 4"));
+    }
+
+    // A files task names what the user chose: every character of a name
+    // stands for itself, and only the chosen entries go.
+    void scheduledNamesAreNotPatterns()
+    {
+        const QString base = m_root.base() + QStringLiteral("/names");
+        const QStringList chosen{QStringLiteral("docs/report*.txt"), QStringLiteral("docs/photo[1].jpg"),
+                                 QStringLiteral("docs/what?.txt"),   QStringLiteral("docs/a\\b"),
+                                 QStringLiteral("docs/{x,y}"),       QStringLiteral("docs/[!p]*"),
+                                 QStringLiteral("[old]/inside.txt")};
+        const QStringList others{QStringLiteral("docs/report-2023.txt"), QStringLiteral("docs/report-secret.txt"),
+                                 QStringLiteral("docs/photo1.jpg"),      QStringLiteral("docs/whatX.txt"),
+                                 QStringLiteral("docs/ab"),              QStringLiteral("docs/x"),
+                                 QStringLiteral("docs/y"),               QStringLiteral("docs/{x,y}.bak"),
+                                 QStringLiteral("o/keep.txt"),           QStringLiteral("l/keep.txt"),
+                                 QStringLiteral("d/keep.txt")};
+        int n = 0;
+        for (const QString& name : chosen + others) {
+            ++n;
+            QVERIFY(TestRoot::writeFile(base + QLatin1Char('/') + name, QByteArray(1000 + n, char('a' + n))));
+        }
+        const QMap<QString, QByteArray> before = contents(base);
+        QStringList entries;
+        for (const QString& name : chosen)
+            entries << base + QLatin1Char('/') + (name.startsWith(QLatin1Char('[')) ? QStringLiteral("[old]") : name);
+
+        QString id;
+        eraseScheduled(entries, &id);
+        QMap<QString, QByteArray> expected = before;
+        for (const QString& name : chosen)
+            expected.remove(base + QLatin1Char('/') + name);
+        QCOMPARE(contents(base), expected);
+        QVERIFY(!QFileInfo::exists(base + QStringLiteral("/[old]")));
+        QStringList completed;
+        for (const QString& row : fileRows(id)) {
+            QVERIFY2(row.section(QLatin1Char('|'), 2, 2) == QLatin1String("Completed"), qPrintable(row));
+            completed << row.section(QLatin1Char('|'), 0, 0).mid(base.size() + 1);
+        }
+        QStringList wanted = chosen;
+        wanted << QStringLiteral("[old]");
+        completed.sort();
+        wanted.sort();
+        QCOMPARE(completed, wanted);
+    }
+
+    // A link chosen with a final "/" or "/." is the link itself: it goes,
+    // and the folder it points to stays whole.
+    void linkWithFinalSlash_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("slash") << "/";
+        QTest::newRow("slash and dot") << "/.";
+        QTest::newRow("two slashes") << "//";
+        QTest::newRow("dot, then slash") << "/./";
+    }
+
+    void linkWithFinalSlash()
+    {
+        QFETCH(QString, ending);
+        const QString base = m_root.base() + QStringLiteral("/final-slash/") + QTest::currentDataTag();
+        const QString target = base + QStringLiteral("/target");
+        QVERIFY(TestRoot::writeFile(target + QStringLiteral("/keep.txt"), QByteArray(1500, 'k')));
+        QVERIFY(TestRoot::writeFile(target + QStringLiteral("/sub/deep.txt"), QByteArray(700, 'd')));
+        QVERIFY(QDir().mkpath(base + QStringLiteral("/sel")));
+        const QString link = base + QStringLiteral("/sel/link");
+        QVERIFY(QFile::link(target, link));
+        const QMap<QString, QByteArray> before = contents(target);
+
+        QString id;
+        const EraseRequest request = erase({link + ending}, &id);
+        QCOMPARE(request.totalBytes, qint64(0));
+        QVERIFY(!QFileInfo(link).isSymLink() && !QFileInfo::exists(link));
+        QCOMPARE(contents(target), before);
+        const QStringList rows = fileRows(id);
+        QCOMPARE(rows.size(), 1);
+        QVERIFY2(rows.first().startsWith(link + QStringLiteral("|link|Completed|")), qPrintable(rows.first()));
+    }
+
     // A pipe, a socket or a device node holds no data: chosen directly or met
     // in a chosen folder, it is never opened, its name goes, and its row says
     // so the same way.
@@ -271,9 +528,8 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("inFolder");
-        QStringList kinds{QStringLiteral("pipe"), QStringLiteral("socket")};
-        if (::geteuid() == 0)
-            kinds << QStringLiteral("character node") << QStringLiteral("block node");
+        const QStringList kinds{QStringLiteral("pipe"), QStringLiteral("socket"), QStringLiteral("character node"),
+                                QStringLiteral("block node")};
         for (const QString& kind : kinds) {
             QTest::newRow(qPrintable(kind + QStringLiteral(", chosen"))) << kind << false;
             QTest::newRow(qPrintable(kind + QStringLiteral(", in a chosen folder"))) << kind << true;
@@ -284,6 +540,8 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(bool, inFolder);
+        if (kind.endsWith(QLatin1String(" node")) && ::geteuid() != 0)
+            QSKIP("needs root: device nodes");
         // Short: a socket's path has room for about a hundred bytes.
         const QString folder = m_root.base() + QStringLiteral("/s%1").arg(++m_specials);
         QVERIFY(QDir().mkpath(folder));

@@ -6,9 +6,12 @@
 #include "run/CloudPoster.h"
 #include "run/EraseRequest.h"
 #include "run/RunController.h"
+#include "records/RecordsWriter.h"
 #include "run/RunRecords.h"
+#include "platform/RunLock.h"
 #include "support/DbRows.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/OtherProcessLock.h"
 #include "support/ScopedSetting.h"
 #include "support/TestRoot.h"
 
@@ -155,6 +158,20 @@ private slots:
         QVERIFY(!RunController::active());
     }
 
+    // A run started by hand while another process's run holds the run mark
+    // (a scheduled run, the program started again) does not start: nothing
+    // is erased and the window is told why.
+    void handRunRefusedWhileMarkHeldElsewhere()
+    {
+        OtherProcessLock other(RunLock::lockPath());
+        QVERIFY(other.held());
+        RunController run({fileItem(m_docs + "/a.txt")}, RunController::Options());
+        QVERIFY(!run.start());
+        QVERIFY(run.busyElsewhere());
+        QVERIFY(!RunController::active());
+        QCOMPARE(TestRoot::readFile(m_docs + "/a.txt"), QByteArray(3000, 'a'));
+    }
+
     // The process is marked as sent only when the cloud took every document of
     // the run; one lost post leaves it for the upload of stored records.
     void sendDataOnlyWhenEveryPostAccepted_data()
@@ -239,6 +256,176 @@ private slots:
         server.clearRequests();
         QCOMPARE(int(db.uploadStoredProcess(cloudId).outcome), int(LocalDb::UploadOutcome::AlreadySynced));
         QVERIFY(server.requests().isEmpty());
+    }
+
+    // The cloud numbers a run with the id of an earlier erasure's record:
+    // both keep a record of their own, the older one untouched, and the new
+    // run waits, local and not sent, for Upload.
+    void cloudIdOfAnEarlierRecordKeepsBothRecords()
+    {
+        const QString cloudId = QString::number(7000 + m_case);
+        LocalDb db;
+        QVERIFY(db.OnInsertIntoProcessInfo(cloudId, 6, 6, 0, "2026-01-01 10:00:00", "2026-01-01 10:05:00", 2, 1,
+                                           "Completed", 1));
+        for (int i = 0; i < 6; ++i)
+            QVERIFY(db.OnInsertIntoVantorFileData(cloudId, QString("old%1").arg(i), QString("/old/%1").arg(i),
+                                                  "Completed", "2026-01-01 10:01:00", "2026-01-01 10:02:00", "1",
+                                                  QString()));
+        auto olderRecord = [&cloudId] {
+            return dbRows("SELECT * FROM ProcessInfo WHERE ProcessID = '" + cloudId + "'") +
+                   dbRows("SELECT * FROM VantorFileData WHERE ProcessID = '" + cloudId + "' ORDER BY rowid");
+        };
+        const QList<QStringList> before = olderRecord();
+        fakeCloud(cloudId, QString(), QString());
+        VantorApp::GetInstance()->setCloudConnected(1);
+        RunController::Options options;
+        options.page = PageFilesFolders;
+        RunController run({fileItem(m_docs + "/a.txt"), fileItem(m_docs + "/b.txt")}, options);
+        QSignalSpy finished(&run, &RunController::finished);
+        QVERIFY(run.start());
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(run.cloudIdTaken(), cloudId);
+        QVERIFY(run.processId().startsWith("Local"));
+        QCOMPARE(olderRecord(), before);
+        QCOMPARE(fileRows(run.processId()), (QStringList{"a.txt|Completed", "b.txt|Completed"}));
+        QCOMPARE(processRow(run.processId()).value(1), QStringLiteral("0"));
+        QCOMPARE(m_posts, QStringList{"VantorFileInitialData"});
+        // Only this run's number was unusable: the account stays connected.
+        QCOMPARE(VantorApp::GetInstance()->cloudConnected(), 1);
+    }
+
+    // The cloud took the first rows of a run, refused the rest and never
+    // answered one: Upload sends the refused rows alone, each as the run
+    // sent it, and neither the one left without an answer nor the end and
+    // identifier the cloud took.
+    void uploadSendsOnlyWhatTheCloudDidNotTake()
+    {
+        QStringList names;
+        JobList items;
+        for (int i = 0; i < 6; ++i) {
+            names << QString("f%1.txt").arg(i);
+            QVERIFY(TestRoot::writeFile(m_docs + "/" + names.last(), QByteArray(100, 'x')));
+            items.append(fileItem(m_docs + "/" + names.last()));
+        }
+        const QString cloudId = QString::number(7000 + m_case);
+        QMutex mutex;
+        QHash<QString, QJsonObject> firstAttempt; // by path
+        QStringList takenByTheRun;
+        CloudPoster::setPostFunction([&](const QString& operation, const QString& json) -> CloudReply {
+            QMutexLocker lock(&mutex);
+            if (operation == QLatin1String("VantorFileInitialData"))
+                return QStringLiteral("Success|X") + cloudId;
+            const QJsonArray files = QJsonDocument::fromJson(json.toUtf8()).object().value("EraseFileData").toArray();
+            if (files.isEmpty())
+                return QStringLiteral("Success");
+            const QJsonObject file = files.first().toObject();
+            const QString path = file.value("FilePath").toString();
+            firstAttempt.insert(path, file);
+            if (firstAttempt.size() <= 3) {
+                takenByTheRun << path;
+                return QStringLiteral("Success");
+            }
+            if (firstAttempt.size() == 4)
+                return CloudReply(QString(), CloudReply::Delivery::NoAnswer);
+            return QStringLiteral("Failed");
+        });
+        VantorApp::GetInstance()->setCloudConnected(1);
+        RunController::Options options;
+        options.page = PageFilesFolders;
+        RunController run(items, options);
+        bool sent = true;
+        QVERIFY(runToSettled(run, &sent));
+        QVERIFY(!sent);
+        QCOMPARE(firstAttempt.size(), 6);
+
+        LoopbackHttpServer server;
+        QVERIFY(server.isListening());
+        qputenv("VANTOR_CLOUD_API", server.url("/api/").toUtf8());
+        const auto unset = qScopeGuard([] { qunsetenv("VANTOR_CLOUD_API"); });
+        server.setDefaultResponse(200, "Success");
+        LocalDb db;
+        const LocalDb::UploadResult upload = db.uploadStoredProcess(cloudId);
+        QCOMPARE(int(upload.outcome), int(LocalDb::UploadOutcome::Synced));
+        QCOMPARE(upload.onItsWay, 1);
+        QStringList uploaded;
+        for (const LoopbackHttpServer::Request& r : server.requests()) {
+            QCOMPARE(r.path, QByteArray("/api/VantorFileLiveData"));
+            for (const QJsonValue& value : documentOf(r).value("EraseFileData").toArray()) {
+                const QJsonObject file = value.toObject();
+                uploaded << file.value("FilePath").toString();
+                QCOMPARE(file, firstAttempt.value(uploaded.last()));
+            }
+        }
+        QCOMPARE(uploaded.size(), 2);
+        for (const QString& path : qAsConst(uploaded))
+            QVERIFY2(!takenByTheRun.contains(path), qPrintable(path));
+        QCOMPARE(processRow(cloudId).value(1), QStringLiteral("1"));
+        server.clearRequests();
+        QCOMPARE(int(db.uploadStoredProcess(cloudId).outcome), int(LocalDb::UploadOutcome::AlreadySynced));
+        QVERIFY(server.requests().isEmpty());
+    }
+
+    // A stored row is uploaded later with every value its first post carried.
+    void uploadedRecordEqualsTheFirstAttempt_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("file") << int(APPWIPINGINFO::File);
+        QTest::newRow("unused space") << int(APPWIPINGINFO::UnusedSpace);
+    }
+
+    void uploadedRecordEqualsTheFirstAttempt()
+    {
+        QFETCH(int, type);
+        const bool space = type == APPWIPINGINFO::UnusedSpace;
+        RunFacts facts;
+        facts.processId = QString::number(7000 + m_case);
+        facts.erasureKind = space ? 1 : 2;
+        facts.processStartTime = "2026-02-03 04:05:06";
+        facts.cloudUserId = "me@example.com";
+        WipeItemOutcome outcome;
+        outcome.index = 0;
+        outcome.item.type = APPWIPINGINFO::Type(type);
+        outcome.item.path = space ? "/media/Data" : "/home/u/a b.txt";
+        outcome.item.name = outcome.item.path;
+        outcome.item.size = 5000000000LL;
+        outcome.item.status = space ? "Completed" : "Failed";
+        outcome.startTime = "2026-02-03 04:05:07";
+        outcome.endTime = "2026-02-03 04:15:00";
+        outcome.sizeText = "4.66 GB";
+        outcome.fileName = "a b.txt";
+        outcome.erasedBytes = 4000000000LL;
+        {
+            RecordsWriter writer;
+            QVERIFY(writer.write(RecordRows::processStart(facts.processId, 1, 0, 0, facts.processStartTime,
+                                                          facts.processStartTime, facts.erasureKind, 1, "Completed",
+                                                          0)));
+            QVERIFY(writer.addItem(facts.processId, outcome));
+            QVERIFY(writer.flush());
+        }
+        const auto documents = RunRecords::workerDocuments(facts);
+        const QString list = space ? "EraseDeletedData" : "EraseFileData";
+        const QJsonObject first = QJsonDocument::fromJson((space ? documents->deletedDocument(outcome)
+                                                                 : documents->liveDocument(outcome))
+                                                              .toUtf8())
+                                      .object()
+                                      .value(list)
+                                      .toArray()
+                                      .first()
+                                      .toObject();
+        QCOMPARE(first.value("FileStartTime").toString(), outcome.startTime);
+
+        LoopbackHttpServer server;
+        QVERIFY(server.isListening());
+        qputenv("VANTOR_CLOUD_API", server.url("/api/").toUtf8());
+        const auto unset = qScopeGuard([] { qunsetenv("VANTOR_CLOUD_API"); });
+        server.setDefaultResponse(200, "Success");
+        VantorApp::GetInstance()->setCloudConnected(1);
+        LocalDb db;
+        QCOMPARE(int(db.uploadStoredProcess(facts.processId).outcome), int(LocalDb::UploadOutcome::Synced));
+        QVERIFY(!server.requests().isEmpty());
+        const QJsonArray sent = documentOf(server.requests().first()).value(list).toArray();
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().toObject(), first);
     }
 
     // A failed item makes a failed run, whatever kind; nothing goes to the

@@ -75,6 +75,7 @@ private slots:
     void unreadableListFails_data();
     void unreadableListFails();
     void entriesThatAreNoFullPath();
+    void refusalSaidInOneLanguage();
     void fiftyThousandEntries();
     void missingTraceIsLeftOut();
 
@@ -1037,6 +1038,33 @@ void TestScheduleErasingDialog::entriesThatAreNoFullPath()
     QVERIFY(!QFileInfo::exists(m_docs + "/folder"));
     QVERIFY(db().OnSelectFromProcessInfo(run.run()->processId()));
     QCOMPARE(db().m_processDataInfo.first().Status, QStringLiteral("Failed"));
+}
+
+// In another interface language a refused entry's log line is written in
+// one language, the log's, as its record keeps it; the windows and reports
+// say the whole note in the interface language.
+void TestScheduleErasingDialog::refusalSaidInOneLanguage()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    Startup::removeTranslators(app);
+    app->setLanguageType(LangFrench);
+    Startup::loadTranslators(app, QStringLiteral(VANTOR_INNER_RESOURCES_DIR));
+    const auto english = qScopeGuard([app] {
+        Startup::removeTranslators(app);
+        app->setLanguageType(LangEnglish);
+        Startup::loadTranslators(app, QStringLiteral(VANTOR_INNER_RESOURCES_DIR));
+    });
+    QVERIFY(SchedulerTask::writeList(app->m_fileSchedulerPath, {QStringLiteral("relative.txt")}));
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral(
+                                        "^Run Local\\d+: Failed relative\\.txt - Not erased: this entry is not a full path\\.$")));
+    ModalAnswerer answers;
+    ScheduleErasingDialog run(ScheduledKind::FilesFolders);
+    QVERIFY(runToEnd(run));
+    const QStringList rows = fileRows(run.run()->processId());
+    QCOMPARE(rows, QStringList{"relative.txt|Failed|Not erased: this entry is not a full path."});
+    QCOMPARE(recordNoteText(rows.first().section('|', 2)),
+             QString::fromUtf8("Non effac\u00e9\u00a0: cette entr\u00e9e n'est pas un chemin complet."));
+    QCOMPARE(wipeNoteText(run.run()->items().first()), recordNoteText(rows.first().section('|', 2)));
 }
 
 // A task far past the 4 MiB the reader once took (some 45,000 entries),

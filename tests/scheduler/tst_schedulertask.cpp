@@ -1,4 +1,5 @@
 #include "app/VantorApp.h"
+#include "engine/WipeNote.h"
 #include "engine/WipeTypes.h"
 #include "platform/CommandRunner.h"
 #include "platform/DataFolder.h"
@@ -6,6 +7,7 @@
 #include "platform/LaunchAgentCron.h"
 #include "platform/PlistFormat.h"
 #include "platform/Root.h"
+#include "run/EraseRequest.h"
 #include "scheduler/SchedulerTask.h"
 #include "support/RecordingCommandRunner.h"
 #include "support/ScratchMounts.h"
@@ -62,6 +64,8 @@ private slots:
     void listBoundShared();
     void scheduledItems_data();
     void scheduledItems();
+    void listOfNothingFails_data();
+    void listOfNothingFails();
 
 private:
     TestRoot m_root;
@@ -1017,8 +1021,11 @@ void TestSchedulerTask::scheduledItems_data()
         << true << QStringList{"/Trash/*"} << QStringList{"1:/Trash:5"};
     QTest::newRow("lower-case trash keeps its wildcard, expanded")
         << true << QStringList{"/trash/*"} << QStringList{"0:/trash/t.bin:7"};
+    // A files task names what the user chose: "*" there is a name like any other.
     QTest::newRow("Trash rule only for traces") << false << QStringList{"/Trash/*"}
-                                                << QStringList{"0:/Trash/x:5"};
+                                                << QStringList{"0:/Trash/*:0"};
+    QTest::newRow("link with a final slash is the link")
+        << false << QStringList{"/link/", "/link/."} << QStringList{"0:/link:0"};
     QTest::newRow("wildcard matching nothing") << true << QStringList{"/docs/*.none"} << QStringList{};
 }
 
@@ -1033,6 +1040,7 @@ void TestSchedulerTask::scheduledItems()
     QVERIFY(TestRoot::writeFile(base + "/docs/sub/b.txt", QByteArray(20, 'b')));
     QVERIFY(TestRoot::writeFile(base + "/Trash/x", QByteArray(5, 'x')));
     QVERIFY(TestRoot::writeFile(base + "/trash/t.bin", QByteArray(7, 't')));
+    QVERIFY(QFile::link(base + "/docs", base + "/link"));
     QStringList absolute;
     for (const QString& e : entries)
         absolute << base + e;
@@ -1043,6 +1051,41 @@ void TestSchedulerTask::scheduledItems()
         seen << QStringLiteral("%1:%2:%3").arg(item.type).arg(item.path.mid(base.size())).arg(item.size);
     }
     QCOMPARE(seen, items);
+}
+
+// A task whose list names nothing runs nothing: the run is one failed item,
+// the list, with the reason, never a "Completed" run of no items.
+void TestSchedulerTask::listOfNothingFails_data()
+{
+    QTest::addColumn<QByteArray>("content"); // the list file's bytes; empty with no file: none
+    QTest::addColumn<bool>("file");
+    QTest::addColumn<QString>("reason");
+    const QString empty = QStringLiteral("the task list is empty: nothing it named is left to erase. Schedule the "
+                                         "task again");
+    QTest::newRow("0 bytes") << QByteArray() << true << empty;
+    QTest::newRow("a list of no entries") << SchedulerList::document({}).bytes << true << empty;
+    QTest::newRow("missing") << QByteArray() << false
+                             << QStringLiteral("the task list is missing: it was removed or moved after the task "
+                                               "was scheduled. Schedule the task again");
+}
+
+void TestSchedulerTask::listOfNothingFails()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, file);
+    QFETCH(QString, reason);
+    const QString path = m_root.data("/vxf_scheduler.plist");
+    QFile::remove(path);
+    if (file) {
+        QVERIFY(TestRoot::writeFile(path, content));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    }
+    const EraseRequest request = SchedulerTask::scheduledRun(path, false, 4, 2);
+    QCOMPARE(request.items.size(), 1);
+    const APPWIPINGINFO item = request.items.at(0);
+    QCOMPARE(item.path, path);
+    QCOMPARE(item.note, int(NoteRejected));
+    QCOMPARE(item.noteSubject, reason);
 }
 
 QTEST_GUILESS_MAIN(TestSchedulerTask)

@@ -3,6 +3,7 @@
 #include "engine/MainWipeThread.h"
 #include "pages/TraceTree.h"
 #include "pages/WipingWizard.h"
+#include "run/CloudPoster.h"
 #include "platform/PlistFormat.h"
 #include "run/EraseRequest.h"
 #include "settings/Setting.h"
@@ -19,6 +20,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTreeView>
@@ -489,7 +492,7 @@ void TestSetting::languageSwitchAsksForRestart()
     VantorApp* app = VantorApp::GetInstance();
     QVERIFY(QDir().mkpath(app->m_dataPath));
     QCOMPARE(app->m_localDb.initDb().type(), QSqlError::NoError);
-    MainWipeThread::s_startPauseMs = 300;
+    MainWipeThread::s_startPauseMs = 0;
     const QString big = m_root.home() + "/big.bin";
     QVERIFY(TestRoot::writeFile(big, QByteArray(8 * 1024 * 1024, 'x')));
     APPWIPINGINFO item;
@@ -499,7 +502,23 @@ void TestSetting::languageSwitchAsksForRestart()
     item.algorithmId = 5;
     app->ErasureKind = 2;
     app->m_processMode = 1;
-    app->setCloudConnected(0);
+    // The run erases nothing before the cloud's first answer, which waits
+    // until the restart question was answered: the question comes while the
+    // run is live, however slow the machine.
+    QSemaphore answerFirst;
+    CloudPoster::setPostFunction([&answerFirst](const QString& operation, const QString&) {
+        if (operation == QLatin1String("VantorFileInitialData"))
+            answerFirst.tryAcquire(1, TimeBounds::kNeverMs);
+        return operation == QLatin1String("VantorFileInitialData") ? QStringLiteral("Success|X901")
+                                                                  : QStringLiteral("Success");
+    });
+    const auto restoreCloud = qScopeGuard([&answerFirst, app] {
+        answerFirst.release();
+        CloudPoster::instance()->waitForIdle(TimeBounds::kHangMs);
+        CloudPoster::setPostFunction(nullptr);
+        app->setCloudConnected(0);
+    });
+    app->setCloudConnected(1);
     auto* run = new WipingWizard(EraseRequestBuilder::countBytes({item}));
     QSignalSpy runEnded(run, &WipingWizard::finished);
     run->show(); // as in the program, a window stays open while the message comes and goes
@@ -509,6 +528,14 @@ void TestSetting::languageSwitchAsksForRestart()
     Ui_Setting* form = window.form();
     form->m_Algo_comboBox->setCurrentIndex(0); // locked to total verification
     ModalAnswerer answerer({0});
+    QTimer released;
+    connect(&released, &QTimer::timeout, [&] {
+        if (!answerer.messages().isEmpty()) {
+            released.stop();
+            answerFirst.release();
+        }
+    });
+    released.start(10);
     QTimer::singleShot(0, form->comboBox_Language, [form] { form->comboBox_Language->setCurrentIndex(3); });
     QTimer::singleShot(30000, qApp, [] { QCoreApplication::exit(7); });
     QCOMPARE(QCoreApplication::exec(), 0);

@@ -894,6 +894,11 @@ void TestEraseRequest::actionsDuringRun()
     }
     QCOMPARE(updates.size(), 1);
     QVERIFY2(updates.first().contains(signature), qPrintable(updates.first()));
+    // Every post answered, the run is marked as sent: nothing of it is left
+    // to be written once the next case has made its records anew.
+    QTRY_VERIFY(wizard && wizard->run() && wizard->run()->cloudSettled());
+    QCOMPARE(dbRows(QStringLiteral("SELECT SendData FROM ProcessInfo WHERE ProcessID = '%1'").arg(processId)),
+             (QList<QStringList>{{"1"}}));
 
     // The summary of the run.
     QCOMPARE(app->CurrentProcess, int(PageSummary));

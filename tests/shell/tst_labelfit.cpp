@@ -13,6 +13,7 @@
 #include "shell/VantorMain.h"
 #include "shell/connecttocloud.h"
 #include "startup/Startup.h"
+#include "support/Contrast.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ModalAnswerer.h"
 #include "support/TestRoot.h"
@@ -34,6 +35,15 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
+#include <QCalendarWidget>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+#include <QToolButton>
+#include <QAbstractItemView>
+#include <QRegularExpression>
+#include <QFrame>
 #include <QtTest>
 
 #include <functional>
@@ -207,6 +217,139 @@ QStringList cutTexts(QWidget* window)
     return cut;
 }
 
+// The colour most of a picture shows.
+QColor commonColour(const QImage& image)
+{
+    return Contrast::groundOf(image, image.rect());
+}
+
+// The strongest contrast any pixel of a picture has with its common colour:
+// the text drawn on a ground.
+double strongestContrast(const QImage& image)
+{
+    const QColor ground = commonColour(image);
+    double best = 1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            best = qMax(best, Contrast::ratio(ground, QColor(image.pixel(x, y))));
+    return best;
+}
+
+// What a shown window's drop-down lists, table headings and scroll bars
+// fail to show, one line each: a list of at most ten entries shows them all
+// without scrolling, a heading is whole, and in the dark look a scroll bar
+// is dark too.
+QStringList cutLists(QWidget* window, bool dark)
+{
+    QStringList cut;
+    for (QComboBox* combo : window->findChildren<QComboBox*>()) {
+        if (!combo->isVisibleTo(window) || !combo->isEnabled() || combo->count() == 0 || combo->count() > 10)
+            continue;
+        combo->showPopup();
+        QCoreApplication::processEvents();
+        QAbstractItemView* view = combo->view();
+        const QModelIndex last = view->model()->index(combo->count() - 1, combo->modelColumn(), view->rootIndex());
+        const QRect shown = view->visualRect(last);
+        if (!view->isVisible() || shown.bottom() >= view->viewport()->height() || shown.top() < 0 ||
+            view->verticalScrollBar()->maximum() > 0)
+            cut << QStringLiteral("%1: list of %2 shows to %3 of %4")
+                       .arg(combo->objectName())
+                       .arg(combo->count())
+                       .arg(shown.bottom())
+                       .arg(view->viewport()->height());
+        combo->hidePopup();
+        QCoreApplication::processEvents();
+    }
+    for (QTableView* table : window->findChildren<QTableView*>()) {
+        if (!table->isVisibleTo(window))
+            continue;
+        QHeaderView* header = table->horizontalHeader();
+        if (header->isHidden())
+            continue;
+        const QFontMetrics metrics(header->font());
+        for (int c = 0; c < header->count(); ++c) {
+            if (header->isSectionHidden(c))
+                continue;
+            const QString text = table->model()->headerData(c, Qt::Horizontal).toString();
+            int width = 0;
+            for (const QString& line : text.split(QLatin1Char('\n')))
+                width = qMax(width, metrics.horizontalAdvance(line));
+            if (text.contains(QChar(0x2026)) || width > header->sectionSize(c))
+                cut << QStringLiteral("%1: heading \"%2\" %3 wide in %4")
+                           .arg(table->objectName(), text)
+                           .arg(width)
+                           .arg(header->sectionSize(c));
+        }
+    }
+    if (dark) {
+        // Seen as the window draws it: a bar may let its ground show through.
+        const QImage shot = window->grab().toImage();
+        for (QScrollBar* bar : window->findChildren<QScrollBar*>()) {
+            if (!bar->isVisible() || bar->width() < 4 || bar->height() < 4)
+                continue;
+            const QRect place(bar->mapTo(window, QPoint(0, 0)) * shot.devicePixelRatio(),
+                              bar->size() * shot.devicePixelRatio());
+            const QColor ground = commonColour(shot.copy(place));
+            if (Contrast::luminance(ground) > 0.3)
+                cut << QStringLiteral("%1 in %2: a light scroll bar (%3) in the dark look")
+                           .arg(QLatin1String(bar->metaObject()->className()),
+                                bar->parentWidget() ? bar->parentWidget()->objectName() : QString(), ground.name());
+        }
+    }
+    return cut;
+}
+
+// A line break inside a web address other than after a "/": the reader
+// cannot tell where the address goes on.
+QStringList brokenAddresses(QWidget* window)
+{
+    QStringList broken;
+    static const QRegularExpression address(QStringLiteral("https?://\\S+"));
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        const QString text = label->text();
+        QString joined = text;
+        joined.remove(QLatin1Char('\n'));
+        for (QRegularExpressionMatchIterator it = address.globalMatch(joined); it.hasNext();) {
+            const QString url = it.next().captured();
+            // The address as the label writes it, line breaks and all.
+            QString pattern;
+            for (const QChar c : url)
+                pattern += QRegularExpression::escape(QString(c)) + QStringLiteral("\\n?");
+            const QRegularExpressionMatch written = QRegularExpression(pattern).match(text);
+            const QString inLabel = written.captured();
+            for (int i = inLabel.indexOf(QLatin1Char('\n')); i > 0; i = inLabel.indexOf(QLatin1Char('\n'), i + 1)) {
+                if (inLabel.at(i - 1) != QLatin1Char('/'))
+                    broken << QStringLiteral("%1: \"%2\"").arg(label->objectName(), inLabel);
+            }
+        }
+    }
+    return broken;
+}
+
+// A message box's buttons lie inside it whole, clear of its text.
+QStringList hiddenButtons(QWidget* box)
+{
+    QStringList hidden;
+    auto* message = box->findChild<QLabel*>(QStringLiteral("MessageString"));
+    const QRect text = message ? labelTextRect(message).translated(message->mapTo(box, QPoint(0, 0))) : QRect();
+    for (QPushButton* button : box->findChildren<QPushButton*>()) {
+        if (!button->isVisibleTo(box) || button->text().isEmpty())
+            continue;
+        const QRect placed(button->mapTo(box, QPoint(0, 0)), button->size());
+        if (!seenRect(button, box).contains(placed) || placed.intersects(text))
+            hidden << QStringLiteral("%1 at %2,%3 %4x%5 in %6x%7, text to %8")
+                          .arg(button->text())
+                          .arg(placed.x())
+                          .arg(placed.y())
+                          .arg(placed.width())
+                          .arg(placed.height())
+                          .arg(box->width())
+                          .arg(box->height())
+                          .arg(text.bottom());
+    }
+    return hidden;
+}
+
 void flush()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -272,7 +415,11 @@ void TestLabelFit::walk(QWidget* window, const QString& name)
 {
     window->show();
     QCoreApplication::processEvents();
-    for (const QString& line : cutTexts(window))
+    // A summary walked on its own has no ground of its own (the working
+    // window gives it one): its scroll bars are judged there, not here.
+    const bool ownGround = !name.endsWith(QLatin1String("summary"));
+    for (const QString& line :
+         cutTexts(window) + cutLists(window, Theme::isDark() && ownGround) + brokenAddresses(window))
         m_cut << name + QStringLiteral(": ") + line;
     // For a look by eye: VANTOR_GRAB names a folder for a picture of each window walked.
     const QString grabs = qEnvironmentVariable("VANTOR_GRAB");
@@ -331,6 +478,21 @@ void TestLabelFit::everyTextWhole()
     window->schedulerPage()->OnBtnClickEraseTraces();
     walk(window, QStringLiteral("scheduler, traces"));
     {
+        // The task's fields stand in one column under each other.
+        QStringList lefts;
+        QSet<int> edges;
+        for (const char* name : {"comboBox", "timeEdit", "lineEditUserName"}) {
+            auto* field = window->schedulerPage()->findChild<QWidget*>(QLatin1String(name));
+            QVERIFY(field);
+            if (!field->isVisibleTo(window))
+                continue;
+            lefts << QStringLiteral("%1 at %2").arg(QLatin1String(name)).arg(field->x());
+            edges << field->x();
+        }
+        if (edges.size() > 1)
+            m_cut << QStringLiteral("scheduler: fields not in one column: ") + lefts.join(QStringLiteral(", "));
+    }
+    {
         ModalAnswerer answers;
         window->schedulerPage()->OnBtnClickedEraseFilesFolders();
     }
@@ -367,6 +529,13 @@ void TestLabelFit::everyTextWhole()
     {
         AboutWizard about;
         walk(&about, QStringLiteral("about"));
+        // The picture's panel runs down to the box's bottom edge.
+        auto* panel = about.findChild<QFrame*>(QStringLiteral("frame_3"));
+        QVERIFY(panel);
+        if (panel->mapTo(&about, QPoint(0, panel->height())).y() != about.height())
+            m_cut << QStringLiteral("about: the left panel ends at %1 of %2")
+                         .arg(panel->mapTo(&about, QPoint(0, panel->height())).y())
+                         .arg(about.height());
     }
     for (int page : {int(PageFilesFolders), int(PageUnusedSpace), int(PageTraces)}) {
         app->CurrentProcess = page;
@@ -382,6 +551,54 @@ void TestLabelFit::everyTextWhole()
                            QStringLiteral("\n\n/home/a/x"),
                        MessageIcon::Warning, ButtonRole::Ok);
         walk(&box, QStringLiteral("closing message"));
+    }
+    {
+        // The long notices of a start: the button always in view, below the text.
+        const QString folder = QDir::homePath() + QStringLiteral("/.local/share/VantorFileEraser");
+        MessageBox box(QCoreApplication::translate("Startup", "Records"),
+                       QCoreApplication::translate(
+                           "DamagedRecords",
+                           "The records database %1 could not be read: %2. It was kept unchanged as %3, and a new "
+                           "records database was made. The records of erasures that had been kept aside meanwhile "
+                           "were written into the new one. Records stored only in the old file are not shown; "
+                           "they may still be read from it with SQLite's own tools.")
+                           .arg(folder + QStringLiteral("/VantorFile"),
+                                QCoreApplication::translate("DamagedRecords", "it is damaged"),
+                                folder + QStringLiteral("/VantorFile.damaged-20261214-101500")),
+                       MessageIcon::Warning, ButtonRole::Ok);
+        // Shown for its button row: a path longer than a line still runs past the text's edge.
+        box.show();
+        QCoreApplication::processEvents();
+        for (const QString& line : hiddenButtons(&box))
+            m_cut << QStringLiteral("damaged records message: ") + line;
+        MessageBox help(QCoreApplication::translate("HelpLinks", "Help"),
+                        QCoreApplication::translate("HelpLinks", "The page could not be opened here.\nIt is at:\n%1")
+                            .arg(QStringLiteral("https://www.vantorfileeraser.example/help/erase-files-and-folders/")),
+                        MessageIcon::Information, ButtonRole::Ok);
+        walk(&help, QStringLiteral("help message"));
+        for (const QString& line : hiddenButtons(&help))
+            m_cut << QStringLiteral("help message: ") + line;
+    }
+    {
+        // The date fields' pop-up: its month and year readable on their band,
+        // its days on the look's own ground.
+        window->OnClickedReports();
+        auto* from = window->findChild<QDateEdit*>(QStringLiteral("dateEdit_ReportFrom"));
+        QVERIFY(from);
+        QCalendarWidget* calendar = from->calendarWidget();
+        calendar->ensurePolished();
+        calendar->resize(calendar->sizeHint());
+        auto* bar = calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"));
+        auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+        QVERIFY(bar && month);
+        const QImage band = month->grab().toImage();
+        if (strongestContrast(band) < 3.0)
+            m_cut << QStringLiteral("date pop-up: month \"%1\" hardly readable on its band").arg(month->text());
+        auto* days = calendar->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
+        QVERIFY(days);
+        const QColor ground = commonColour(days->grab().toImage());
+        if ((Contrast::luminance(ground) > 0.3) == dark)
+            m_cut << QStringLiteral("date pop-up: days on %1 in the %2 look").arg(ground.name(), dark ? "dark" : "light");
     }
     {
         ReportsaveDialog dialog;

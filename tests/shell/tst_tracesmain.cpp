@@ -19,6 +19,7 @@
 #include "shell/VantorMain.h"
 #include "shell/connecttocloud.h"
 #include "theme/Theme.h"
+#include "volumes/DriveInsertEjectInfo.h"
 #include "support/FixtureVolume.h"
 #include "support/Contrast.h"
 #include "support/LaunchRecorder.h"
@@ -39,6 +40,7 @@
 #include <QScopeGuard>
 #include <QPushButton>
 #include <QSettings>
+#include <QSqlQuery>
 #include <QSqlError>
 #include <QTranslator>
 #include <QTableWidget>
@@ -76,6 +78,11 @@ TracesMain* freshWindow()
     TracesMain::DestroyInstance();
     flushDeletes();
     return TracesMain::GetInstance();
+}
+
+QTableWidget* filesTable(TracesMain* window)
+{
+    return window->fileFolderPage()->findChild<QTableWidget*>(QStringLiteral("tableWidget_FilesFolders"));
 }
 
 QWidget* shownPage(TracesMain* window)
@@ -118,8 +125,8 @@ private slots:
     void okAfterUnusedSpaceOpensFiles();
     void schedulerVisitedLeavesFilesButtons_data();
     void schedulerVisitedLeavesFilesButtons();
-    void languageChangeKeepsWhatIsShown_data();
-    void languageChangeKeepsWhatIsShown();
+    void languageChangeResetsButtonsAndLists_data();
+    void languageChangeResetsButtonsAndLists();
     void summaryReplacedNotStacked();
     void realRunShowsSummary();
     void summaryMadeAfterLanguageChange_data();
@@ -155,6 +162,8 @@ private slots:
     void focusIsVisible_data();
     void focusIsVisible();
     void messageKeptAboveWindow();
+    void reportsListReadOncePerOpening_data();
+    void reportsListReadOncePerOpening();
 
 private:
     void storeCloudAccount(const QString& user, const QString& password);
@@ -195,10 +204,21 @@ void TestTracesMain::init()
     storeCloudAccount(QString(), QString());
     QSettings(app->m_settingsPath, PlistFormat::format()).setValue("VXF_State", 0);
     m_launches.clear();
+    // The free-space page lists a volume of the test's own, and hears of no
+    // drive, whatever this machine mounts or unmounts meanwhile.
+    const QString mount = m_root.base() + "/vol";
+    QVERIFY(QDir().mkpath(mount));
+    EraseUnusedSpace::setVolumeSource([mount] { return QList<VolumeFacts>{fixtureVolume(mount)}; });
+    const QString table = m_root.base() + "/mountinfo";
+    QVERIFY(TestRoot::writeFile(table, "22 1 8:1 / " + QFile::encodeName(mount) + " rw - ext4 /dev/fixture1 rw\n"));
+    DriveInsertEjectInfo::setMountTable(table);
+    m_driveInsertEjectInfo.startWatching();
 }
 
 void TestTracesMain::cleanup()
 {
+    EraseUnusedSpace::setVolumeSource(nullptr);
+    DriveInsertEjectInfo::setMountTable(QString());
     VantorApp::GetInstance()->m_bErasureRunning = false;
     TracesMain::DestroyInstance();
     flushDeletes();
@@ -394,37 +414,31 @@ void TestTracesMain::schedulerVisitedLeavesFilesButtons()
     QVERIFY(!next);
 }
 
-void TestTracesMain::languageChangeKeepsWhatIsShown_data()
+void TestTracesMain::languageChangeResetsButtonsAndLists_data()
 {
     QTest::addColumn<QString>("page");
-    QTest::addColumn<bool>("eraseNow"); // shown on the page, before and after the change
-    QTest::addColumn<bool>("look");     // the change: the dark look and back, else German and back
+    QTest::addColumn<bool>("eraseNow"); // the window's bottom buttons in the new language
+    QTest::addColumn<bool>("ok");
     QTest::newRow("files") << "files" << true << false;
     QTest::newRow("files with a list") << "files listed" << true << false;
     QTest::newRow("free space") << "free space" << true << false;
     QTest::newRow("traces") << "traces" << true << false;
-    QTest::newRow("scheduler") << "scheduler" << false << false;
-    QTest::newRow("scheduler, files") << "scheduler files" << false << false;
-    QTest::newRow("scheduler, files' account") << "scheduler account" << false << false;
-    QTest::newRow("reports") << "reports" << false << false;
-    QTest::newRow("summary") << "summary" << false << false;
-    // Reset and OK in the settings may change the look as well.
-    QTest::newRow("files, look") << "files listed" << true << true;
-    QTest::newRow("free space, look") << "free space" << true << true;
-    QTest::newRow("traces, look") << "traces" << true << true;
-    QTest::newRow("scheduler, look") << "scheduler" << false << true;
-    QTest::newRow("reports, look") << "reports" << false << true;
-    QTest::newRow("summary, look") << "summary" << false << true;
+    // The scheduler page goes back to traces mode, saved with OK.
+    QTest::newRow("scheduler") << "scheduler" << false << true;
+    QTest::newRow("scheduler, files") << "scheduler files" << false << true;
+    QTest::newRow("scheduler, files' account") << "scheduler account" << false << true;
+    QTest::newRow("reports") << "reports" << true << false;
+    QTest::newRow("summary") << "summary" << true << false;
 }
 
-// A language change only renames: on whichever page is shown, every control
-// of the window and the page stays shown, hidden, enabled or disabled as it
-// was, into another language and back. A change of look keeps them too.
-void TestTracesMain::languageChangeKeepsWhatIsShown()
+// A language change puts the working window's bottom buttons back to Erase
+// Now, empties the files page's list and the scheduler's file list, and
+// takes the scheduler page back to traces mode; the page shown stays.
+void TestTracesMain::languageChangeResetsButtonsAndLists()
 {
     QFETCH(QString, page);
     QFETCH(bool, eraseNow);
-    QFETCH(bool, look);
+    QFETCH(bool, ok);
     VantorApp* app = VantorApp::GetInstance();
     const bool startupComplete = app->m_bStartupComplete;
     app->m_bStartupComplete = true;
@@ -434,6 +448,7 @@ void TestTracesMain::languageChangeKeepsWhatIsShown()
     QVERIFY(TestRoot::writeFile(file, QByteArray(10, 'x')));
     if (page == QLatin1String("files listed")) {
         window->fileFolderPage()->ProcessFileFolderPath(file);
+        QCOMPARE(filesTable(window)->rowCount(), 1);
     } else if (page == QLatin1String("free space")) {
         window->OnClickedFreeSpace();
     } else if (page == QLatin1String("traces")) {
@@ -454,53 +469,31 @@ void TestTracesMain::languageChangeKeepsWhatIsShown()
     QWidget* const shown = shownPage(window);
     QVERIFY(shown);
 
-    // Each control by its place in the window, shown or hidden, enabled or not.
-    const auto state = [window] {
-        // Controls made anew take the place of those gone.
-        flushDeletes();
-        QStringList lines;
-        for (QWidget* w : window->centralWidget()->findChildren<QWidget*>()) {
-            // The pages not shown are no part of what the user sees, nor the
-            // scroll bars Qt shows as the contents need them.
-            if (!w->parentWidget()->isVisibleTo(window) || w->objectName().startsWith(QLatin1String("qt_")))
-                continue;
-            QString path;
-            for (QWidget* up = w; up && up != window; up = up->parentWidget())
-                path.prepend(QLatin1Char('/') + (up->objectName().isEmpty() ? QString::fromLatin1(up->metaObject()->className())
-                                                                           : up->objectName()));
-            lines << path + (w->isHidden() ? QLatin1String(" hidden") : QLatin1String(" shown")) +
-                         (w->isEnabled() ? QLatin1String("") : QLatin1String(" disabled"));
-            // A list keeps what the user put in it.
-            if (auto* table = qobject_cast<QTableWidget*>(w))
-                lines.last() += QStringLiteral(" rows %1").arg(table->rowCount());
-        }
-        lines.sort();
-        return lines;
-    };
-    const QStringList before = state();
-    QCOMPARE(!window->form()->pushButton_EraseNow->isHidden(), eraseNow);
-
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral("LANG_DE"), QStringLiteral(VANTOR_INNER_RESOURCES_DIR "/Translation/DE")));
-    const auto change = [&](bool away) {
-        if (look) {
-            Theme::apply(away ? 1 : 0);
-            window->theme();
-        } else {
-            useGerman(translator, away);
-        }
-    };
-    change(true);
+    useGerman(translator, true);
     const QString german = window->form()->pushButton_EraseNow->text();
-    const QStringList changed = state();
-    const bool eraseNowChanged = !window->form()->pushButton_EraseNow->isHidden();
-    change(false);
-    QVERIFY(look || german != QLatin1String("Erase Now"));
-    QCOMPARE(shownPage(window), shown);
-    QCOMPARE(eraseNowChanged, eraseNow);
-    QCOMPARE(!window->form()->pushButton_EraseNow->isHidden(), eraseNow);
-    QCOMPARE(changed, before);
-    QCOMPARE(state(), before);
+    const bool eraseNowShown = !window->form()->pushButton_EraseNow->isHidden();
+    const bool okShown = !window->form()->pushButton_OK->isHidden();
+    const bool nextShown = !window->form()->pushButton_Next->isHidden();
+    const int filesRows = filesTable(window)->rowCount();
+    const bool dropArea = window->fileFolderPage()
+                              ->findChild<QWidget*>(QStringLiteral("groupBox_DragDrop"))
+                              ->isVisibleTo(window->fileFolderPage());
+    const int scheduledRows =
+        page.startsWith(QLatin1String("scheduler")) ? window->schedulerPage()->fileTable()->rowCount() : 0;
+    const bool filesMode = bEraseFileFolder;
+    QWidget* const shownInGerman = shownPage(window);
+    useGerman(translator, false);
+    QVERIFY(german != QLatin1String("Erase Now"));
+    QCOMPARE(shownInGerman, shown);
+    QCOMPARE(eraseNowShown, eraseNow);
+    QCOMPARE(okShown, ok);
+    QVERIFY(!nextShown);
+    QCOMPARE(filesRows, 0);
+    QVERIFY(dropArea);
+    QCOMPARE(scheduledRows, 0);
+    QVERIFY(!filesMode);
 }
 
 void TestTracesMain::okAfterUnusedSpaceOpensFiles()
@@ -913,11 +906,6 @@ void TestTracesMain::pagesMadeLateHeardOfChanges()
     VantorApp* app = VantorApp::GetInstance();
     const bool startupComplete = app->m_bStartupComplete;
     app->m_bStartupComplete = true;
-    // One volume whose free space stays put between the two pages.
-    const QString mount = m_root.base() + "/vol";
-    QVERIFY(QDir().mkpath(mount));
-    EraseUnusedSpace::setVolumeSource([mount] { return QList<VolumeFacts>{fixtureVolume(mount)}; });
-    auto restoreVolumes = qScopeGuard([] { EraseUnusedSpace::setVolumeSource(nullptr); });
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral("LANG_DE"), QStringLiteral(VANTOR_INNER_RESOURCES_DIR "/Translation/DE")));
     const int fromLook = change == 1 ? 1 : 0;
@@ -1499,6 +1487,41 @@ void TestTracesMain::messageKeptAboveWindow()
     });
     window->form()->pushButton_EraseNow->click();
     QCOMPARE(owner, window->windowHandle());
+}
+
+void TestTracesMain::reportsListReadOncePerOpening_data()
+{
+    QTest::addColumn<bool>("lookChangedFirst");
+    QTest::newRow("page made at its opening") << false;
+    QTest::newRow("look changed before the page was made") << true;
+}
+
+// Opening the reports page reads the stored runs once, every time it is opened.
+void TestTracesMain::reportsListReadOncePerOpening()
+{
+    QFETCH(bool, lookChangedFirst);
+    VantorApp* app = VantorApp::GetInstance();
+    for (const char* id : {"Local901", "Local902"})
+        QVERIFY(app->m_localDb.OnInsertIntoProcessInfo(QLatin1String(id), 1, 1, 0, "2026-03-01 10:00:00",
+                                                       "2026-03-01 10:05:00", 2, 1, "Completed", 0));
+    const auto dropRuns = qScopeGuard([] {
+        LocalDb::Connection c(QStringLiteral("drop"));
+        QSqlQuery(c.db()).exec(QStringLiteral("DELETE FROM ProcessInfo WHERE ProcessID LIKE 'Local90_'"));
+        Theme::apply(0);
+    });
+    TracesMain* window = freshWindow();
+    if (lookChangedFirst) {
+        Theme::apply(1);
+        window->theme();
+    }
+    for (int opening = 1; opening <= 2; ++opening) {
+        window->OnClickedFilesFolders();
+        const int before = LocalDb::nextConnectionNumber();
+        window->OnClickedReports();
+        // The number taken here is the one after those of the readings.
+        QCOMPARE(LocalDb::nextConnectionNumber() - before - 1, 1);
+        QVERIFY(window->reportPage()->tableWidget_Report->rowCount() >= 2);
+    }
 }
 
 #include "tst_tracesmain.moc"

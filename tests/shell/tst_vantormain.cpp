@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 #include <QSettings>
 #include <QtTest>
 
@@ -116,6 +117,16 @@ void TestVantorMain::exitQuestion()
     home.findChild<QPushButton*>("pushButton_close")->click();
     QCOMPARE(script.pending(), 0);
     QCOMPARE(script.texts().value(0), QStringLiteral("Exit|Are you sure you want to exit app?"));
+    QCOMPARE(home.isVisible(), stillShown);
+
+    // Alt+F4, the window manager's close, asks the same question.
+    home.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&home));
+    DialogScript again;
+    again.answer(answer);
+    home.windowHandle()->close();
+    QCOMPARE(again.pending(), 0);
+    QCOMPARE(again.texts(), QStringList{"Exit|Are you sure you want to exit app?"});
     QCOMPARE(home.isVisible(), stillShown);
 }
 

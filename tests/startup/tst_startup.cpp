@@ -29,6 +29,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <grp.h>
 #include <memory>
 #include <sys/stat.h>
@@ -75,7 +76,7 @@ private slots:
     void secondInstanceLeavesTheFillAlone_data();
     void secondInstanceLeavesTheFillAlone();
     void consentAskedOnceAccepted();
-    void runThatNeverEndedIsClosedBeforeTheHomeScreen();
+    void runThatNeverEndedIsClosedRightAfterTheHomeScreen();
     void valuesOutOfRangeFallBack_data();
     void valuesOutOfRangeFallBack();
     void damagedSettingsAreKeptAside_data();
@@ -845,9 +846,33 @@ void tst_Startup::consentAskedOnceAccepted()
     QCOMPARE(shown, 2);
 }
 
-// A run an earlier start did not live to end is closed as aborted before the
-// home screen opens, whichever thread of the start does it.
-void tst_Startup::runThatNeverEndedIsClosedBeforeTheHomeScreen()
+namespace {
+
+// Calls `seen` at the first paint of a part of the home screen.
+class HomePaint : public QObject
+{
+public:
+    explicit HomePaint(std::function<void()> seen) : m_seen(std::move(seen)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            qobject_cast<VantorMain*>(static_cast<QWidget*>(watched)->window()) && m_seen) {
+            m_seen();
+            m_seen = nullptr;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_seen;
+};
+
+} // namespace
+
+// A run an earlier start did not live to end is closed as aborted right after
+// the home screen is first drawn: the records are not touched before that,
+// and whatever reads them once the home screen is there finds the run closed.
+void tst_Startup::runThatNeverEndedIsClosedRightAfterTheHomeScreen()
 {
     QVERIFY(QDir().mkpath(VantorApp::dataFolder()));
     {
@@ -861,7 +886,8 @@ void tst_Startup::runThatNeverEndedIsClosedBeforeTheHomeScreen()
                                       "VALUES ('Local41', '2026-01-02 10:00:00')")));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("unended"));
-    auto statusOf = [] {
+    // Straight from the file, past the program's own readers.
+    auto storedStatus = [] {
         QString status = QStringLiteral("no row");
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("status"));
@@ -875,7 +901,10 @@ void tst_Startup::runThatNeverEndedIsClosedBeforeTheHomeScreen()
         return status;
     };
 
-    QString statusAtHome;
+    QString statusAtPaint = QStringLiteral("not painted");
+    HomePaint paint([&] { statusAtPaint = storedStatus(); });
+    qApp->installEventFilter(&paint);
+    QString statusRead;
     QTimer homeWatch;
     connect(&homeWatch, &QTimer::timeout, [&] {
         if (auto* agreement = qobject_cast<LicenseAgreement*>(QApplication::activeModalWidget()))
@@ -883,16 +912,23 @@ void tst_Startup::runThatNeverEndedIsClosedBeforeTheHomeScreen()
         for (QWidget* window : QApplication::topLevelWidgets()) {
             // The status is read once; the quit is asked at every tick, since
             // one asked before the event loop runs would be lost.
-            if (qobject_cast<VantorMain*>(window) && window->isVisible()) {
-                if (statusAtHome.isEmpty())
-                    statusAtHome = statusOf();
+            if (qobject_cast<VantorMain*>(window) && window->isVisible() &&
+                statusAtPaint != QLatin1String("not painted")) {
+                if (statusRead.isEmpty()) {
+                    LocalDb reader;
+                    reader.OnSelectFromProcessInfo(QStringLiteral("Local41"));
+                    statusRead = reader.m_processDataInfo.value(0).Status;
+                }
                 QCoreApplication::quit();
             }
         }
     });
     homeWatch.start(5);
     QCOMPARE(Startup::start(QString::fromLatin1(Startup::privilegedMarker()), kMacOsDir), 0);
-    QCOMPARE(statusAtHome, QStringLiteral("Aborted"));
+    qApp->removeEventFilter(&paint);
+    QCOMPARE(statusAtPaint, QString());
+    QCOMPARE(statusRead, QStringLiteral("Aborted"));
+    QCOMPARE(storedStatus(), QStringLiteral("Aborted"));
 }
 
 namespace {
@@ -1011,9 +1047,11 @@ void tst_Startup::valuesOutOfRangeFallBack()
         ModalAnswerer answerer;
         QCOMPARE(Startup::start(QString::fromLatin1(Startup::privilegedMarker()), kMacOsDir), 0);
         QCOMPARE(answerer.messages().filter(QRegularExpression(QStringLiteral("^Settings\\|"))).size(), 1);
-        QVERIFY2(answerer.messages().first().startsWith(QStringLiteral("Settings|")) &&
-                     answerer.messages().first().contains(QLatin1Char('"') + key + QLatin1Char('"')),
-                 qPrintable(answerer.messages().first()));
+        // The records' own notices may come first: the settings' message is
+        // looked for among what was said.
+        const QString said =
+            answerer.messages().filter(QRegularExpression(QStringLiteral("^Settings\\|"))).value(0);
+        QVERIFY2(said.contains(QLatin1Char('"') + key + QLatin1Char('"')), qPrintable(said));
     }
     QSettings settings(VantorApp::GetInstance()->m_settingsPath, PlistFormat::format());
     QCOMPARE(PlistFormat::toInt(settings.value(key)), fallback);

@@ -4,21 +4,42 @@
 #include <QDialog>
 #include <QLabel>
 
+namespace {
+
+int s_live = 0;
+
+} // namespace
+
 ModalAnswerer::ModalAnswerer(QList<int> answers) : m_answers(std::move(answers))
 {
+    ++s_live;
     m_timer.setInterval(10);
     connect(&m_timer, &QTimer::timeout, this, &ModalAnswerer::check);
     m_timer.start();
 }
 
+ModalAnswerer::~ModalAnswerer()
+{
+    --s_live;
+}
+
+int ModalAnswerer::liveCount()
+{
+    return s_live;
+}
+
+QString ModalAnswerer::describe(const QDialog* dialog)
+{
+    const auto* title = dialog->findChild<QLabel*>(QStringLiteral("label"));
+    const auto* text = dialog->findChild<QLabel*>(QStringLiteral("MessageString"));
+    return (title ? title->text() : dialog->windowTitle()) + QLatin1Char('|') + (text ? text->text() : QString());
+}
+
 void ModalAnswerer::check()
 {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog || !dialog->isVisible())
+    if (!dialog || !dialog->isVisible() || dialog == m_leftOpen)
         return;
-    const auto* title = dialog->findChild<QLabel*>(QStringLiteral("label"));
-    const auto* text = dialog->findChild<QLabel*>(QStringLiteral("MessageString"));
-    m_messages << (title ? title->text() : dialog->windowTitle()) + QLatin1Char('|') +
-                      (text ? text->text() : QString());
+    m_messages << describe(dialog);
     dialog->done(m_answers.isEmpty() ? 0 : m_answers.takeFirst());
 }

@@ -57,23 +57,7 @@ QColor sheetColour(const QString& value)
     return c.alpha() == 255 ? c : QColor();
 }
 
-// The colour most pixels of `rect` in `image` have: the ground there.
-QColor groundOf(const QImage& image, const QRect& rect)
-{
-    QHash<QRgb, int> counts;
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x <= rect.right(); ++x)
-            ++counts[image.pixel(x, y) | 0xFF000000u];
-    QRgb best = 0;
-    int most = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > most) {
-            most = it.value();
-            best = it.key();
-        }
-    }
-    return QColor(best);
-}
+using Contrast::groundOf;
 
 // The strongest contrast any pixel of `rect` has with `ground`: what a mark
 // drawn there (an arrow, a line of text) reaches at its darkest or brightest.

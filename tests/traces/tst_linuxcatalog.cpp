@@ -425,6 +425,9 @@ private slots:
     void erasingChosenCategories()
     {
         makeFixture();
+        // The fixture's new home holds no records yet: a start would make them.
+        QVERIFY(QDir().mkpath(app()->m_dataPath));
+        QCOMPARE(app()->m_localDb.initDb().type(), QSqlError::NoError);
         build();
         VantorApp* a = app();
         a->bFullDiskAccess = true;

@@ -13,6 +13,7 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
@@ -141,6 +142,9 @@ private:
 
 void TestDownloadApp::initTestCase()
 {
+    // Without it every fetch fails as if no server answered: said here, once.
+    const QString noModule = UpdateFetch::moduleProblem();
+    QVERIFY2(noModule.isEmpty(), qPrintable(noModule));
     QVERIFY(m_root.isValid());
     QVERIFY(m_server.isListening());
     QVERIFY(m_certificates.isValid());
@@ -563,7 +567,10 @@ void TestDownloadApp::waitingDownloadShowsTime()
     m_server.setDelay(TimeBounds::kNeverMs);
     std::unique_ptr<QDownloadApp> dialog(startDownload());
     auto* elapsed = dialog->findChild<QLabel*>(QStringLiteral("TimeElapsedLabel"));
-    QTRY_VERIFY_WITH_TIMEOUT(elapsed->text().startsWith("Time Elapsed: 2 sec"), 4000);
+    // Two ticks of the dialog's own clock with nothing received, however late
+    // a busy machine lets them come.
+    const QRegularExpression seconds(QStringLiteral("^Time Elapsed: (\\d+) sec "));
+    QTRY_VERIFY2(seconds.match(elapsed->text()).captured(1).toInt() >= 2, qPrintable(elapsed->text()));
     dialog->OnDownloadProgress(1310720, -1);
     QVERIFY2(elapsed->text().contains("(1.25 MB received so far)") && !elapsed->text().contains(" of "),
              qPrintable(elapsed->text()));

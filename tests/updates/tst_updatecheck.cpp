@@ -102,6 +102,9 @@ private:
 
 void TestUpdateCheck::initTestCase()
 {
+    // Without it every fetch fails as if no server answered: said here, once.
+    const QString noModule = UpdateFetch::moduleProblem();
+    QVERIFY2(noModule.isEmpty(), qPrintable(noModule));
     QVERIFY(m_root.isValid());
     QVERIFY(m_server.isListening());
     QVERIFY(m_certificates.isValid());
@@ -493,7 +496,7 @@ void TestUpdateCheck::offerDetailsShowVersionAsText_data()
     QTest::newRow("dark major") << true << true << QString() << dark;
     QTest::newRow("dark minor, German")
         << true << false << QStringLiteral("DE")
-        << QStringLiteral("Details zur neuen Version:\nAktualisierung: Vantor File Eraser ");
+        << QStringLiteral("Details zur neuen Version:\nUpdate f\u00fcr Vantor File Eraser ");
 }
 
 void TestUpdateCheck::offerDetailsShowVersionAsText()

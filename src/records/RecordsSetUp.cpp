@@ -1,0 +1,60 @@
+#include "records/RecordsSetUp.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+struct SetUp
+{
+    std::mutex mutex;
+    std::condition_variable ended;
+    std::thread thread;
+    bool running = false;
+    // Never left running past the process's end.
+    ~SetUp()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+};
+
+SetUp& setUp()
+{
+    static SetUp s;
+    return s;
+}
+
+} // namespace
+
+void RecordsSetUp::begin(std::function<void()> work)
+{
+    SetUp& s = setUp();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.running)
+        return;
+    if (s.thread.joinable())
+        s.thread.join();
+    s.running = true;
+    s.thread = std::thread([work = std::move(work)] {
+        SetUp& s = setUp();
+        // The thread's id is known to wait() once begin() lets go of the lock.
+        { std::lock_guard<std::mutex> known(s.mutex); }
+        work();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.running = false;
+        s.ended.notify_all();
+    });
+}
+
+void RecordsSetUp::wait()
+{
+    SetUp& s = setUp();
+    std::unique_lock<std::mutex> lock(s.mutex);
+    if (!s.running)
+        return;
+    if (s.thread.get_id() == std::this_thread::get_id())
+        return;
+    s.ended.wait(lock, [&s] { return !s.running; });
+}
