@@ -77,7 +77,7 @@ QString volumePathForSystem(const QString& path)
 
 } // namespace
 
-MainWipeThread::MainWipeThread(QObject* parent) : QThread(parent)
+MainWipeThread::MainWipeThread(QObject* parent) : QThread(parent), m_attributeCover(m_ctx.rng)
 {
     m_ctx.stopFlag = &m_bStop;
     m_ctx.holdPoint = [this] { holdIfAsked(); };
@@ -86,8 +86,6 @@ MainWipeThread::MainWipeThread(QObject* parent) : QThread(parent)
 
 MainWipeThread::~MainWipeThread()
 {
-    for (const HeldFile& held : m_heldFiles)
-        OnCloseDisk(held.fd);
     releaseParentFolder();
     if (m_workLock >= 0)
         ::close(m_workLock);
@@ -396,7 +394,7 @@ void MainWipeThread::run()
     // The files that wait for their attributes' cover to be written home go
     // now; meanwhile the window shows the items done and where the run is.
     m_itemIndex = -1;
-    if (!m_heldFiles.empty()) {
+    if (!m_attributeCover.isEmpty()) {
         reportEnd();
         sendOutcomes();
         releaseHeldFiles();
@@ -588,76 +586,13 @@ void MainWipeThread::recordVolumeItem(int index, APPWIPINGINFO& item, Outcome ou
 
 void MainWipeThread::releaseHeldFiles(bool waitForAll)
 {
-    if (m_heldFiles.empty())
-        return;
-    if (!waitForAll) {
-        // They were held in the order they were logged: those at the front
-        // that are home go, up to the first that is not.
-        QHash<quint64, LogPlace> tails;
-        while (!m_heldFiles.empty()) {
-            const HeldFile& held = m_heldFiles.front();
-            auto tail = tails.find(held.device);
-            if (tail == tails.end()) {
-                LogPlace place;
-                if (!logPlace(held.device, true, &place))
-                    return;
-                tail = tails.insert(held.device, place);
-            }
-            if (*tail < held.logged)
-                return;
-            if (m_run.ahead)
-                m_run.ahead->releaseMark(held.aheadMark);
-            OnCloseDisk(held.fd);
-            m_heldFiles.pop_front();
-        }
-        return;
-    }
-    // What each volume's held files logged last, and where its log's tail stands.
-    QHash<quint64, LogPlace> logged;
-    for (const HeldFile& held : m_heldFiles) {
-        LogPlace& last = logged[held.device];
-        if (last < held.logged)
-            last = held.logged;
-    }
-    QHash<quint64, LogPlace> tails;
-    // XFS starts writing home all it logged once every interval: twice that
-    // covers one that started just before the files were logged. An interval
-    // shortened after the volume was mounted takes effect only after the
-    // next write-back, which may still come at the default's pace.
-    QElapsedTimer waited;
-    waited.start();
-    const qint64 limitMs = 2LL * std::max(logWritebackIntervalMs(), 30000) + 5000;
-    bool told = false;
-    for (auto it = logged.cbegin(); it != logged.cend(); ++it) {
-        LogPlace tail;
-        while (logPlace(it.key(), true, &tail)) {
-            tails.insert(it.key(), tail);
-            if (!(tail < it.value()) || m_bStop.load() || waited.elapsed() > limitMs)
-                break;
-            // The wait may take half a minute: the window says what it waits for.
-            if (!told) {
-                told = true;
-                for (const HeldFile& held : m_heldFiles) {
-                    if (held.device == it.key()) {
-                        emit WipingStep(StepWaitingForVolume, held.volume);
-                        break;
-                    }
-                }
-            }
-            QThread::msleep(100);
-        }
-    }
-    if (told)
-        emit WipingStep(StepNone, QString());
+    const auto waiting = [this](const QString& volume) {
+        emit WipingStep(volume.isEmpty() ? StepNone : StepWaitingForVolume, volume);
+    };
+    const QVector<XfsAttributeCover::NotHome> notHome =
+        m_attributeCover.release(waitForAll, m_run.ahead.get(), m_bStop, waiting);
     QSet<int> noted;
-    for (const HeldFile& held : m_heldFiles) {
-        const auto tail = tails.constFind(held.device);
-        const bool home = tail != tails.cend() && !(*tail < held.logged);
-        if (home && m_run.ahead)
-            m_run.ahead->releaseMark(held.aheadMark);
-        OnCloseDisk(held.fd);
-        if (home)
-            continue;
+    for (const XfsAttributeCover::NotHome& held : notHome) {
         qCInfo(lcVantor) << "MainWipeThread: the cover of extended attributes was not seen written home on"
                          << held.volume;
         // The item at work (or the one erased outside a run) is told at once.
@@ -674,7 +609,6 @@ void MainWipeThread::releaseHeldFiles(bool waitForAll)
         item.noteSubject = held.volume;
         reviseItem(held.item, item, itemTime());
     }
-    m_heldFiles.clear();
 }
 
 void MainWipeThread::reviseItem(int index, const APPWIPINGINFO& item, const QString& time)

@@ -4,6 +4,7 @@
 #include "engine/WipeFs.h"
 #include "engine/WipeIo.h"
 #include "engine/WipeTypes.h"
+#include "engine/XfsAttributeCover.h"
 #include "platform/VolumeMaintenance.h"
 
 #include <QElapsedTimer>
@@ -234,24 +235,13 @@ private:
     // to stay open until the change is written home (*hold true): see
     // holdUntilWrittenHome.
     QByteArrayList eraseAttributes(int fd, int* placeNote, bool* hold);
-    // XFS writes a changed attribute beside the old one and frees the old
-    // place as it was, so the attributes are removed instead: in a block of
-    // attributes XFS clears their place (a keeper holds the block), and in
-    // the inode attributes of random name and value then take all the room
-    // attributes may have there. False when that could not be done for all
-    // of them, or a value lay in blocks of its own (XFS frees those as they
-    // were, and keeps them back from every file).
-    bool coverXfsAttributes(int fd, const std::vector<const char*>& names, QByteArrayList& kept);
-    // Keeps the erased file open, so its inode and its attributes stay
-    // taken, until the file system has written the cover to its home place
-    // (releaseHeldFiles); freed earlier, the home place would keep the old
-    // values. dirFd: the file's folder, whose time is touched so that the
-    // log shows when all before it is home; volume: where the file lay.
+    // Keeps the erased file open until the cover of its attributes is
+    // written home (XfsAttributeCover::hold); when that cannot be followed,
+    // the item's note says its attributes may stay.
     void holdUntilWrittenHome(int fd, int dirFd, quint64 device, const QString& volume);
-    // Closes the held files whose cover the file system has written home.
-    // waitForAll: first waits until it has for all of them (XFS writes home
-    // within its write-back interval), and closes them all; an item whose
-    // cover could not be seen home says so in its note.
+    // Closes the held files whose cover the file system has written home
+    // (XfsAttributeCover::release); an item whose cover could not be seen
+    // home says so in its note, or its row is revised to say it.
     void releaseHeldFiles(bool waitForAll = true);
     int namesAccounted(quint64 device, quint64 inode);
     // Removes the entry (flags as for unlinkat) after writing its name over;
@@ -381,16 +371,7 @@ private:
     qint64 m_itemBytes = 0; // the bytes of the regular files the item's erasure found
     bool m_itemSpecial = false; // the file item at work was listed as a pipe, socket or device node
     int m_itemIndex = -1;       // the run's item at work, -1 outside a run
-    struct HeldFile
-    {
-        int fd = -1;
-        quint64 device = 0;
-        LogPlace logged; // the log's head once everything the file changed was in it
-        int item = -1;
-        QString volume;
-        qint64 aheadMark = -1; // its mark in the items kept ahead, cleared once it is home
-    };
-    std::deque<HeldFile> m_heldFiles; // in the order they were held
+    XfsAttributeCover m_attributeCover; // after m_ctx, whose generator it uses
     JobList m_items;
     // What an outcome adds to its item, kept small: a run may have a hundred
     // thousand of them. outcomes() puts the two together again.

@@ -40,42 +40,6 @@ namespace {
 // before the worker gives up on it.
 const int kGrowthRounds = 4;
 
-// How many erased files may wait at once for their attributes' cover to be
-// written home: half of what the process may hold open, whose soft limit is
-// raised for it (XFS takes up to half a minute, and a run of small files
-// erases thousands in that time).
-size_t mostHeldFiles()
-{
-    static const size_t most = [] {
-        ProcessLimits::prepare();
-        return std::max<size_t>(64, size_t(ProcessLimits::openFileLimit() / 2));
-    }();
-    return most;
-}
-// Longer than any value XFS keeps inside an inode.
-constexpr qint64 kXfsKeeperBytes = 256;
-// The most a value inside an XFS inode may take, and the size of one
-// attribute there with an empty value and a name of 8 (its length, the
-// value's and flags, one byte each, and the name), after the 4 bytes that
-// head them all.
-constexpr qint64 kXfsInodeValueMost = 254;
-constexpr int kXfsAttributeEntry = 3 + 8;
-constexpr int kXfsAttributeHeader = 4;
-// What an empty data part keeps of the inode for itself (the root of a tree
-// of three extents, rounded to 8 bytes).
-constexpr int kXfsDataRootBytes = 56;
-
-// Whether the file, emptied by now, still has blocks: any it has hold its
-// extended attributes. False when it cannot be asked.
-bool holdsAttributeBlocks(int fd, bool* blocks)
-{
-    struct stat st;
-    if (::fstat(fd, &st) != 0)
-        return false;
-    *blocks = st.st_blocks > 0;
-    return true;
-}
-
 // The namespaces of extended attributes that users and programs set; the
 // system. ones are the file system's own (access lists, inline data).
 bool isSetByUsers(const char* name)
@@ -457,7 +421,7 @@ QByteArrayList MainWipeThread::eraseAttributes(int fd, int* placeNote, bool* hol
         return kept;
     const unsigned long type = FileSystemType::of(fd);
     if (type == FileSystemType::kXfs) {
-        if (!coverXfsAttributes(fd, ours, kept))
+        if (!m_attributeCover.cover(fd, ours, kept))
             *placeNote = NoteAttributesStay;
         *hold = true;
         return kept;
@@ -495,93 +459,15 @@ QByteArrayList MainWipeThread::eraseAttributes(int fd, int* placeNote, bool* hol
     return kept;
 }
 
-bool MainWipeThread::coverXfsAttributes(int fd, const std::vector<const char*>& names, QByteArrayList& kept)
-{
-    QByteArray value;
-    const auto addRandom = [&](int nameSize, qint64 valueSize) {
-        const QByteArray name = randomName(nameSize);
-        value.resize(int(valueSize));
-        m_ctx.rng.fill(reinterpret_cast<unsigned char*>(value.data()), valueSize);
-        return ::fsetxattr(fd, ("user." + name).constData(), value.constData(), size_t(value.size()),
-                           XATTR_CREATE) == 0;
-    };
-    bool blocks = false;
-    bool covered = holdsAttributeBlocks(fd, &blocks);
-    // In a block of attributes XFS clears what an attribute took when it is
-    // removed; but once what is left fits in the inode, it moves that back
-    // there and frees the block as it was. A keeper, too long ever to live
-    // in the inode, holds the block.
-    if (covered && blocks)
-        covered = addRandom(8, kXfsKeeperBytes);
-    struct statfs fs;
-    const qint64 block = ::fstatfs(fd, &fs) == 0 ? qint64(fs.f_bsize) : 4096;
-    bool remote = false;
-    for (const char* name : names) {
-        const ssize_t size = ::fgetxattr(fd, name, nullptr, 0);
-        if (::fremovexattr(fd, name) != 0) {
-            if (errno != ENODATA)
-                kept << QByteArray(name);
-            continue;
-        }
-        // A value too long for a block of attributes lay in blocks of its
-        // own, which XFS frees as they were, and keeps back from every file
-        // (they refill the lists of blocks kept for its own trees).
-        remote = remote || (blocks && qint64(std::strlen(name)) + size >= block * 3 / 4 - kXfsAttributeEntry);
-    }
-    if (!covered || blocks)
-        return covered && !remote;
-    // In the inode, the removed attributes' bytes stay where they were until
-    // something else is written there: attributes of random name and value
-    // take all the room attributes may have in it (what the empty data part
-    // leaves: the root of a tree of three extents), wherever XFS had put
-    // the old ones.
-    const int literal = inodeLiteralBytes(fd);
-    int room = literal - kXfsDataRootBytes - kXfsAttributeHeader;
-    if (literal <= 0)
-        return false;
-    while (covered && room >= kXfsAttributeEntry) {
-        qint64 size = std::min<qint64>(kXfsInodeValueMost, room - kXfsAttributeEntry);
-        const int rest = room - kXfsAttributeEntry - int(size);
-        if (rest > 0 && rest < kXfsAttributeEntry)
-            size -= kXfsAttributeEntry - rest;
-        covered = addRandom(kXfsAttributeEntry - 3, size);
-        room -= kXfsAttributeEntry + int(size);
-    }
-    // Had they not fitted after all, XFS would have moved them into a block.
-    return covered && holdsAttributeBlocks(fd, &blocks) && !blocks;
-}
-
 void MainWipeThread::holdUntilWrittenHome(int fd, int dirFd, quint64 device, const QString& volume)
 {
-    HeldFile held;
-    held.fd = fd;
-    held.device = device;
-    held.item = m_itemIndex;
-    held.volume = volume;
-    // A run that ends during the wait leaves the mark for the next start.
-    if (m_run.ahead)
-        held.aheadMark = m_run.ahead->holdMark();
-    // All the file changed goes into the log; then one change more, not of
-    // the file (its folder's access time, set to what it is: the folder
-    // shows no change but the one the removal made): once everything before
-    // that change is home, the log's tail stands past the place noted here,
-    // also on a volume where nothing else happens.
-    struct stat folder;
-    const bool known = ::fsync(fd) == 0 && logPlace(device, false, &held.logged) && ::fstat(dirFd, &folder) == 0 &&
-                       [&] {
-                           const struct timespec times[2] = {folder.st_atim, {0, UTIME_OMIT}};
-                           return ::futimens(dirFd, times) == 0;
-                       }() &&
-                       ::fsync(dirFd) == 0;
-    if (!known) {
-        OnCloseDisk(fd);
-        setNote(NoteAttributesStay, held.volume);
+    if (!m_attributeCover.hold(fd, dirFd, device, volume, m_itemIndex, m_run.ahead.get())) {
+        setNote(NoteAttributesStay, volume);
         return;
     }
-    m_heldFiles.push_back(held);
     // Those written home by now go; with too many still open, the run waits
     // for them here and goes on.
-    releaseHeldFiles(m_heldFiles.size() >= mostHeldFiles());
+    releaseHeldFiles(m_attributeCover.isFull());
 }
 
 bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString& displayPath, int algorithm,
