@@ -184,6 +184,10 @@ private:
         qint64 largestSize = 0;
         qint64 released = 0; // bytes of the fill given back before the end
         bool neverFull = false; // the volume took more than it holds without running full
+        // Flushes the volume of the open folder dir, which the small files
+        // of a fill's later steps are on the medium only after; a flush that
+        // fails fails the fill, with its reason.
+        bool flush(int dir);
     };
 
     bool prepareBuffers();

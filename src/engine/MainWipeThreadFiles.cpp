@@ -441,8 +441,14 @@ QByteArrayList MainWipeThread::eraseAttributes(int fd, int* placeNote, bool* hol
         }
         kept << QByteArray(name);
     }
-    // The random values reach the medium before the attributes go.
-    ::fsync(fd);
+    // The random values reach the medium before the attributes go; those
+    // the medium may not have taken may still be read there.
+    if (::fsync(fd) != 0) {
+        for (const char* name : ours) {
+            if (!kept.contains(QByteArray(name)))
+                kept << QByteArray(name);
+        }
+    }
     // ext4 frees a block of attributes without ever writing its new content
     // to its home place, which keeps the old one: the journal is written home
     // first (only the administrator may ask for that), so the values there
@@ -647,9 +653,14 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
     }
 
     // Cut to zero length before the name goes, so no later owner of the name
-    // can see any of the old size.
-    if (::ftruncate(fd, 0) != 0)
-        qCDebug(lcVantor) << "MainWipeThread: cannot truncate" << displayPath << ::strerror(errno);
+    // can see any of the old size. A file that cannot be emptied keeps its
+    // name, so the user sees it and can erase it again.
+    if (::ftruncate(fd, 0) != 0) {
+        const int error = errno;
+        OnCloseDisk(fd);
+        setNote(NoteLeftAfterError, displayPath, failureCode(error, WipeStepTruncate));
+        return false;
+    }
     // What programs noted about the file (the address it was downloaded
     // from, a comment) goes with it.
     int attributePlaces = NoteNone;

@@ -423,8 +423,10 @@ qint64 MainWipeThread::fillTrees(const QString& volume, FillResult& fill)
     // block in reserve; the full volume has none left, so the end of the
     // largest fill file (its blocks hold nothing but the fill) is given
     // back for that. A commit now and then returns the reservations.
-    if (releaseFillRoom(fill, kTreeRoom) > 0)
-        ::syncfs(dir);
+    if (releaseFillRoom(fill, kTreeRoom) > 0 && !fill.flush(dir)) {
+        ::close(dir);
+        return 0;
+    }
     QByteArray content(kInlineBytes, '\0');
     QByteArray name(kTreeNameBytes, '\0');
     // Each file also gets an attribute as large as a tree block takes: far
@@ -469,10 +471,11 @@ qint64 MainWipeThread::fillTrees(const QString& volume, FillResult& fill)
             if (!ok)
                 break;
             ++made;
-            if (made % kTreeFilesPerCommit == 0)
-                ::syncfs(dir);
+            if (made % kTreeFilesPerCommit == 0 && !fill.flush(dir))
+                break;
         }
-        ::syncfs(dir);
+        if (!fill.flush(dir))
+            break;
     }
     ::close(dir);
     qCDebug(lcVantor) << "MainWipeThread:" << made << "small files filled the trees of" << m_workFolder;
@@ -622,7 +625,7 @@ qint64 MainWipeThread::fillFreeInodes(const QString& volume, FillResult& fill, q
     }
     if (sub >= 0)
         ::close(sub);
-    ::syncfs(dir);
+    fill.flush(dir);
     ::close(dir);
     // The files stay until the work folder goes: the blocks their folders
     // took would count as free space the fill never wrote.
@@ -804,6 +807,18 @@ int MainWipeThread::OnCreateFile(QString* createdPath)
             return -1;
     }
     return -1;
+}
+
+bool MainWipeThread::FillResult::flush(int dir)
+{
+    if (::syncfs(dir) == 0)
+        return true;
+    if (!failed) {
+        failed = true;
+        error = errno;
+        step = WipeStepFlush;
+    }
+    return false;
 }
 
 MainWipeThread::FillResult MainWipeThread::FillDataInFile(const QString& volume, qint64 size, int algorithm,
