@@ -184,6 +184,8 @@ private:
         qint64 largestSize = 0;
         qint64 released = 0; // bytes of the fill given back before the end
         bool neverFull = false; // the volume took more than it holds without running full
+        // Marks the fill failed with its reason, unless it failed before.
+        void fail(int errorNumber, int failedStep);
         // Flushes the volume of the open folder dir, which the small files
         // of a fill's later steps are on the medium only after; a flush that
         // fails fails the fill, with its reason.
@@ -278,11 +280,9 @@ private:
     // the work folder; the bytes they hold, and in *left how many free
     // records still hold a deleted file afterwards (-1: not known).
     qint64 fillFileTable(const QString& volume, FillResult& fill, qint64* left);
-    // ext2/3/4 keep a small file's contents and attributes inside its inode,
-    // and a freed inode keeps them: every free inode is given to an empty
-    // file of the fill's own, then freed again. Only for a volume with such
-    // a table of inodes (hasInodeTable). *left: the free inodes it could not
-    // take (-1: the step could not start).
+    // Gives every free inode to an empty file of the fill's own
+    // (FreeInodeFill), for a volume with a table of inodes (hasInodeTable).
+    // *left: the free inodes it could not take (-1: the step could not start).
     qint64 fillFreeInodes(const QString& volume, FillResult& fill, qint64* left);
     // Adds bytes an unused-space erasure wrote besides its fill files to the
     // progress, which shows them.

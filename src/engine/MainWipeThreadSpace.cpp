@@ -1,5 +1,7 @@
 #include "engine/MainWipeThread.h"
 
+#include "engine/CompressingFill.h"
+#include "engine/FreeInodeFill.h"
 #include "engine/WipeFs.h"
 #include "engine/WipeNote.h"
 #include "engine/WipeTypes.h"
@@ -196,15 +198,6 @@ qint64 freeBytes(const QString& volume)
     return static_cast<qint64>(vfs.f_bavail) * static_cast<qint64>(vfs.f_frsize);
 }
 
-// The bytes the volume holds in all, free or not.
-qint64 capacityBytes(const QString& volume)
-{
-    struct statvfs vfs;
-    if (::statvfs(QFile::encodeName(volume).constData(), &vfs) != 0)
-        return 0;
-    return static_cast<qint64>(vfs.f_blocks) * static_cast<qint64>(vfs.f_frsize);
-}
-
 } // namespace
 
 bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int algorithm, int verification)
@@ -234,25 +227,16 @@ bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int a
     // The log goes round first, while there is still room for the changes
     // that move it.
     const bool logRewritten = rewriteJournal(volume);
-    // A file system that compresses what it is given never runs full on
-    // constant patterns, and its free blocks would keep what they held: the
-    // fill is random data then, which does not compress.
-    int fillAlgorithm = algorithm;
     // Only a file system with a fixed inode table keeps what a freed inode held.
-    bool inodeTable = false;
-    {
-        const int work = openFolderAt(AT_FDCWD, QFile::encodeName(m_workFolder).constData());
-        if (work >= 0 && compressesWrites(work) && !lastPassIsRandom(algorithm))
-            fillAlgorithm = kOneRandomPass;
-        inodeTable = work >= 0 && hasInodeTable(work);
-        if (work >= 0)
-            ::close(work);
-    }
+    const int work = openFolderAt(AT_FDCWD, QFile::encodeName(m_workFolder).constData());
+    const int fillAlgorithm = CompressingFill::methodFor(work, algorithm);
+    const bool inodeTable = work >= 0 && hasInodeTable(work);
+    if (work >= 0)
+        ::close(work);
     FillResult fill = FillDataInFile(volume, size, fillAlgorithm, verification);
-    if (fill.neverFull)
-        setNote(lastPassIsRandom(fillAlgorithm) ? NoteFillNeverFull : NoteFillCompressed, volume);
-    else if (fillAlgorithm != algorithm)
-        setNote(NoteFillRandom, volume);
+    const int compressingNote = CompressingFill::noteFor(fill.neverFull, fillAlgorithm, algorithm);
+    if (compressingNote != NoteNone)
+        setNote(compressingNote, volume);
     if (!m_bStop.load() && !fill.failed && keepsSmallFilesInTrees(volume))
         fill.written += fillTrees(volume, fill);
     const bool fileTable = keepsSmallFilesInFileTable(volume);
@@ -557,81 +541,17 @@ qint64 MainWipeThread::fillFileTable(const QString& volume, FillResult& fill, qi
 
 qint64 MainWipeThread::fillFreeInodes(const QString& volume, FillResult& fill, qint64* left)
 {
-    // ext4 clears the whole of an inode on the medium when it gives it to a
-    // new file, inline contents and attributes included, so an empty file per
-    // free inode is enough; each is made by one call, none is flushed on its
-    // own, and a single flush of the volume follows.
-    *left = 0;
     // A long step on a large volume: the window names it.
     emit WipingStep(StepClearingEntries, volume);
     const auto told = qScopeGuard([this] { emit WipingStep(StepNone, QString()); });
-    const QByteArray folder = QFile::encodeName(m_workFolder) + "/inodes";
-    // A full volume may have no block left for the folder: the fill gives one back.
-    bool made = ::mkdir(folder.constData(), 0700) == 0;
-    if (!made && errno == ENOSPC && releaseFillRoom(fill, kTableRoom) > 0)
-        made = ::mkdir(folder.constData(), 0700) == 0;
-    const int dir = made ? openFolderAt(AT_FDCWD, folder.constData()) : -1;
-    if (dir < 0) {
-        *left = -1;
-        return 0;
-    }
-    // The files are spread over folders of a few thousand each, whose
-    // listings stay small.
-    constexpr quint64 kFilesPerFolder = 4096;
-    // What the progress counts for each inode written: its usual size.
-    constexpr qint64 kInodeBytes = 256;
-    constexpr quint64 kFilesPerReport = 256;
-    quint64 files = 0;
-    quint64 number = 0;
-    int sub = -1;
-    qint64 written = 0;
-    struct statvfs vfs;
-    for (int round = 0; round < kTableRounds && !m_bStop.load(); ++round) {
-        while (!m_bStop.load()) {
-            if (sub < 0 || number % kFilesPerFolder == 0) {
-                if (sub >= 0)
-                    ::close(sub);
-                const QByteArray name = "d" + QByteArray::number(number / kFilesPerFolder);
-                sub = ::mkdirat(dir, name.constData(), 0700) == 0 || errno == EEXIST
-                          ? openFolderAt(dir, name.constData())
-                          : -1;
-                if (sub < 0)
-                    break;
-            }
-            char name[24];
-            std::snprintf(name, sizeof name, "%llu", static_cast<unsigned long long>(number));
-            if (::mknodat(sub, name, S_IFREG | 0600, 0) != 0) {
-                if (errno != EEXIST)
-                    break; // no free inode, or no room in the listing
-                ++number;
-                continue;
-            }
-            ++number;
-            ++files;
-            if (files % kFilesPerReport == 0) {
-                written += qint64(kFilesPerReport) * kInodeBytes;
-                countWritten(volume, qint64(kFilesPerReport) * kInodeBytes);
-            }
-        }
-        if (::fstatvfs(dir, &vfs) != 0) {
-            *left = -1;
-            break;
-        }
-        *left = qint64(vfs.f_ffree);
-        // Out of inodes is the end; out of room for the listings is met by
-        // giving back some of the fill.
-        if (*left == 0 || releaseFillRoom(fill, kTableRoom) == 0)
-            break;
-    }
-    if (sub >= 0)
-        ::close(sub);
-    fill.flush(dir);
-    ::close(dir);
-    // The files stay until the work folder goes: the blocks their folders
-    // took would count as free space the fill never wrote.
-    qCDebug(lcVantor) << "MainWipeThread:" << files << "files took the free inodes of" << volume << "-" << *left
-                      << "left";
-    return written;
+    FreeInodeFill inodes(QFile::encodeName(m_workFolder) + "/inodes", m_bStop);
+    const FreeInodeFill::Result taken = inodes.run([&] { return releaseFillRoom(fill, kTableRoom); },
+                                                   [&](qint64 bytes) { countWritten(volume, bytes); });
+    if (taken.flushError != 0)
+        fill.fail(taken.flushError, WipeStepFlush);
+    *left = taken.left;
+    qCDebug(lcVantor) << "MainWipeThread: the free inodes of" << volume << "taken -" << *left << "left";
+    return taken.written;
 }
 
 QString MainWipeThread::ownWorkFolderName()
@@ -809,15 +729,20 @@ int MainWipeThread::OnCreateFile(QString* createdPath)
     return -1;
 }
 
+void MainWipeThread::FillResult::fail(int errorNumber, int failedStep)
+{
+    if (failed)
+        return;
+    failed = true;
+    error = errorNumber;
+    step = failedStep;
+}
+
 bool MainWipeThread::FillResult::flush(int dir)
 {
     if (::syncfs(dir) == 0)
         return true;
-    if (!failed) {
-        failed = true;
-        error = errno;
-        step = WipeStepFlush;
-    }
+    fail(errno, WipeStepFlush);
     return false;
 }
 
@@ -834,11 +759,7 @@ MainWipeThread::FillResult MainWipeThread::FillDataInFile(const QString& volume,
     int files = 0;
     const qint64 chunk = m_bufferSize;
     qint64 basis = size > 0 ? size : freeBytes(volume);
-    // No fill can honestly write more than the whole volume holds. A file
-    // system that compresses or deduplicates takes such a fill without ever
-    // running full, and its free blocks are not overwritten: the fill ends
-    // there and is not taken for an erased volume.
-    const qint64 capacity = capacityBytes(volume);
+    const CompressingFill compressing(volume);
     bool hardError = false;
     while (!m_bStop.load() && !hardError && files++ < kMaxFillFiles) {
         QString path;
@@ -862,7 +783,7 @@ MainWipeThread::FillResult MainWipeThread::FillDataInFile(const QString& volume,
         ChunkSchedule schedule(basis, chunk, verification);
         qint64 offset = 0;
         while (!m_bStop.load()) {
-            if (capacity > 0 && result.written >= capacity) {
+            if (compressing.tookAll(result.written)) {
                 qWarning() << "MainWipeThread:" << volume << "took" << result.written
                            << "bytes without running full";
                 result.failed = true;
