@@ -266,15 +266,12 @@ void MainWipeThread::takeLinkCensus(const JobList& items)
     }
 }
 
-int MainWipeThread::parentFolderOf(const QString& path, QByteArray* leaf)
+int MainWipeThread::parentFolderOf(const QString& path, QByteArray* leaf, int folder, int nameLength)
 {
     // The folder is known by its text: a name's bytes and its text stand
     // for each other one to one, and the files of one folder then need only
     // their own names made into bytes. An item of the run's list says by
     // its folder's number whether its folder is the open one.
-    const int folder = m_itemFolder;
-    const int nameLength = m_itemNameLength;
-    m_itemFolder = -1;
     if (m_parentFd >= 0 && folder >= 0 && folder == m_parentFolder) {
         FileNames::encodeInto(QStringView(path).right(nameLength), *leaf);
         return m_parentFd;
@@ -321,15 +318,17 @@ void MainWipeThread::releaseParentFolder()
 
 bool MainWipeThread::OnFileWipeNow(const QString& path, int algorithm, int verification)
 {
-    const quint64 device = m_expectDevice;
-    const quint64 inode = m_expectInode;
-    m_expectDevice = m_expectInode = 0;
+    return wipeFileItem(path, algorithm, verification, ItemWork());
+}
+
+bool MainWipeThread::wipeFileItem(const QString& path, int algorithm, int verification, const ItemWork& work)
+{
     // Files of one folder follow each other in a job list: their folder is
     // opened (step by step from the chosen folder) once for all of them.
     // The name's bytes go where the last file's went: no new room for
     // each of the files that follow one another.
     QByteArray& leaf = m_leaf;
-    const int parent = parentFolderOf(path, &leaf);
+    const int parent = parentFolderOf(path, &leaf, work.folder, work.nameLength);
     if (parent < 0) {
         const int error = errno;
         // EXDEV: a folder on the way has something else mounted on it.
@@ -349,9 +348,8 @@ bool MainWipeThread::OnFileWipeNow(const QString& path, int algorithm, int verif
     // place since, is never followed (the open refuses a link, and opens a
     // pipe or device node without waiting for it) and is then looked at by
     // name; the identity decides either way.
-    const bool special = m_itemSpecial;
-    m_itemSpecial = false;
-    const bool ok = wipeFileAt(parent, leaf, path, algorithm, verification, inode != 0 && !special, device, inode);
+    const bool ok = wipeFileAt(parent, leaf, path, algorithm, verification, work.inode != 0 && !work.special,
+                               work.device, work.inode);
     if (parent != m_parentFd)
         ::close(parent);
     // Outside a run, the file is let go before its outcome is read.
@@ -480,66 +478,15 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
                                 int verification, bool listedRegular, quint64 device,
                                 quint64 inode)
 {
-    // A name the folder listing gave as a regular file is opened at once and
-    // looked at through its descriptor: one look-up per file. Anything else
-    // is looked at by name first, since opening a device node or a pipe is
-    // not harmless.
     struct stat st;
-    int fd = listedRegular ? OnOpenDiskAt(dirFd, name.constData()) : -1;
-    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-        OnCloseDisk(fd);
-        fd = -1;
-    }
-    if (fd < 0 && ::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-        setNote(NoteRefused, displayPath, errno);
-        return false;
-    }
+    int fd = -1;
+    const EntryLook look = lookAtEntry(dirFd, name, displayPath, listedRegular, device, inode, st, fd);
+    if (look != EntryLook::RegularFile)
+        return look == EntryLook::Removed;
     const auto refuse = [&] {
         OnCloseDisk(fd);
         return false;
     };
-    // Every way out that fails says why, in the item's note.
-    const auto refused = [&](int error) {
-        setNote(NoteRefused, displayPath, error);
-        return refuse();
-    };
-    // A file mounted over the name since it was listed is no longer what
-    // the listing saw either, and is told as what it is.
-    if (fd >= 0 && !mayChangeEntry(dirFd, fd, st, displayPath))
-        return refuse();
-    // The name must still lead to what the listing saw.
-    if (inode != 0 && (quint64(st.st_dev) != device || quint64(st.st_ino) != inode)) {
-        setNote(NotePathChanged, displayPath);
-        return refuse();
-    }
-    if (fd < 0) {
-        if (!mayChangeEntry(dirFd, -1, st, displayPath))
-            return false;
-        if (S_ISLNK(st.st_mode)) {
-            // The link itself is what was chosen; whatever it points to stays.
-            if (!removeEntryAt(dirFd, name, 0, displayPath)) {
-                noteNotRemoved(displayPath, errno);
-                return false;
-            }
-            noteNameKept(displayPath);
-            return true;
-        }
-        if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
-            // A pipe, socket or device node holds no data of its own: it is
-            // never opened, and its name goes as any other entry's.
-            if (!removeEntryAt(dirFd, name, 0, displayPath, quint64(st.st_ino))) {
-                noteNotRemoved(displayPath, errno);
-                return false;
-            }
-            noteNameKept(displayPath);
-            setNote(NoteSpecialFile, displayPath);
-            return true;
-        }
-        if (!S_ISREG(st.st_mode)) {
-            setNote(NoteIncomplete, displayPath);
-            return false;
-        }
-    }
     m_itemBytes += st.st_size;
     // Another name of this file outside the selection would lose its content
     // with this one: such a file is left as it is.
@@ -552,32 +499,119 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
         setNote(NoteUnknownMethod, displayPath);
         return refuse();
     }
-    if (!prepareBuffers())
-        return refused(ENOMEM);
+    if (!prepareBuffers()) {
+        setNote(NoteRefused, displayPath, ENOMEM);
+        return refuse();
+    }
 
     reportProgress(displayPath, m_bytesDone.load(), false);
     struct stat opened = st;
     if (fd < 0) {
-        fd = OnOpenDiskAt(dirFd, name.constData());
+        fd = openToOverwrite(dirFd, name, displayPath, st, opened);
         if (fd < 0)
-            return refused(int(failureCode(errno, WipeStepOpen)));
-        if (::fstat(fd, &opened) != 0)
-            return refused(int(failureCode(errno, WipeStepStat)));
-        if (!S_ISREG(opened.st_mode) || opened.st_ino != st.st_ino || opened.st_dev != st.st_dev) {
-            setNote(NotePathChanged, displayPath);
-            return refuse();
-        }
-        if (!mayChangeEntry(dirFd, fd, opened, displayPath))
-            return refuse();
+            return false;
     }
-    m_ctx.lastError = 0;
-    m_ctx.lastStep = WipeStepNone;
-    m_ctx.wroteAny = false;
-
     // Asked before the first pass: afterwards a file whose blocks were shared
     // already lies in new blocks of its own and shows no sharing any more.
     const ReachFacts reach = overwriteReach(fd, &m_reachCache, quint64(opened.st_dev));
+    if (!overwriteWhole(fd, displayPath, algorithm, verification, opened)) {
+        // Stopped, still growing, or not overwritten as asked: the file stays
+        // under its name, so the user can see it and erase it again; cutting
+        // it now would only hide what is left of it on the medium, with no
+        // name left to erase it by.
+        return refuse();
+    }
+    noteReach(reach, displayPath);
+    return removeOverwritten(dirFd, name, displayPath, fd, st, quint64(opened.st_dev));
+}
 
+MainWipeThread::EntryLook MainWipeThread::lookAtEntry(int dirFd, const QByteArray& name, const QString& displayPath,
+                                                      bool listedRegular, quint64 device, quint64 inode,
+                                                      struct stat& st, int& fd)
+{
+    // A name the folder listing gave as a regular file is opened at once and
+    // looked at through its descriptor: one look-up per file. Anything else
+    // is looked at by name first, since opening a device node or a pipe is
+    // not harmless.
+    fd = listedRegular ? OnOpenDiskAt(dirFd, name.constData()) : -1;
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        OnCloseDisk(fd);
+        fd = -1;
+    }
+    if (fd < 0 && ::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        setNote(NoteRefused, displayPath, errno);
+        return EntryLook::Refused;
+    }
+    // Every way out that fails says why, in the item's note.
+    const auto refuse = [&] {
+        OnCloseDisk(fd);
+        fd = -1;
+        return EntryLook::Refused;
+    };
+    // A file mounted over the name since it was listed is no longer what
+    // the listing saw either, and is told as what it is.
+    if (fd >= 0 && !mayChangeEntry(dirFd, fd, st, displayPath))
+        return refuse();
+    // The name must still lead to what the listing saw.
+    if (inode != 0 && (quint64(st.st_dev) != device || quint64(st.st_ino) != inode)) {
+        setNote(NotePathChanged, displayPath);
+        return refuse();
+    }
+    if (fd >= 0)
+        return EntryLook::RegularFile;
+    if (!mayChangeEntry(dirFd, -1, st, displayPath))
+        return EntryLook::Refused;
+    if (S_ISREG(st.st_mode))
+        return EntryLook::RegularFile;
+    if (S_ISDIR(st.st_mode)) {
+        setNote(NoteIncomplete, displayPath);
+        return EntryLook::Refused;
+    }
+    // A link is what was chosen, whatever it points to stays; a pipe,
+    // socket or device node holds no data of its own: it is never opened,
+    // and its name goes as any other entry's.
+    const bool link = S_ISLNK(st.st_mode);
+    if (!removeEntryAt(dirFd, name, 0, displayPath, link ? 0 : quint64(st.st_ino))) {
+        noteNotRemoved(displayPath, errno);
+        return EntryLook::Refused;
+    }
+    noteNameKept(displayPath);
+    if (!link)
+        setNote(NoteSpecialFile, displayPath);
+    return EntryLook::Removed;
+}
+
+int MainWipeThread::openToOverwrite(int dirFd, const QByteArray& name, const QString& displayPath,
+                                    const struct stat& st, struct stat& opened)
+{
+    const int fd = OnOpenDiskAt(dirFd, name.constData());
+    const auto refused = [&](int error) {
+        OnCloseDisk(fd);
+        setNote(NoteRefused, displayPath, error);
+        return -1;
+    };
+    if (fd < 0)
+        return refused(int(failureCode(errno, WipeStepOpen)));
+    if (::fstat(fd, &opened) != 0)
+        return refused(int(failureCode(errno, WipeStepStat)));
+    if (!S_ISREG(opened.st_mode) || opened.st_ino != st.st_ino || opened.st_dev != st.st_dev) {
+        OnCloseDisk(fd);
+        setNote(NotePathChanged, displayPath);
+        return -1;
+    }
+    if (!mayChangeEntry(dirFd, fd, opened, displayPath)) {
+        OnCloseDisk(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool MainWipeThread::overwriteWhole(int fd, const QString& displayPath, int algorithm, int verification,
+                                    struct stat& opened)
+{
+    m_ctx.lastError = 0;
+    m_ctx.lastStep = WipeStepNone;
+    m_ctx.wroteAny = false;
     m_ctx.fd = fd;
     m_ctx.mayEndShort = false;
     m_ctx.stopped = false;
@@ -605,27 +639,26 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
         covered = opened.st_size;
     }
     m_ctx.fd = -1;
+    if (!stopped && settled && allCounted)
+        return true;
+    // Stopped, still growing, or not overwritten as asked (a write, a flush
+    // or a check failed, or the device did not keep what it was given).
+    if (stopped)
+        setNote(NoteLeftPartly, displayPath);
+    else if (sizeUnknown != 0)
+        setNote(NoteLeftAfterError, displayPath, failureCode(sizeUnknown, WipeStepStat));
+    else if (!settled)
+        setNote(NoteKeptGrowing, displayPath);
+    else if (m_ctx.lastError == 0 && m_ctx.lastStep != WipeStepCompare)
+        setNote(NoteIncomplete, displayPath);
+    else
+        setNote(m_ctx.wroteAny ? NoteLeftAfterError : NoteRefused, displayPath,
+                failureCode(m_ctx.lastError, m_ctx.lastStep));
+    return false;
+}
 
-    if (stopped || !settled || !allCounted) {
-        // Stopped, still growing, or not overwritten as asked (a write, a
-        // flush or a check failed, or the device did not keep what it was
-        // given): the file stays under its name, so the user can see it and
-        // erase it again; cutting it now would only hide what is left of it
-        // on the medium, with no name left to erase it by.
-        OnCloseDisk(fd);
-        if (stopped)
-            setNote(NoteLeftPartly, displayPath);
-        else if (sizeUnknown != 0)
-            setNote(NoteLeftAfterError, displayPath, failureCode(sizeUnknown, WipeStepStat));
-        else if (!settled)
-            setNote(NoteKeptGrowing, displayPath);
-        else if (m_ctx.lastError == 0 && m_ctx.lastStep != WipeStepCompare)
-            setNote(NoteIncomplete, displayPath);
-        else
-            setNote(m_ctx.wroteAny ? NoteLeftAfterError : NoteRefused, displayPath,
-                    failureCode(m_ctx.lastError, m_ctx.lastStep));
-        return false;
-    }
+void MainWipeThread::noteReach(const ReachFacts& reach, const QString& displayPath)
+{
     switch (reach.reach) {
     case OverwriteReach::InPlace:
         break;
@@ -651,7 +684,11 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
         setNote(NoteUnconfirmed, volumeOf(displayPath));
         break;
     }
+}
 
+bool MainWipeThread::removeOverwritten(int dirFd, const QByteArray& name, const QString& displayPath, int fd,
+                                       const struct stat& st, quint64 openedDevice)
+{
     // Cut to zero length before the name goes, so no later owner of the name
     // can see any of the old size. A file that cannot be emptied keeps its
     // name, so the user sees it and can erase it again.
@@ -680,7 +717,7 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
     const bool removed = same && removeEntryAt(dirFd, name, 0, displayPath, quint64(st.st_ino));
     const int error = errno;
     if (hold)
-        holdUntilWrittenHome(fd, dirFd, quint64(opened.st_dev), heldVolume);
+        holdUntilWrittenHome(fd, dirFd, openedDevice, heldVolume);
     if (!same)
         setNote(NotePathChanged, displayPath);
     else if (!removed && m_strandedName.isEmpty() && (error == EPERM || error == EACCES || error == EROFS))
@@ -892,9 +929,14 @@ bool MainWipeThread::wipeTreeAt(int dirFd, quint64 mount, const QString& display
 
 bool MainWipeThread::OnDirWipeNow(const QString& path, int algorithm, int verification)
 {
+    return wipeFolderItem(path, algorithm, verification, ItemWork());
+}
+
+bool MainWipeThread::wipeFolderItem(const QString& path, int algorithm, int verification, const ItemWork& work)
+{
     const QByteArray native = QFile::encodeName(path);
-    const quint64 device = m_expectDevice;
-    const quint64 inode = m_expectInode;
+    const quint64 device = work.device;
+    const quint64 inode = work.inode;
     QByteArray leaf;
     const QByteArray anchor = anchorOf(m_run.folders, native);
     const int parent = openParentAnchored(anchor, native, &leaf);
@@ -910,14 +952,12 @@ bool MainWipeThread::OnDirWipeNow(const QString& path, int algorithm, int verifi
             setNote(NoteRefused, path, error);
         if (parent >= 0)
             ::close(parent);
-        m_expectDevice = m_expectInode = 0;
         return false;
     }
     if (!S_ISDIR(st.st_mode)) {
         ::close(parent);
-        return OnFileWipeNow(path, algorithm, verification);
+        return wipeFileItem(path, algorithm, verification, work);
     }
-    m_expectDevice = m_expectInode = 0;
     const auto fail = [&] {
         ::close(parent);
         return false;

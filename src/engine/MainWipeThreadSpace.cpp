@@ -212,21 +212,11 @@ bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int a
     // included) for everything else on it. It holds before the next item.
     m_holdInside = false;
     const auto holdAgain = qScopeGuard([this] { m_holdInside = true; });
-    // What the file system keeps back from every file is given to the fill
-    // too, where the user may change it; the record goes first, so a crash
-    // cannot leave the volume without its reserve for good.
-    QByteArray reserve = lowerReserve(volume);
-    qint64 recordFailure = 0; // why the reserve could not be lowered for the fill
-    int recordStep = 0;
-    if (!reserve.isEmpty() && !writeReserveRecord(QFile::encodeName(m_workFolder), reserve, &recordStep)) {
-        recordFailure = failureCode(errno, recordStep);
-        if (!restoreReserve(volume, reserve))
-            m_reserveLowered = volume;
-        reserve.clear();
-    }
+    FillSteps steps;
+    const QByteArray reserve = lowerReserveForFill(volume, &steps.recordFailure);
     // The log goes round first, while there is still room for the changes
     // that move it.
-    const bool logRewritten = rewriteJournal(volume);
+    steps.logRewritten = rewriteJournal(volume);
     // Only a file system with a fixed inode table keeps what a freed inode held.
     const int work = openFolderAt(AT_FDCWD, QFile::encodeName(m_workFolder).constData());
     const int fillAlgorithm = CompressingFill::methodFor(work, algorithm);
@@ -240,57 +230,12 @@ bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int a
     if (!m_bStop.load() && !fill.failed && keepsSmallFilesInTrees(volume))
         fill.written += fillTrees(volume, fill);
     const bool fileTable = keepsSmallFilesInFileTable(volume);
-    qint64 tableLeft = 0;
     if (!m_bStop.load() && !fill.failed && fileTable)
-        fill.written += fillFileTable(volume, fill, &tableLeft);
-    qint64 inodesLeft = 0;
+        fill.written += fillFileTable(volume, fill, &steps.tableLeft);
     if (!m_bStop.load() && !fill.failed && inodeTable)
-        fill.written += fillFreeInodes(volume, fill, &inodesLeft);
-    if (!m_bStop.load() && !fill.failed) {
-        // While the fill holds every block a file can get, what is still
-        // free is only what the file system keeps back.
-        checkpointJournal(volume);
-        discardFreeSpace(volume);
-        // What the fill gave back itself holds nothing but the fill's bytes.
-        const qint64 reported = unwrittenFreeBytes(volume);
-        const qint64 left = reported < 0 ? reported : std::max<qint64>(0, reported - fill.released);
-        struct statvfs vfs;
-        // What the fill gave back for the steps after it is no room the user was kept from.
-        const qint64 forUser = ::statvfs(QFile::encodeName(volume).constData(), &vfs) == 0
-                                   ? std::max<qint64>(0, qint64(vfs.f_bavail) * qint64(vfs.f_frsize) - fill.released)
-                                   : 0;
-        qCDebug(lcVantor) << "MainWipeThread:" << left << "bytes left free after the fill of" << volume;
-        if (left != 0 && (fill.quota || recordFailure != 0)) {
-            // Not what the file system keeps back: this user's quota ended
-            // the fill, or the reserve could not be lowered safely.
-            fill.failed = true;
-            setNote(NoteRefused, volume, fill.quota ? failureCode(EDQUOT, WipeStepWrite) : recordFailure);
-        } else if (left != 0) {
-            // Old data may lie in what nobody could write: never an erased volume.
-            fill.failed = true;
-            // The share the file system keeps for the administrator (ext4's
-            // root share, XFS's reserve pool) is reached with his rights;
-            // what else a file system keeps back nobody's fill reaches.
-            const bool rootShare =
-                ::geteuid() != 0 && forUser <= kFullSlack && hasAdministratorShare(volume);
-            setNote(rootShare ? NoteReservedByUser : NoteUncovered, volume, std::max<qint64>(left, 0));
-        } else if (tableLeft != 0) {
-            fill.failed = true;
-            setNote(tableLeft < 0 ? NoteTableUnchecked : NoteTableLeft, volume,
-                    std::max<qint64>(tableLeft, 0));
-        } else if (inodesLeft != 0) {
-            fill.failed = true;
-            setNote(inodesLeft < 0 ? NoteRefused : NoteInodesLeft, volume, inodesLeft < 0 ? EIO : inodesLeft);
-        } else if (!logRewritten) {
-            fill.failed = true;
-            setNote(NoteJournalKept, volume);
-        } else if (keepsDeletedNamesInFolders(volume)) {
-            // Every free block (and record) is overwritten, but a folder's
-            // listing keeps the names it held in its unused entries, where
-            // no fill reaches.
-            setNote(NoteFolderNames, volume);
-        }
-    }
+        fill.written += fillFreeInodes(volume, fill, &steps.inodesLeft);
+    if (!m_bStop.load() && !fill.failed)
+        judgeFill(volume, fill, steps);
     // A failure says what failed, in its own words.
     if (fill.failed && fill.error != 0)
         setNote(NoteRefused, volume, failureCode(fill.error, fill.step));
@@ -301,15 +246,76 @@ bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int a
     return !m_bStop.load() && !fill.failed && fill.written > 0 && cleared;
 }
 
+QByteArray MainWipeThread::lowerReserveForFill(const QString& volume, qint64* recordFailure)
+{
+    // What the file system keeps back from every file is given to the fill
+    // too, where the user may change it; the record goes first, so a crash
+    // cannot leave the volume without its reserve for good.
+    QByteArray reserve = lowerReserve(volume);
+    int recordStep = 0;
+    if (!reserve.isEmpty() && !writeReserveRecord(QFile::encodeName(m_workFolder), reserve, &recordStep)) {
+        *recordFailure = failureCode(errno, recordStep);
+        if (!restoreReserve(volume, reserve))
+            m_reserveLowered = volume;
+        reserve.clear();
+    }
+    return reserve;
+}
+
+void MainWipeThread::judgeFill(const QString& volume, FillResult& fill, const FillSteps& steps)
+{
+    // While the fill holds every block a file can get, what is still
+    // free is only what the file system keeps back.
+    checkpointJournal(volume);
+    discardFreeSpace(volume);
+    // What the fill gave back itself holds nothing but the fill's bytes.
+    const qint64 reported = unwrittenFreeBytes(volume);
+    const qint64 left = reported < 0 ? reported : std::max<qint64>(0, reported - fill.released);
+    struct statvfs vfs;
+    // What the fill gave back for the steps after it is no room the user was kept from.
+    const qint64 forUser = ::statvfs(QFile::encodeName(volume).constData(), &vfs) == 0
+                               ? std::max<qint64>(0, qint64(vfs.f_bavail) * qint64(vfs.f_frsize) - fill.released)
+                               : 0;
+    qCDebug(lcVantor) << "MainWipeThread:" << left << "bytes left free after the fill of" << volume;
+    if (left != 0 && (fill.quota || steps.recordFailure != 0)) {
+        // Not what the file system keeps back: this user's quota ended
+        // the fill, or the reserve could not be lowered safely.
+        fill.failed = true;
+        setNote(NoteRefused, volume, fill.quota ? failureCode(EDQUOT, WipeStepWrite) : steps.recordFailure);
+    } else if (left != 0) {
+        // Old data may lie in what nobody could write: never an erased volume.
+        fill.failed = true;
+        // The share the file system keeps for the administrator (ext4's
+        // root share, XFS's reserve pool) is reached with his rights;
+        // what else a file system keeps back nobody's fill reaches.
+        const bool rootShare = ::geteuid() != 0 && forUser <= kFullSlack && hasAdministratorShare(volume);
+        setNote(rootShare ? NoteReservedByUser : NoteUncovered, volume, std::max<qint64>(left, 0));
+    } else if (steps.tableLeft != 0) {
+        fill.failed = true;
+        setNote(steps.tableLeft < 0 ? NoteTableUnchecked : NoteTableLeft, volume,
+                std::max<qint64>(steps.tableLeft, 0));
+    } else if (steps.inodesLeft != 0) {
+        fill.failed = true;
+        setNote(steps.inodesLeft < 0 ? NoteRefused : NoteInodesLeft, volume,
+                steps.inodesLeft < 0 ? EIO : steps.inodesLeft);
+    } else if (!steps.logRewritten) {
+        fill.failed = true;
+        setNote(NoteJournalKept, volume);
+    } else if (keepsDeletedNamesInFolders(volume)) {
+        // Every free block (and record) is overwritten, but a folder's
+        // listing keeps the names it held in its unused entries, where
+        // no fill reaches.
+        setNote(NoteFolderNames, volume);
+    }
+}
+
 bool MainWipeThread::clearFill(const QString& volume, const QByteArray& reserve, qint64 released)
 {
     bool reserveBack = reserve.isEmpty() || restoreReserve(volume, reserve);
     // The temporary files go whatever happened, a stop or an error included.
     // What the fill gave back on the way was written all the same.
-    m_fillReleased = released;
     bool reserveLeft = false;
-    const bool removed = OnMakeandRemoveDir(volume, true, &reserveLeft);
-    m_fillReleased = 0;
+    const bool removed = OnMakeandRemoveDir(volume, true, &reserveLeft, released);
     // Put back by the second try, with the record: no longer lowered.
     reserveBack = reserveBack || !reserveLeft;
     const QString folder = m_workFolder;
@@ -637,7 +643,7 @@ int clearEndedFills(const QString& volume)
 
 } // namespace
 
-bool MainWipeThread::OnMakeandRemoveDir(const QString& volume, bool remove, bool* reserveLeft)
+bool MainWipeThread::OnMakeandRemoveDir(const QString& volume, bool remove, bool* reserveLeft, qint64 released)
 {
     m_workFolder =
         (volume.endsWith(QLatin1Char('/')) ? volume : volume + QLatin1Char('/')) + ownWorkFolderName();
@@ -671,7 +677,7 @@ bool MainWipeThread::OnMakeandRemoveDir(const QString& volume, bool remove, bool
     }
     if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
         return false;
-    const qint64 written = FolderWalk::folderBytes(m_workFolder) + m_fillReleased;
+    const qint64 written = FolderWalk::folderBytes(m_workFolder) + released;
     qCDebug(lcVantor) << "MainWipeThread: work folder" << m_workFolder << "holds" << written << "bytes";
     for (int i = 0; i < m_items.size(); ++i) {
         if (m_items.type(i) != APPWIPINGINFO::UnusedSpace)
@@ -746,6 +752,60 @@ bool MainWipeThread::FillResult::flush(int dir)
     return false;
 }
 
+qint64 MainWipeThread::fillFile(int fd, const QString& volume, qint64 basis, int algorithm, int verification,
+                                const CompressingFill& compressing, FillResult& result, bool& hardError)
+{
+    const qint64 chunk = m_bufferSize;
+    m_ctx.fd = fd;
+    m_ctx.mayEndShort = true;
+    m_ctx.volumeFull = false;
+    m_ctx.fileLimitHit = false;
+    m_ctx.lastError = 0;
+    m_ctx.lastStep = WipeStepNone;
+    ChunkSchedule schedule(basis, chunk, verification);
+    qint64 offset = 0;
+    while (!m_bStop.load()) {
+        if (compressing.tookAll(result.written)) {
+            qWarning() << "MainWipeThread:" << volume << "took" << result.written << "bytes without running full";
+            result.failed = true;
+            result.neverFull = true;
+            hardError = true;
+            break;
+        }
+        const ChunkPlan plan = schedule.plan(offset);
+        qint64 length = chunk;
+        bool sequenceOk = false;
+        const bool counted = runChunk(offset, length, algorithm, verification, plan, volume, &sequenceOk);
+        if (counted) {
+            result.written += length;
+        } else if (length > 0 || !(m_ctx.volumeFull || m_ctx.fileLimitHit)) {
+            // Not the normal end of a full volume: a write or a check failed,
+            // or a stop cut the chunk short, which the run reports itself.
+            if (!m_bStop.load())
+                qWarning() << "MainWipeThread: the fill of" << volume << "failed at" << offset << "after"
+                           << result.written << "bytes:" << ::strerror(m_ctx.lastError);
+            result.failed = true;
+            result.error = m_bStop.load() ? 0 : m_ctx.lastError;
+            result.step = m_ctx.lastStep;
+            hardError = true;
+            break;
+        }
+        if (length > 0 && !sequenceOk) {
+            qWarning() << "MainWipeThread: a fill chunk of" << volume << "was saved by the fallback write:"
+                       << ::strerror(m_ctx.lastError);
+            result.failed = true;
+            result.error = m_ctx.lastError;
+            result.step = m_ctx.lastStep;
+        }
+        schedule.advance(plan);
+        offset += length;
+        if (m_ctx.volumeFull || m_ctx.fileLimitHit)
+            break;
+    }
+    m_ctx.fd = -1;
+    return offset;
+}
+
 MainWipeThread::FillResult MainWipeThread::FillDataInFile(const QString& volume, qint64 size, int algorithm,
                                                           int verification)
 {
@@ -774,54 +834,7 @@ MainWipeThread::FillResult MainWipeThread::FillDataInFile(const QString& volume,
             result.quota = result.quota || errno == EDQUOT;
             break;
         }
-        m_ctx.fd = fd;
-        m_ctx.mayEndShort = true;
-        m_ctx.volumeFull = false;
-        m_ctx.fileLimitHit = false;
-        m_ctx.lastError = 0;
-        m_ctx.lastStep = WipeStepNone;
-        ChunkSchedule schedule(basis, chunk, verification);
-        qint64 offset = 0;
-        while (!m_bStop.load()) {
-            if (compressing.tookAll(result.written)) {
-                qWarning() << "MainWipeThread:" << volume << "took" << result.written
-                           << "bytes without running full";
-                result.failed = true;
-                result.neverFull = true;
-                hardError = true;
-                break;
-            }
-            const ChunkPlan plan = schedule.plan(offset);
-            qint64 length = chunk;
-            bool sequenceOk = false;
-            const bool counted = runChunk(offset, length, algorithm, verification, plan, volume, &sequenceOk);
-            if (counted) {
-                result.written += length;
-            } else if (length > 0 || !(m_ctx.volumeFull || m_ctx.fileLimitHit)) {
-                // Not the normal end of a full volume: a write or a check failed,
-                // or a stop cut the chunk short, which the run reports itself.
-                if (!m_bStop.load())
-                    qWarning() << "MainWipeThread: the fill of" << volume << "failed at" << offset << "after"
-                               << result.written << "bytes:" << ::strerror(m_ctx.lastError);
-                result.failed = true;
-                result.error = m_bStop.load() ? 0 : m_ctx.lastError;
-                result.step = m_ctx.lastStep;
-                hardError = true;
-                break;
-            }
-            if (length > 0 && !sequenceOk) {
-                qWarning() << "MainWipeThread: a fill chunk of" << volume << "was saved by the fallback write:"
-                           << ::strerror(m_ctx.lastError);
-                result.failed = true;
-                result.error = m_ctx.lastError;
-                result.step = m_ctx.lastStep;
-            }
-            schedule.advance(plan);
-            offset += length;
-            if (m_ctx.volumeFull || m_ctx.fileLimitHit)
-                break;
-        }
-        m_ctx.fd = -1;
+        const qint64 offset = fillFile(fd, volume, basis, algorithm, verification, compressing, result, hardError);
         m_ctx.mayEndShort = false;
         OnCloseDisk(fd);
         result.quota = result.quota || (m_ctx.volumeFull && m_ctx.lastError == EDQUOT);
