@@ -256,6 +256,9 @@ private:
     bool wipeFileAt(int dirFd, const QByteArray& name, const QString& displayPath, int algorithm,
                     int verification, bool listedRegular = false, quint64 device = 0,
                     quint64 inode = 0);
+    // Whether the item's method is one the program has and the buffers are
+    // there; the note says why not, before anything is written.
+    bool readyToOverwrite(int algorithm, const QString& displayPath);
     // What lookAtEntry found: a refusal (the note says why), an entry that
     // goes by its name alone and was removed, or a regular file to overwrite.
     enum class EntryLook { Refused, Removed, RegularFile };

@@ -495,14 +495,8 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
         return refuse();
     }
     // Nothing was written in these cases; the file stays as it is.
-    if (!hasPassSequence(algorithm)) {
-        setNote(NoteUnknownMethod, displayPath);
+    if (!readyToOverwrite(algorithm, displayPath))
         return refuse();
-    }
-    if (!prepareBuffers()) {
-        setNote(NoteRefused, displayPath, ENOMEM);
-        return refuse();
-    }
 
     reportProgress(displayPath, m_bytesDone.load(), false);
     struct stat opened = st;
@@ -523,6 +517,19 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
     }
     noteReach(reach, displayPath);
     return removeOverwritten(dirFd, name, displayPath, fd, st, quint64(opened.st_dev));
+}
+
+bool MainWipeThread::readyToOverwrite(int algorithm, const QString& displayPath)
+{
+    if (!hasPassSequence(algorithm)) {
+        setNote(NoteUnknownMethod, displayPath);
+        return false;
+    }
+    if (!prepareBuffers()) {
+        setNote(NoteRefused, displayPath, ENOMEM);
+        return false;
+    }
+    return true;
 }
 
 MainWipeThread::EntryLook MainWipeThread::lookAtEntry(int dirFd, const QByteArray& name, const QString& displayPath,
@@ -966,14 +973,8 @@ bool MainWipeThread::wipeFolderItem(const QString& path, int algorithm, int veri
         setNote(NotePathChanged, path);
         return fail();
     }
-    if (!hasPassSequence(algorithm)) {
-        setNote(NoteUnknownMethod, path);
+    if (!readyToOverwrite(algorithm, path))
         return fail();
-    }
-    if (!prepareBuffers()) {
-        setNote(NoteRefused, path, ENOMEM);
-        return fail();
-    }
     const int fd = openFolderAt(parent, leaf.constData());
     if (fd < 0)
         setNote(NoteRefused, path, errno);
