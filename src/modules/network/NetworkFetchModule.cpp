@@ -103,6 +103,9 @@ public:
                                              proxy.password()));
         }
         QNetworkRequest request(url);
+        // The bytes as stored on the server, so the length it announces is
+        // the length that comes (a compressed answer would be longer once unpacked).
+        request.setRawHeader("Accept-Encoding", "identity");
         // Every redirection is looked at before it is followed.
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                              QNetworkRequest::UserVerifiedRedirectPolicy);
