@@ -389,14 +389,13 @@ MainWipeThread::Outcome MainWipeThread::wipeFileOrFolder(int i, APPWIPINGINFO& i
     announceItem(item.path);
     // The start is taken before the work, so records show how long it took.
     m_itemStartTime = itemTime();
-    m_itemBytes = 0;
     work.special = item.note == NoteSpecialFile;
     if (m_run.ahead)
         m_run.ahead->reached(i);
     const bool ok = folder ? wipeFolderItem(item.path, item.algorithmId, item.verification, work)
                            : wipeFileItem(item.path, item.algorithmId, item.verification, work);
     const Outcome outcome = ok ? Completed : (m_bStop.load() ? Aborted : Failed);
-    recordFileItem(i, item, outcome, folder ? folderSize : sizeText(m_itemBytes), folder ? -1 : work.nameLength);
+    recordFileItem(i, item, outcome, folder ? folderSize : sizeText(work.bytes), folder ? -1 : work.nameLength);
     // A walk of a folder later in the run may still erase it.
     if (outcome == Failed && item.inode != 0)
         m_failedItems.insert(qMakePair(item.device, item.inode), i);

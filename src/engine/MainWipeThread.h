@@ -196,9 +196,34 @@ private:
         int folder = -1;      // its folder's number in the run's list (-1: not from the list)
         int nameLength = 0;   // the length of its name, with a folder number
         bool special = false; // listed as a pipe, socket or device node: never opened, not even to look
+        qint64 bytes = 0;     // what its erasure found: the size of the file (a file item)
     };
-    bool wipeFileItem(const QString& path, int algorithm, int verification, const ItemWork& work);
-    bool wipeFolderItem(const QString& path, int algorithm, int verification, const ItemWork& work);
+    bool wipeFileItem(const QString& path, int algorithm, int verification, ItemWork& work);
+    bool wipeFolderItem(const QString& path, int algorithm, int verification, ItemWork& work);
+    // The open folder that holds the item's path, with the item's status in
+    // *st; -1 when it cannot be opened or looked at (the note says why).
+    int openItemParent(const QString& path, const QByteArray& anchor, QByteArray* leaf, struct stat* st);
+    // Removes the folder whose walk ended (ok: all of it erased), and notes
+    // where an overlay keeps its original (keptBelow, lowerFolder).
+    bool removeWalkedFolder(int parent, const QByteArray& leaf, const QString& path, bool ok, bool keptBelow,
+                            const QByteArray& lowerFolder);
+    // What wipeFileAt found of a file and did to it.
+    struct FileErasure
+    {
+        qint64 bytes = 0;   // the size of the regular file it found (0: none)
+        quint64 device = 0; // the identity of the file it overwrote and removed (inode 0: none)
+        quint64 inode = 0;
+    };
+    // A tree's erasure: its folders on the way down, and what one entry's erasure came to.
+    struct TreeFrame;
+    enum class TreeStep { Done, Failed, Stopped };
+    // The folder at the top of the stack is done: it is removed from the one above.
+    bool leaveTreeFolder(std::vector<TreeFrame>& stack, QString& path);
+    // Erases one entry of the folder at the top of the stack; a folder is
+    // entered (pushed), with path its own.
+    TreeStep eraseTreeEntry(std::vector<TreeFrame>& stack, const FolderEntry& entry, const QString& child,
+                            QString& path, int algorithm, int verification);
+    bool enterTreeFolder(std::vector<TreeFrame>& stack, const QByteArray& name, const QString& child, QString& path);
 
     // How the walk through the items went, for the end of the run.
     struct RunWalk
@@ -254,7 +279,7 @@ private:
     // listedRegular: a folder listing gave the name as a regular file. A
     // non-zero inode is the identity the name must still have.
     bool wipeFileAt(int dirFd, const QByteArray& name, const QString& displayPath, int algorithm,
-                    int verification, bool listedRegular = false, quint64 device = 0,
+                    int verification, FileErasure& done, bool listedRegular = false, quint64 device = 0,
                     quint64 inode = 0);
     // Whether the item's method is one the program has and the buffers are
     // there; the note says why not, before anything is written.
@@ -281,7 +306,7 @@ private:
     // After the overwrite: the file emptied, its attributes erased, its name
     // removed while it still names the file `st`; fd is closed or held.
     bool removeOverwritten(int dirFd, const QByteArray& name, const QString& displayPath, int fd,
-                           const struct stat& st, quint64 openedDevice);
+                           const struct stat& st, quint64 openedDevice, FileErasure& done);
     // Whether the entry `st` of the open folder dirFd, opened as fd (or not
     // opened, fd < 0), may be written or removed by this run: a file mounted
     // over the name and another user's entry never are. Asked right before
@@ -408,8 +433,6 @@ private:
     // The file and folder items that failed, by the identity the listing saw.
     QHash<QPair<quint64, quint64>, int> m_failedItems;
     bool m_walkRows = false;    // the folder walked was listed item by item
-    quint64 m_erasedDevice = 0; // the identity of the last file wipeFileAt erased
-    quint64 m_erasedInode = 0;
     int m_aheadEnd = 0; // the items before it were kept ahead of their erasure
 
     // The volume where the item removed a name that may stay readable, and
@@ -447,7 +470,6 @@ private:
     quint64 m_parentDevice = 0; // its device once asked, 0: not yet
     QByteArray m_leaf;    // the name of the file item at work, in bytes
     QByteArray m_entryName; // the name an entry has while it is removed
-    qint64 m_itemBytes = 0; // the bytes of the regular files the item's erasure found
     int m_itemIndex = -1;       // the run's item at work, -1 outside a run
     XfsAttributeCover m_attributeCover; // after m_ctx, whose generator it uses
     JobList m_items;

@@ -318,10 +318,11 @@ void MainWipeThread::releaseParentFolder()
 
 bool MainWipeThread::OnFileWipeNow(const QString& path, int algorithm, int verification)
 {
-    return wipeFileItem(path, algorithm, verification, ItemWork());
+    ItemWork work;
+    return wipeFileItem(path, algorithm, verification, work);
 }
 
-bool MainWipeThread::wipeFileItem(const QString& path, int algorithm, int verification, const ItemWork& work)
+bool MainWipeThread::wipeFileItem(const QString& path, int algorithm, int verification, ItemWork& work)
 {
     // Files of one folder follow each other in a job list: their folder is
     // opened (step by step from the chosen folder) once for all of them.
@@ -348,8 +349,10 @@ bool MainWipeThread::wipeFileItem(const QString& path, int algorithm, int verifi
     // place since, is never followed (the open refuses a link, and opens a
     // pipe or device node without waiting for it) and is then looked at by
     // name; the identity decides either way.
-    const bool ok = wipeFileAt(parent, leaf, path, algorithm, verification, work.inode != 0 && !work.special,
-                               work.device, work.inode);
+    FileErasure done;
+    const bool ok = wipeFileAt(parent, leaf, path, algorithm, verification, done,
+                               work.inode != 0 && !work.special, work.device, work.inode);
+    work.bytes = done.bytes;
     if (parent != m_parentFd)
         ::close(parent);
     // Outside a run, the file is let go before its outcome is read.
@@ -475,7 +478,7 @@ void MainWipeThread::holdUntilWrittenHome(int fd, int dirFd, quint64 device, con
 }
 
 bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString& displayPath, int algorithm,
-                                int verification, bool listedRegular, quint64 device,
+                                int verification, FileErasure& done, bool listedRegular, quint64 device,
                                 quint64 inode)
 {
     struct stat st;
@@ -487,7 +490,7 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
         OnCloseDisk(fd);
         return false;
     };
-    m_itemBytes += st.st_size;
+    done.bytes = st.st_size;
     // Another name of this file outside the selection would lose its content
     // with this one: such a file is left as it is.
     if (st.st_nlink > 1 && int(st.st_nlink) > namesAccounted(quint64(st.st_dev), quint64(st.st_ino))) {
@@ -516,7 +519,7 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
         return refuse();
     }
     noteReach(reach, displayPath);
-    return removeOverwritten(dirFd, name, displayPath, fd, st, quint64(opened.st_dev));
+    return removeOverwritten(dirFd, name, displayPath, fd, st, quint64(opened.st_dev), done);
 }
 
 bool MainWipeThread::readyToOverwrite(int algorithm, const QString& displayPath)
@@ -694,7 +697,7 @@ void MainWipeThread::noteReach(const ReachFacts& reach, const QString& displayPa
 }
 
 bool MainWipeThread::removeOverwritten(int dirFd, const QByteArray& name, const QString& displayPath, int fd,
-                                       const struct stat& st, quint64 openedDevice)
+                                       const struct stat& st, quint64 openedDevice, FileErasure& done)
 {
     // Cut to zero length before the name goes, so no later owner of the name
     // can see any of the old size. A file that cannot be emptied keeps its
@@ -735,8 +738,8 @@ bool MainWipeThread::removeOverwritten(int dirFd, const QByteArray& name, const 
     else
         noteNameKept(displayPath);
     if (removed) {
-        m_erasedDevice = quint64(st.st_dev);
-        m_erasedInode = quint64(st.st_ino);
+        done.device = quint64(st.st_dev);
+        done.inode = quint64(st.st_ino);
     }
     return removed;
 }
@@ -768,9 +771,11 @@ namespace {
 // up is opened again from the folder below it when the erasure comes back.
 constexpr size_t kTreeOpenOnTheWay = 16;
 
+} // namespace
+
 // One folder of a tree on the way down: its entries, where the erasure is in
 // them, and what tells it apart when it is opened again.
-struct TreeFrame
+struct MainWipeThread::TreeFrame
 {
     int fd = -1;
     quint64 mount = 0;
@@ -782,8 +787,6 @@ struct TreeFrame
     int pathLength = 0; // of its own path, in the erasure's one path text
     QByteArray name;    // its name in the folder above
 };
-
-} // namespace
 
 bool MainWipeThread::wipeTreeAt(int dirFd, quint64 mount, const QString& displayPath, int algorithm,
                                 int verification, bool& stopped)
@@ -809,40 +812,7 @@ bool MainWipeThread::wipeTreeAt(int dirFd, quint64 mount, const QString& display
         if (frame.next >= frame.entries.size()) {
             if (stack.size() == 1)
                 break;
-            // The folder is done: it goes from the folder above, opened again if it was closed.
-            TreeFrame done = std::move(stack.back());
-            stack.pop_back();
-            TreeFrame& up = stack.back();
-            const QString child = path.left(done.pathLength);
-            path.truncate(up.pathLength);
-            if (up.fd < 0) {
-                const int fd = openFolderAt(done.fd, "..");
-                struct stat st;
-                if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_dev == up.device && st.st_ino == up.inode) {
-                    up.fd = fd;
-                } else {
-                    // Moved away meanwhile: nothing more of it is erased.
-                    if (fd >= 0)
-                        ::close(fd);
-                    setNote(NotePathChanged, path);
-                    ok = false;
-                    ::close(done.fd);
-                    up.next = up.entries.size();
-                    continue;
-                }
-            }
-            ::close(done.fd);
-            if (!removeEntryAt(up.fd, done.name, AT_REMOVEDIR, child)) {
-                if (errno == ENOTEMPTY)
-                    setNote(NoteNotEmpty, child);
-                else
-                    noteNotRemoved(child, errno);
-                ok = false;
-            } else {
-                noteNameKept(child);
-                if (done.known)
-                    treeRemoved(child, quint64(done.device), quint64(done.inode), true, 0);
-            }
+            ok = leaveTreeFolder(stack, path) && ok;
             continue;
         }
         holdIfAsked();
@@ -852,115 +822,167 @@ bool MainWipeThread::wipeTreeAt(int dirFd, quint64 mount, const QString& display
             return false;
         }
         const FolderEntry& entry = frame.entries[frame.next++];
-        const QByteArray& name = entry.name;
         path.truncate(frame.pathLength);
-        const QString child = childPath(path, name);
-        // The listing's type saves a look-up per entry; a file system that
-        // does not give it is asked.
-        struct stat st;
-        st.st_mode = entry.mode;
-        if (entry.mode == 0 && ::fstatat(frame.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-            setNote(NoteRefused, child, failureCode(errno, WipeStepStat));
-            ok = false;
-            continue;
+        const QString child = childPath(path, entry.name);
+        const TreeStep step = eraseTreeEntry(stack, entry, child, path, algorithm, verification);
+        if (step == TreeStep::Stopped) {
+            stopped = true;
+            closeAll();
+            return false;
         }
-        if (S_ISDIR(st.st_mode)) {
-            const int sub = openFolderAt(frame.fd, name.constData());
-            if (sub < 0) {
-                setNote(NoteRefused, child, failureCode(errno, WipeStepOpen));
-                ok = false;
-                continue;
-            }
-            // Something else mounted below is never entered: the folder
-            // that holds it stays, not empty.
-            const quint64 subMount = FolderWalk::mountIdOf(sub);
-            if (FolderWalk::onOtherMount(frame.mount, subMount)) {
-                ::close(sub);
-                ok = false;
-                continue;
-            }
-            if (!keepFound(child, true)) {
-                ::close(sub);
-                ok = false;
-                continue;
-            }
-            TreeFrame below;
-            below.fd = sub;
-            below.mount = subMount;
-            struct stat folder;
-            below.known = ::fstat(sub, &folder) == 0;
-            below.device = below.known ? folder.st_dev : 0;
-            below.inode = below.known ? folder.st_ino : 0;
-            below.name = name;
-            path = child;
-            below.pathLength = int(path.size());
-            ok = listFolderEntriesAt(sub, below.entries) && ok;
-            stack.push_back(std::move(below)); // frame is no longer valid from here
-            // The folder far enough up is closed until the erasure comes back to it.
-            if (stack.size() > kTreeOpenOnTheWay + 1) {
-                TreeFrame& far = stack[stack.size() - 1 - kTreeOpenOnTheWay];
-                if (&far != &stack.front() && far.fd >= 0 && far.known) {
-                    ::close(far.fd);
-                    far.fd = -1;
-                }
-            }
-        } else if (S_ISREG(st.st_mode)) {
-            if (!keepFound(child, false)) {
-                ok = false;
-                continue;
-            }
-            const qint64 bytesBefore = m_itemBytes;
-            m_erasedInode = 0;
-            const bool erased = wipeFileAt(frame.fd, name, child, algorithm, verification, true);
-            ok = erased && ok;
-            if (m_note == NoteLeftPartly) {
-                stopped = true;
-                closeAll();
-                return false;
-            }
-            if (erased && m_erasedInode != 0)
-                treeRemoved(child, m_erasedDevice, m_erasedInode, false, m_itemBytes - bytesBefore);
-        } else {
-            // Links, pipes, sockets and device nodes hold no data of their
-            // own: the entry goes, whatever it points to stays.
-            if (!removeEntryAt(frame.fd, name, 0, child)) {
-                noteNotRemoved(child, errno);
-                ok = false;
-            } else {
-                noteNameKept(child);
-            }
-        }
+        ok = step == TreeStep::Done && ok;
     }
     return ok;
 }
 
-bool MainWipeThread::OnDirWipeNow(const QString& path, int algorithm, int verification)
+bool MainWipeThread::leaveTreeFolder(std::vector<TreeFrame>& stack, QString& path)
 {
-    return wipeFolderItem(path, algorithm, verification, ItemWork());
-}
-
-bool MainWipeThread::wipeFolderItem(const QString& path, int algorithm, int verification, const ItemWork& work)
-{
-    const QByteArray native = QFile::encodeName(path);
-    const quint64 device = work.device;
-    const quint64 inode = work.inode;
-    QByteArray leaf;
-    const QByteArray anchor = anchorOf(m_run.folders, native);
-    const int parent = openParentAnchored(anchor, native, &leaf);
-    struct stat st;
-    if (parent < 0 || ::fstatat(parent, leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-        const int error = errno;
-        const QString mounted = parent < 0 && error == EXDEV ? mountOnTheWay(m_run.folders, path) : QString();
-        if (!mounted.isEmpty())
-            setNote(NoteMountedHere, mounted);
-        else if (parent < 0 && (error == ELOOP || error == ENOTDIR || error == EXDEV))
+    // The folder is done: it goes from the folder above, opened again if it was closed.
+    TreeFrame done = std::move(stack.back());
+    stack.pop_back();
+    TreeFrame& up = stack.back();
+    const QString child = path.left(done.pathLength);
+    path.truncate(up.pathLength);
+    if (up.fd < 0) {
+        const int fd = openFolderAt(done.fd, "..");
+        struct stat st;
+        if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_dev == up.device && st.st_ino == up.inode) {
+            up.fd = fd;
+        } else {
+            // Moved away meanwhile: nothing more of it is erased.
+            if (fd >= 0)
+                ::close(fd);
             setNote(NotePathChanged, path);
+            ::close(done.fd);
+            up.next = up.entries.size();
+            return false;
+        }
+    }
+    ::close(done.fd);
+    if (!removeEntryAt(up.fd, done.name, AT_REMOVEDIR, child)) {
+        if (errno == ENOTEMPTY)
+            setNote(NoteNotEmpty, child);
         else
-            setNote(NoteRefused, path, error);
-        if (parent >= 0)
-            ::close(parent);
+            noteNotRemoved(child, errno);
         return false;
     }
+    noteNameKept(child);
+    if (done.known)
+        treeRemoved(child, quint64(done.device), quint64(done.inode), true, 0);
+    return true;
+}
+
+MainWipeThread::TreeStep MainWipeThread::eraseTreeEntry(std::vector<TreeFrame>& stack, const FolderEntry& entry,
+                                                        const QString& child, QString& path, int algorithm,
+                                                        int verification)
+{
+    const int folderFd = stack.back().fd;
+    const QByteArray& name = entry.name;
+    // The listing's type saves a look-up per entry; a file system that
+    // does not give it is asked.
+    struct stat st;
+    st.st_mode = entry.mode;
+    if (entry.mode == 0 && ::fstatat(folderFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        setNote(NoteRefused, child, failureCode(errno, WipeStepStat));
+        return TreeStep::Failed;
+    }
+    if (S_ISDIR(st.st_mode))
+        return enterTreeFolder(stack, name, child, path) ? TreeStep::Done : TreeStep::Failed;
+    if (S_ISREG(st.st_mode)) {
+        if (!keepFound(child, false))
+            return TreeStep::Failed;
+        FileErasure done;
+        const bool erased = wipeFileAt(folderFd, name, child, algorithm, verification, done, true);
+        if (m_note == NoteLeftPartly)
+            return TreeStep::Stopped;
+        if (erased && done.inode != 0)
+            treeRemoved(child, done.device, done.inode, false, done.bytes);
+        return erased ? TreeStep::Done : TreeStep::Failed;
+    }
+    // Links, pipes, sockets and device nodes hold no data of their own: the
+    // entry goes, whatever it points to stays.
+    if (!removeEntryAt(folderFd, name, 0, child)) {
+        noteNotRemoved(child, errno);
+        return TreeStep::Failed;
+    }
+    noteNameKept(child);
+    return TreeStep::Done;
+}
+
+bool MainWipeThread::enterTreeFolder(std::vector<TreeFrame>& stack, const QByteArray& name, const QString& child,
+                                     QString& path)
+{
+    const TreeFrame& frame = stack.back();
+    const int sub = openFolderAt(frame.fd, name.constData());
+    if (sub < 0) {
+        setNote(NoteRefused, child, failureCode(errno, WipeStepOpen));
+        return false;
+    }
+    // Something else mounted below is never entered: the folder that holds
+    // it stays, not empty.
+    const quint64 subMount = FolderWalk::mountIdOf(sub);
+    if (FolderWalk::onOtherMount(frame.mount, subMount) || !keepFound(child, true)) {
+        ::close(sub);
+        return false;
+    }
+    TreeFrame below;
+    below.fd = sub;
+    below.mount = subMount;
+    struct stat folder;
+    below.known = ::fstat(sub, &folder) == 0;
+    below.device = below.known ? folder.st_dev : 0;
+    below.inode = below.known ? folder.st_ino : 0;
+    below.name = name;
+    path = child;
+    below.pathLength = int(path.size());
+    const bool listed = listFolderEntriesAt(sub, below.entries);
+    stack.push_back(std::move(below)); // frame (and name) are no longer valid from here
+    // The folder far enough up is closed until the erasure comes back to it.
+    if (stack.size() > kTreeOpenOnTheWay + 1) {
+        TreeFrame& far = stack[stack.size() - 1 - kTreeOpenOnTheWay];
+        if (&far != &stack.front() && far.fd >= 0 && far.known) {
+            ::close(far.fd);
+            far.fd = -1;
+        }
+    }
+    return listed;
+}
+
+bool MainWipeThread::OnDirWipeNow(const QString& path, int algorithm, int verification)
+{
+    ItemWork work;
+    return wipeFolderItem(path, algorithm, verification, work);
+}
+
+int MainWipeThread::openItemParent(const QString& path, const QByteArray& anchor, QByteArray* leaf,
+                                   struct stat* st)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int parent = openParentAnchored(anchor, native, leaf);
+    if (parent >= 0 && ::fstatat(parent, leaf->constData(), st, AT_SYMLINK_NOFOLLOW) == 0)
+        return parent;
+    const int error = errno;
+    const QString mounted = parent < 0 && error == EXDEV ? mountOnTheWay(m_run.folders, path) : QString();
+    if (!mounted.isEmpty())
+        setNote(NoteMountedHere, mounted);
+    else if (parent < 0 && (error == ELOOP || error == ENOTDIR || error == EXDEV))
+        setNote(NotePathChanged, path);
+    else
+        setNote(NoteRefused, path, error);
+    if (parent >= 0)
+        ::close(parent);
+    return -1;
+}
+
+bool MainWipeThread::wipeFolderItem(const QString& path, int algorithm, int verification, ItemWork& work)
+{
+    const QByteArray native = QFile::encodeName(path);
+    QByteArray leaf;
+    const QByteArray anchor = anchorOf(m_run.folders, native);
+    struct stat st;
+    const int parent = openItemParent(path, anchor, &leaf, &st);
+    if (parent < 0)
+        return false;
     if (!S_ISDIR(st.st_mode)) {
         ::close(parent);
         return wipeFileItem(path, algorithm, verification, work);
@@ -969,7 +991,7 @@ bool MainWipeThread::wipeFolderItem(const QString& path, int algorithm, int veri
         ::close(parent);
         return false;
     };
-    if (inode != 0 && (quint64(st.st_dev) != device || quint64(st.st_ino) != inode)) {
+    if (work.inode != 0 && (quint64(st.st_dev) != work.device || quint64(st.st_ino) != work.inode)) {
         setNote(NotePathChanged, path);
         return fail();
     }
@@ -1005,8 +1027,8 @@ bool MainWipeThread::wipeFolderItem(const QString& path, int algorithm, int veri
     // its walk still finds was not listed, and gets a row of its own. A
     // trace's folder is one item, whatever it holds.
     const bool walkRows = m_walkRows;
-    m_walkRows = inode != 0 && (m_run.folders.contains(path) || !anchor.isEmpty());
-    bool ok = wipeTreeAt(fd, mount, path, algorithm, verification, stopped);
+    m_walkRows = work.inode != 0 && (m_run.folders.contains(path) || !anchor.isEmpty());
+    const bool ok = wipeTreeAt(fd, mount, path, algorithm, verification, stopped);
     m_walkRows = walkRows;
     if (!m_keepParentFolder)
         releaseHeldFiles();
@@ -1015,12 +1037,16 @@ bool MainWipeThread::wipeFolderItem(const QString& path, int algorithm, int veri
     ::close(fd);
     if (stopped || m_bStop.load())
         return fail();
-    if (mountPoint) {
-        if (ok)
-            setNote(NoteMountPointStays, path);
-        ::close(parent);
-        return ok;
-    }
+    const bool removed = mountPoint ? ok : removeWalkedFolder(parent, leaf, path, ok, keptBelow, lowerFolder);
+    if (mountPoint && ok)
+        setNote(NoteMountPointStays, path);
+    ::close(parent);
+    return removed;
+}
+
+bool MainWipeThread::removeWalkedFolder(int parent, const QByteArray& leaf, const QString& path, bool ok,
+                                        bool keptBelow, const QByteArray& lowerFolder)
+{
     // A folder is erased only when nothing of it is left.
     const bool removed = removeEntryAt(parent, leaf, AT_REMOVEDIR, path);
     if (!removed && errno == ENOTEMPTY)
@@ -1037,7 +1063,6 @@ bool MainWipeThread::wipeFolderItem(const QString& path, int algorithm, int veri
         else
             setNote(NoteLowerLayer, QFile::decodeName(lowerFolder));
     }
-    ::close(parent);
     return ok;
 }
 
