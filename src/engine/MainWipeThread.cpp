@@ -403,6 +403,7 @@ void MainWipeThread::run()
     }
     m_keepParentFolder = false;
     releaseParentFolder();
+    m_anchoredFolders.clear();
     m_pendingCensus = nullptr;
     fillFreedEntries();
     reportEnd();
