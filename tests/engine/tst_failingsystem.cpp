@@ -342,18 +342,24 @@ private slots:
         QCOMPARE(bottom.size(), top.size() + depth * 2 + 11);
         QVERIFY2(most - openBefore < 100, qPrintable(QString::number(most - openBefore)));
 
+        // A run of the items under `folder`, to its end: the most descriptors open while it went.
+        // A chain this deep takes a while on a busy machine; the test's own time limit stops a hang.
+        const auto erase = [](MainWipeThread& worker, const JobList& items, const QString& folder) {
+            worker.setItems(items);
+            worker.setRunContext(WipeRunContext{QStringList{folder}, nullptr, nullptr, nullptr});
+            int mostOpen = 0;
+            connect(
+                &worker, &MainWipeThread::WipingStatus, &worker,
+                [&](qint64, const QString&) { mostOpen = std::max(mostOpen, openDescriptors()); },
+                Qt::DirectConnection);
+            worker.start();
+            return worker.wait() ? mostOpen : -1;
+        };
+
         // The worker erases the chain as the user chose it, through the same depth.
         MainWipeThread worker;
-        worker.setItems({item(APPWIPINGINFO::Folder, top, 6, 0)});
-        worker.setRunContext(WipeRunContext{QStringList{top}, nullptr, nullptr, nullptr});
-        int mostErasing = 0;
-        connect(
-            &worker, &MainWipeThread::WipingStatus, &worker,
-            [&](qint64, const QString&) { mostErasing = std::max(mostErasing, openDescriptors()); },
-            Qt::DirectConnection);
-        worker.start();
-        // A chain this deep takes a while on a busy machine; the test's own time limit stops a hang.
-        QVERIFY(worker.wait());
+        const int mostErasing = erase(worker, {item(APPWIPINGINFO::Folder, top, 6, 0)}, top);
+        QVERIFY(mostErasing >= 0);
         const APPWIPINGINFO done = worker.items().at(0);
         QCOMPARE(done.status, QStringLiteral("Completed"));
         QVERIFY2(!QFileInfo::exists(top), qPrintable(wipeNoteText(done)));
@@ -377,15 +383,8 @@ private slots:
         const EraseRequest request = builder.finish();
         QCOMPARE(request.items.size(), depth + 2);
         MainWipeThread run;
-        run.setItems(request.items);
-        run.setRunContext(WipeRunContext{QStringList{listed}, nullptr, nullptr, nullptr});
-        int mostRunning = 0;
-        connect(
-            &run, &MainWipeThread::WipingStatus, &run,
-            [&](qint64, const QString&) { mostRunning = std::max(mostRunning, openDescriptors()); },
-            Qt::DirectConnection);
-        run.start();
-        QVERIFY(run.wait());
+        const int mostRunning = erase(run, request.items, listed);
+        QVERIFY(mostRunning >= 0);
         const JobList ran = run.items();
         for (int i = 0; i < ran.size(); ++i)
             QVERIFY2(ran.completed(i), qPrintable(wipeNoteText(ran.at(i))));
