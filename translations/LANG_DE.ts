@@ -2945,6 +2945,10 @@ Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
         <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
         <translation>Die Vantor Cloud hat dieser Löschung die Nummer %1 gegeben, die eine frühere Löschung auf diesem Computer bereits hat. Die Löschung ist als %2 gespeichert und wurde nicht gesendet; laden Sie sie auf der Berichtsseite hoch.</translation>
     </message>
+    <message>
+        <source>The erasure process ended, but not every record of it could be stored: the Reports page lacks some of its items.</source>
+        <translation>Der Löschvorgang ist beendet, aber nicht alle seine Protokolle konnten gespeichert werden: Auf der Berichtsseite fehlen einige seiner Elemente.</translation>
+    </message>
 </context>
 <context>
     <name>connecttocloud</name>

@@ -2945,6 +2945,10 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
         <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
         <translation>De Vantor-cloud gaf deze wissing het nummer %1, dat een eerdere wissing op deze computer al heeft. De wissing is vastgelegd als %2 en niet verzonden; upload hem vanaf de pagina Rapporten.</translation>
     </message>
+    <message>
+        <source>The erasure process ended, but not every record of it could be stored: the Reports page lacks some of its items.</source>
+        <translation>Het wisproces is beëindigd, maar niet alle registraties ervan konden worden bewaard: op de pagina Rapporten ontbreken enkele items ervan.</translation>
+    </message>
 </context>
 <context>
     <name>connecttocloud</name>

@@ -2750,7 +2750,7 @@ Please write to:
     </message>
     <message>
         <source>its volume is full (this user&apos;s disk quota is used up)</source>
-        <translation>its volume is full (this user's disk quota is used up)</translation>
+        <translation>its volume is full (this user&apos;s disk quota is used up)</translation>
     </message>
     <message>
         <source>the file size limit set for this program was reached</source>
@@ -2944,6 +2944,10 @@ Restart system to allow changes to take effect.</translation>
     <message>
         <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
         <translation>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</translation>
+    </message>
+    <message>
+        <source>The erasure process ended, but not every record of it could be stored: the Reports page lacks some of its items.</source>
+        <translation>The erasure process ended, but not every record of it could be stored: the Reports page lacks some of its items.</translation>
     </message>
 </context>
 <context>

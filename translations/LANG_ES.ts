@@ -2945,6 +2945,10 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
         <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
         <translation>La nube de Vantor dio a este borrado el número %1, que ya tiene un borrado anterior en este equipo. El borrado se ha registrado como %2 y no se ha enviado; súbalo desde la página de informes.</translation>
     </message>
+    <message>
+        <source>The erasure process ended, but not every record of it could be stored: the Reports page lacks some of its items.</source>
+        <translation>El proceso de borrado ha terminado, pero no se han podido guardar todos sus registros: en la página de informes faltan algunos de sus elementos.</translation>
+    </message>
 </context>
 <context>
     <name>connecttocloud</name>

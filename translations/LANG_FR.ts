@@ -2726,27 +2726,27 @@ Veuillez écrire à&#xa0;:
     </message>
     <message>
         <source>Not erased: %1: %2. It was left in place, partly overwritten. Erase it again.</source>
-        <translation>Non effacé : %1 : %2. Il a été laissé en place, partiellement écrasé. Effacez-le à nouveau.</translation>
+        <translation>Non effacé&#xa0;: %1&#xa0;: %2. Il a été laissé en place, partiellement écrasé. Effacez-le à nouveau.</translation>
     </message>
     <message>
         <source>Overwritten and removed, but the name of %1 could not be overwritten first: %2.</source>
-        <translation>Écrasé et supprimé, mais le nom de %1 n'a pas pu être écrasé auparavant : %2.</translation>
+        <translation>Écrasé et supprimé, mais le nom de %1 n&apos;a pas pu être écrasé auparavant&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Not erased: it could not be removed, nor get its own name back, and stays at %1: %2.</source>
-        <translation>Non effacé : il n'a pu ni être supprimé ni reprendre son propre nom, et reste à %1 : %2.</translation>
+        <translation>Non effacé&#xa0;: il n&apos;a pu ni être supprimé ni reprendre son propre nom, et reste à %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Not erased: %1 fill files could not be removed from %2, and the volume has %3 free until they are. Remove that folder.</source>
-        <translation>Non effacé : %1 fichiers de remplissage n'ont pas pu être supprimés de %2, et le volume n'a que %3 de libre d'ici là. Supprimez ce dossier.</translation>
+        <translation>Non effacé&#xa0;: %1 fichiers de remplissage n&apos;ont pas pu être supprimés de %2, et le volume n&apos;a que %3 de libre d&apos;ici là. Supprimez ce dossier.</translation>
     </message>
     <message>
         <source>Not erased: the run could not note %1 in its records folder before erasing it (the folder may be full or read-only), so it was left as it was.</source>
-        <translation>Non effacé : l'opération n'a pas pu noter %1 dans son dossier d'enregistrements avant de l'effacer (le dossier est peut-être plein ou en lecture seule), il a donc été laissé tel quel.</translation>
+        <translation>Non effacé&#xa0;: l&apos;opération n&apos;a pas pu noter %1 dans son dossier d&apos;enregistrements avant de l&apos;effacer (le dossier est peut-être plein ou en lecture seule), il a donc été laissé tel quel.</translation>
     </message>
     <message>
         <source>The space the file system of %1 keeps back was lowered for the erasure and could not be put back. The next erasure of its unused space puts it back.</source>
-        <translation>L'espace que le système de fichiers de %1 garde en réserve a été réduit pour l'effacement et n'a pas pu être rétabli. Le prochain effacement de son espace inutilisé le rétablira.</translation>
+        <translation>L&apos;espace que le système de fichiers de %1 garde en réserve a été réduit pour l&apos;effacement et n&apos;a pas pu être rétabli. Le prochain effacement de son espace inutilisé le rétablira.</translation>
     </message>
     <message>
         <source>its volume is full (this user&apos;s disk quota is used up)</source>
@@ -2758,7 +2758,7 @@ Veuillez écrire à&#xa0;:
     </message>
     <message>
         <source>the system kept interrupting the call</source>
-        <translation>le système a interrompu l'appel à chaque fois</translation>
+        <translation>le système a interrompu l&apos;appel à chaque fois</translation>
     </message>
     <message>
         <source>the system kept asking to try again later</source>
@@ -2778,11 +2778,11 @@ Veuillez écrire à&#xa0;:
     </message>
     <message>
         <source>while writing</source>
-        <translation>lors de l'écriture</translation>
+        <translation>lors de l&apos;écriture</translation>
     </message>
     <message>
         <source>while flushing it to the device</source>
-        <translation>lors de l'envoi vers le périphérique</translation>
+        <translation>lors de l&apos;envoi vers le périphérique</translation>
     </message>
     <message>
         <source>while reading it back</source>
@@ -2790,7 +2790,7 @@ Veuillez écrire à&#xa0;:
     </message>
     <message>
         <source>while opening it</source>
-        <translation>lors de l'ouverture</translation>
+        <translation>lors de l&apos;ouverture</translation>
     </message>
     <message>
         <source>while checking its size</source>
@@ -2810,7 +2810,7 @@ Veuillez écrire à&#xa0;:
     </message>
     <message>
         <source>what was read back differed from what was written (the device did not keep it)</source>
-        <translation>ce qui a été relu différait de ce qui avait été écrit (le périphérique ne l'a pas conservé)</translation>
+        <translation>ce qui a été relu différait de ce qui avait été écrit (le périphérique ne l&apos;a pas conservé)</translation>
     </message>
 </context>
 <context>
@@ -2944,6 +2944,10 @@ Redémarrez le système pour appliquer les modifications.</translation>
     <message>
         <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
         <translation>Le cloud Vantor a attribué à cet effacement le numéro %1, que porte déjà un effacement antérieur sur cet ordinateur. L&apos;effacement est enregistré sous %2 et n&apos;a pas été envoyé&#xa0;; envoyez-le depuis la page Rapports.</translation>
+    </message>
+    <message>
+        <source>The erasure process ended, but not every record of it could be stored: the Reports page lacks some of its items.</source>
+        <translation>Le processus d&apos;effacement est terminé, mais tous ses enregistrements n&apos;ont pas pu être conservés&#xa0;: il manque certains de ses éléments dans la page Rapports.</translation>
     </message>
 </context>
 <context>

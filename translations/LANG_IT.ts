@@ -2945,6 +2945,10 @@ Riavvia il sistema per rendere effettive le modifiche.</translation>
         <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
         <translation>Il cloud Vantor ha assegnato a questa cancellazione il numero %1, che una cancellazione precedente su questo computer ha già. La cancellazione è registrata come %2 e non è stata inviata; caricala dalla pagina Rapporti.</translation>
     </message>
+    <message>
+        <source>The erasure process ended, but not every record of it could be stored: the Reports page lacks some of its items.</source>
+        <translation>Il processo di cancellazione è terminato, ma non tutti i suoi registri sono stati salvati: nella pagina Rapporti mancano alcuni dei suoi elementi.</translation>
+    </message>
 </context>
 <context>
     <name>connecttocloud</name>

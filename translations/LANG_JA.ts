@@ -2945,6 +2945,10 @@ Restart system to allow changes to take effect.</source>
         <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
         <translation>Vantor クラウドはこの消去に番号 %1 を割り当てましたが、この番号はこのコンピューター上の以前の消去がすでに使用しています。この消去は %2 として記録され、送信されていません。レポートページからアップロードしてください。</translation>
     </message>
+    <message>
+        <source>The erasure process ended, but not every record of it could be stored: the Reports page lacks some of its items.</source>
+        <translation>消去処理は終了しましたが、一部の記録を保存できませんでした。レポートページに一部の項目が表示されません。</translation>
+    </message>
 </context>
 <context>
     <name>connecttocloud</name>
