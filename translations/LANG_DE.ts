@@ -829,6 +829,10 @@ Das Dokument liegt hier:
         <source>The update could not be installed.</source>
         <translation>Das Update konnte nicht installiert werden.</translation>
     </message>
+    <message>
+        <source>The downloaded update is larger than an update of Vantor File Eraser can be.</source>
+        <translation>Das heruntergeladene Update ist größer, als ein Update von Vantor File Eraser sein kann.</translation>
+    </message>
 </context>
 <context>
     <name>QMajorUpdate</name>
@@ -2201,6 +2205,10 @@ Bitte schreiben Sie an:
     <message>
         <source>The update server answered with an error.</source>
         <translation>Der Update-Server hat mit einem Fehler geantwortet.</translation>
+    </message>
+    <message>
+        <source>The update part of the program could not be loaded.</source>
+        <translation>Der Update-Teil des Programms konnte nicht geladen werden.</translation>
     </message>
 </context>
 <context>

@@ -829,6 +829,10 @@ Het document staat hier:
         <source>The update could not be installed.</source>
         <translation>De update kon niet worden geïnstalleerd.</translation>
     </message>
+    <message>
+        <source>The downloaded update is larger than an update of Vantor File Eraser can be.</source>
+        <translation>De gedownloade update is groter dan een update van Vantor File Eraser kan zijn.</translation>
+    </message>
 </context>
 <context>
     <name>QMajorUpdate</name>
@@ -2201,6 +2205,10 @@ Schrijf naar:
     <message>
         <source>The update server answered with an error.</source>
         <translation>De updateserver antwoordde met een fout.</translation>
+    </message>
+    <message>
+        <source>The update part of the program could not be loaded.</source>
+        <translation>Het updategedeelte van het programma kon niet worden geladen.</translation>
     </message>
 </context>
 <context>

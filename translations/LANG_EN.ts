@@ -829,6 +829,10 @@ The document is here:
         <source>The update could not be installed.</source>
         <translation>The update could not be installed.</translation>
     </message>
+    <message>
+        <source>The downloaded update is larger than an update of Vantor File Eraser can be.</source>
+        <translation>The downloaded update is larger than an update of Vantor File Eraser can be.</translation>
+    </message>
 </context>
 <context>
     <name>QMajorUpdate</name>
@@ -2201,6 +2205,10 @@ Please write to:
     <message>
         <source>The update server answered with an error.</source>
         <translation>The update server answered with an error.</translation>
+    </message>
+    <message>
+        <source>The update part of the program could not be loaded.</source>
+        <translation>The update part of the program could not be loaded.</translation>
     </message>
 </context>
 <context>

@@ -829,6 +829,10 @@ El documento está aquí:
         <source>The update could not be installed.</source>
         <translation>No se pudo instalar la actualización.</translation>
     </message>
+    <message>
+        <source>The downloaded update is larger than an update of Vantor File Eraser can be.</source>
+        <translation>La actualización descargada es más grande de lo que puede ser una actualización de Vantor File Eraser.</translation>
+    </message>
 </context>
 <context>
     <name>QMajorUpdate</name>
@@ -2201,6 +2205,10 @@ Escriba a:
     <message>
         <source>The update server answered with an error.</source>
         <translation>El servidor de actualizaciones respondió con un error.</translation>
+    </message>
+    <message>
+        <source>The update part of the program could not be loaded.</source>
+        <translation>No se pudo cargar la parte del programa que gestiona las actualizaciones.</translation>
     </message>
 </context>
 <context>

@@ -829,6 +829,10 @@ Le document se trouve ici&#xa0;:
         <source>The update could not be installed.</source>
         <translation>La mise à jour n&apos;a pas pu être installée.</translation>
     </message>
+    <message>
+        <source>The downloaded update is larger than an update of Vantor File Eraser can be.</source>
+        <translation>La mise à jour téléchargée est plus volumineuse qu&apos;une mise à jour de Vantor File Eraser ne peut l&apos;être.</translation>
+    </message>
 </context>
 <context>
     <name>QMajorUpdate</name>
@@ -2201,6 +2205,10 @@ Veuillez écrire à&#xa0;:
     <message>
         <source>The update server answered with an error.</source>
         <translation>Le serveur de mise à jour a répondu par une erreur.</translation>
+    </message>
+    <message>
+        <source>The update part of the program could not be loaded.</source>
+        <translation>Le module de mise à jour du programme n&apos;a pas pu être chargé.</translation>
     </message>
 </context>
 <context>

@@ -829,6 +829,10 @@ Il documento si trova qui:
         <source>The update could not be installed.</source>
         <translation>Non è stato possibile installare l&apos;aggiornamento.</translation>
     </message>
+    <message>
+        <source>The downloaded update is larger than an update of Vantor File Eraser can be.</source>
+        <translation>L&apos;aggiornamento scaricato è più grande di quanto possa essere un aggiornamento di Vantor File Eraser.</translation>
+    </message>
 </context>
 <context>
     <name>QMajorUpdate</name>
@@ -2201,6 +2205,10 @@ Scrivi a:
     <message>
         <source>The update server answered with an error.</source>
         <translation>Il server di aggiornamento ha risposto con un errore.</translation>
+    </message>
+    <message>
+        <source>The update part of the program could not be loaded.</source>
+        <translation>Impossibile caricare la parte del programma che gestisce gli aggiornamenti.</translation>
     </message>
 </context>
 <context>

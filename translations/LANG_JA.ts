@@ -829,6 +829,10 @@ The document is here:
         <source>The update could not be installed.</source>
         <translation>アップデートをインストールできませんでした。</translation>
     </message>
+    <message>
+        <source>The downloaded update is larger than an update of Vantor File Eraser can be.</source>
+        <translation>ダウンロードしたアップデートは、Vantor File Eraser のアップデートとして許容されるサイズを超えています。</translation>
+    </message>
 </context>
 <context>
     <name>QMajorUpdate</name>
@@ -2201,6 +2205,10 @@ Please write to:
     <message>
         <source>The update server answered with an error.</source>
         <translation>アップデートサーバーがエラーを返しました。</translation>
+    </message>
+    <message>
+        <source>The update part of the program could not be loaded.</source>
+        <translation>プログラムのアップデート機能を読み込めませんでした。</translation>
     </message>
 </context>
 <context>
