@@ -716,3 +716,12 @@ QByteArray mountPointOf(const QByteArray& path)
     }
     return best;
 }
+
+bool holdsAttributeBlocks(int fd, bool* blocks)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return false;
+    *blocks = st.st_blocks > 0;
+    return true;
+}

@@ -142,3 +142,7 @@ bool restoreName(int dirFd, const QByteArray& now, const QByteArray& name);
 
 // The mount point of the volume that holds path: its highest ancestor on the same device.
 QByteArray mountPointOf(const QByteArray& path);
+
+// Whether the open file, emptied by now, still has blocks: any it has hold
+// its extended attributes. False when it cannot be asked.
+bool holdsAttributeBlocks(int fd, bool* blocks);

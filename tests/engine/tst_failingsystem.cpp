@@ -22,6 +22,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 // Linked in from the fault library: the calls it is to make fail.
@@ -160,6 +161,8 @@ private slots:
              "the system kept interrupting the call (while writing)", false},
             {"size unknown after the overwrite", "fstat:victim:EIO:1", 0, NoteLeftAfterError,
              "input/output error (while checking its size)", true},
+            {"emptying refused", "truncate:victim:EIO", 0, NoteLeftAfterError,
+             "input/output error (while emptying it)", true},
         };
         for (const auto& c : cases) {
             for (const bool folder : {false, true}) {
@@ -212,6 +215,28 @@ private slots:
         }
         // Read back from its record, the row says the same.
         QCOMPARE(recordNoteText(wipeNoteRecordText(done)), text);
+    }
+
+    // Values of extended attributes that may not have reached the medium
+    // were not erased: the row names those attributes.
+    void attributeValuesNotFlushed()
+    {
+        const QString victim = caseDir(QStringLiteral("attributes")) + QStringLiteral("/victim.bin");
+        QVERIFY(TestRoot::writeFile(victim, QByteArray(10000, 'a')));
+        const QByteArray value("https://example.org/from-here");
+        if (::setxattr(QFile::encodeName(victim).constData(), "user.origin", value.constData(), size_t(value.size()),
+                       0) != 0)
+            QSKIP("not possible here: the test root's file system takes no user attributes");
+        APPWIPINGINFO done;
+        {
+            const Faults faults("fsync:victim:EIO");
+            done = runOne(item(APPWIPINGINFO::File, victim, 6, 0));
+            QVERIFY(vantor_faults_hits() > 0);
+        }
+        QCOMPARE(done.status, QStringLiteral("Completed"));
+        QCOMPARE(done.note, int(NoteAttributesKept));
+        QVERIFY2(done.noteSubject.contains(QLatin1String("user.origin")), qPrintable(done.noteSubject));
+        QVERIFY(!QFileInfo::exists(victim));
     }
 
     // Faults the worker rides out: the file is erased as if nothing had happened.
