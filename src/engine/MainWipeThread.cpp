@@ -426,6 +426,7 @@ void MainWipeThread::endRun(const RunWalk& walk, bool anyFailed)
     }
     m_keepParentFolder = false;
     releaseParentFolder();
+    m_anchoredFolders.clear();
     m_pendingCensus = nullptr;
     fillFreedEntries();
     reportEnd();

@@ -292,6 +292,9 @@ private:
     // failure. folder, nameLength: the item's (ItemWork), -1 for none.
     int parentFolderOf(const QString& path, QByteArray* leaf, int folder, int nameLength);
     void releaseParentFolder();
+    // The folder that holds `path`, as openParentAnchored opens it; a run
+    // reaches it from the folders it opened for the items before.
+    int openParentOf(const QByteArray& anchor, const QByteArray& path, QByteArray* leaf);
     // Writes over the free entries of the folders that lost entries on file
     // systems that keep removed entries in place.
     void fillFreedEntries();
@@ -443,6 +446,8 @@ private:
     std::function<void()> m_pendingCensus;
     bool m_keepParentFolder = false; // only a run keeps it, and closes it at its end
     int m_parentFd = -1;
+    // The folders on the way to the last item's folder, while a run lasts.
+    AnchoredFolders m_anchoredFolders;
     QString m_parentText; // the text of the folder m_parentFd holds open
     int m_parentFolder = -1; // its number in the run's list, -1: not known
     quint64 m_parentDevice = 0; // its device once asked, 0: not yet

@@ -302,7 +302,7 @@ int MainWipeThread::parentFolderOf(const QString& path, QByteArray* leaf, int fo
     }
     releaseParentFolder();
     const QByteArray native = FileNames::encode(path);
-    const int fd = openParentAnchored(anchorOf(m_run.folders, native), native, leaf);
+    const int fd = openParentOf(anchorOf(m_run.folders, native), native, leaf);
     if (fd >= 0 && slash >= 0 && m_keepParentFolder) {
         m_parentFd = fd;
         m_parentText = path.left(slash);
@@ -322,6 +322,12 @@ void MainWipeThread::fillFreedEntries()
         ::close(fd);
     }
     m_slotFolders.clear();
+}
+
+int MainWipeThread::openParentOf(const QByteArray& anchor, const QByteArray& path, QByteArray* leaf)
+{
+    return m_keepParentFolder ? m_anchoredFolders.openParent(anchor, path, leaf)
+                              : openParentAnchored(anchor, path, leaf);
 }
 
 void MainWipeThread::releaseParentFolder()
@@ -964,7 +970,7 @@ bool MainWipeThread::wipeFolderItem(const QString& path, int algorithm, int veri
     const quint64 inode = work.inode;
     QByteArray leaf;
     const QByteArray anchor = anchorOf(m_run.folders, native);
-    const int parent = openParentAnchored(anchor, native, &leaf);
+    const int parent = openParentOf(anchor, native, &leaf);
     struct stat st;
     if (parent < 0 || ::fstatat(parent, leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         const int error = errno;
