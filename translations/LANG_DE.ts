@@ -3106,11 +3106,11 @@ Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
     </message>
     <message>
         <source>Successful</source>
-        <translation>Erfolgreich</translation>
+        <translation>Gelöscht</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation>Fehlgeschlagen</translation>
+        <translation>Nicht gelöscht</translation>
     </message>
     <message>
         <source>Process Status</source>

@@ -4,6 +4,8 @@
 #include "pages/ResultSummaries.h"
 #include "pages/Search_erase.h"
 #include "platform/PlistFormat.h"
+#include "records/LocalDb.h"
+#include "reports/ReportFixture.h"
 #include "reports/ReportSettings.h"
 #include "reports/ReportsaveDialog.h"
 #include "scheduler/Scheduler.h"
@@ -271,14 +273,19 @@ QStringList cutLists(QWidget* window, bool dark)
             if (header->isSectionHidden(c))
                 continue;
             const QString text = table->model()->headerData(c, Qt::Horizontal).toString();
+            const QStringList lines = text.split(QLatin1Char('\n'));
             int width = 0;
-            for (const QString& line : text.split(QLatin1Char('\n')))
+            for (const QString& line : lines)
                 width = qMax(width, metrics.horizontalAdvance(line));
-            if (text.contains(QChar(0x2026)) || width > header->sectionSize(c))
-                cut << QStringLiteral("%1: heading \"%2\" %3 wide in %4")
+            // Each line inside its section, all lines inside the header's height.
+            if (text.contains(QChar(0x2026)) || width > header->sectionSize(c) ||
+                lines.size() * metrics.lineSpacing() > header->height())
+                cut << QStringLiteral("%1: heading \"%2\" %3x%4 in %5x%6")
                            .arg(table->objectName(), text)
                            .arg(width)
-                           .arg(header->sectionSize(c));
+                           .arg(lines.size() * metrics.lineSpacing())
+                           .arg(header->sectionSize(c))
+                           .arg(header->height());
         }
     }
     if (dark) {
@@ -388,6 +395,9 @@ void TestLabelFit::initTestCase()
     app->setDefaultPaths();
     QVERIFY(QDir().mkpath(app->m_dataPath));
     QVERIFY(app->InitSettings(false));
+    // Records for the report list: its columns are fitted to what they hold.
+    LocalDb db;
+    QVERIFY(ReportFixture::seed(db));
 }
 
 void TestLabelFit::init()
