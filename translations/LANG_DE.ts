@@ -2313,11 +2313,11 @@ Bitte schreiben Sie an:
     <name>UserTempFolder</name>
     <message>
         <source>the folder %1 could not be used (%2)</source>
-        <translation>der Ordner %1 konnte nicht verwendet werden (%2)</translation>
+        <translation type="vanished">der Ordner %1 konnte nicht verwendet werden (%2)</translation>
     </message>
     <message>
         <source>the folder %1 belongs to another user</source>
-        <translation>der Ordner %1 gehört einem anderen Benutzer</translation>
+        <translation type="vanished">der Ordner %1 gehört einem anderen Benutzer</translation>
     </message>
 </context>
 <context>
@@ -2723,6 +2723,14 @@ Bitte schreiben Sie an:
     <message>
         <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
         <translation>die Aufgabenliste ist leer: nichts, was sie nannte, ist noch zu löschen. Planen Sie die Aufgabe erneut</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be used (%2)</source>
+        <translation>der Ordner %1 konnte nicht verwendet werden (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>der Ordner %1 gehört einem anderen Benutzer</translation>
     </message>
 </context>
 <context>

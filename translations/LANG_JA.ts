@@ -2313,11 +2313,11 @@ Please write to:
     <name>UserTempFolder</name>
     <message>
         <source>the folder %1 could not be used (%2)</source>
-        <translation>フォルダー %1 を使用できませんでした (%2)</translation>
+        <translation type="vanished">フォルダー %1 を使用できませんでした (%2)</translation>
     </message>
     <message>
         <source>the folder %1 belongs to another user</source>
-        <translation>フォルダー %1 は別のユーザーのものです</translation>
+        <translation type="vanished">フォルダー %1 は別のユーザーのものです</translation>
     </message>
 </context>
 <context>
@@ -2723,6 +2723,14 @@ Please write to:
     <message>
         <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
         <translation>タスクリストが空です: 消去する項目が残っていません。タスクをもう一度スケジュールしてください</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be used (%2)</source>
+        <translation>フォルダー %1 を使用できませんでした (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>フォルダー %1 は別のユーザーのものです</translation>
     </message>
 </context>
 <context>
