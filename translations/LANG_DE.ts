@@ -2732,6 +2732,94 @@ Bitte schreiben Sie an:
         <source>the folder %1 belongs to another user</source>
         <translation>der Ordner %1 gehört einem anderen Benutzer</translation>
     </message>
+    <message>
+        <source>Not erased: %1: %2. It was left in place, partly overwritten. Erase it again.</source>
+        <translation>Nicht gelöscht: %1: %2. Es wurde teilweise überschrieben an seinem Ort belassen. Löschen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Overwritten and removed, but the name of %1 could not be overwritten first: %2.</source>
+        <translation>Überschrieben und entfernt, aber der Name von %1 konnte vorher nicht überschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Not erased: it could not be removed, nor get its own name back, and stays at %1: %2.</source>
+        <translation>Nicht gelöscht: Es konnte weder entfernt werden noch seinen eigenen Namen zurückerhalten und bleibt unter %1: %2.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 fill files could not be removed from %2, and the volume has %3 free until they are. Remove that folder.</source>
+        <translation>Nicht gelöscht: %1 Fülldateien konnten nicht aus %2 entfernt werden, und das Volume hat bis dahin nur %3 frei. Entfernen Sie diesen Ordner.</translation>
+    </message>
+    <message>
+        <source>Not erased: the run could not note %1 in its records folder before erasing it (the folder may be full or read-only), so it was left as it was.</source>
+        <translation>Nicht gelöscht: Der Vorgang konnte %1 vor dem Löschen nicht in seinem Protokollordner vermerken (der Ordner ist vielleicht voll oder schreibgeschützt), daher wurde es unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>The space the file system of %1 keeps back was lowered for the erasure and could not be put back. The next erasure of its unused space puts it back.</source>
+        <translation>Der Platz, den das Dateisystem von %1 zurückhält, wurde für das Löschen verringert und konnte nicht wiederhergestellt werden. Das nächste Löschen seines freien Speicherplatzes stellt ihn wieder her.</translation>
+    </message>
+    <message>
+        <source>its volume is full (this user&apos;s disk quota is used up)</source>
+        <translation>sein Volume ist voll (das Speicherkontingent dieses Benutzers ist aufgebraucht)</translation>
+    </message>
+    <message>
+        <source>the file size limit set for this program was reached</source>
+        <translation>die für dieses Programm festgelegte Dateigrößengrenze wurde erreicht</translation>
+    </message>
+    <message>
+        <source>the system kept interrupting the call</source>
+        <translation>das System hat den Aufruf immer wieder unterbrochen</translation>
+    </message>
+    <message>
+        <source>the system kept asking to try again later</source>
+        <translation>das System hat immer wieder gebeten, es später erneut zu versuchen</translation>
+    </message>
+    <message>
+        <source>the system refused to move the name</source>
+        <translation>das System hat sich geweigert, den Namen zu verschieben</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>es sind zu viele Dateien geöffnet</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>es ist nicht genug Arbeitsspeicher vorhanden</translation>
+    </message>
+    <message>
+        <source>while writing</source>
+        <translation>beim Schreiben</translation>
+    </message>
+    <message>
+        <source>while flushing it to the device</source>
+        <translation>beim Übertragen auf das Gerät</translation>
+    </message>
+    <message>
+        <source>while reading it back</source>
+        <translation>beim Zurücklesen</translation>
+    </message>
+    <message>
+        <source>while opening it</source>
+        <translation>beim Öffnen</translation>
+    </message>
+    <message>
+        <source>while checking its size</source>
+        <translation>beim Prüfen seiner Größe</translation>
+    </message>
+    <message>
+        <source>while renaming it</source>
+        <translation>beim Umbenennen</translation>
+    </message>
+    <message>
+        <source>while removing it</source>
+        <translation>beim Entfernen</translation>
+    </message>
+    <message>
+        <source>while emptying it</source>
+        <translation>beim Leeren</translation>
+    </message>
+    <message>
+        <source>what was read back differed from what was written (the device did not keep it)</source>
+        <translation>was zurückgelesen wurde, wich vom Geschriebenen ab (das Gerät hat es nicht behalten)</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

@@ -2732,6 +2732,94 @@ Schrijf naar:
         <source>the folder %1 belongs to another user</source>
         <translation>de map %1 is van een andere gebruiker</translation>
     </message>
+    <message>
+        <source>Not erased: %1: %2. It was left in place, partly overwritten. Erase it again.</source>
+        <translation>Niet gewist: %1: %2. Het is op zijn plaats gelaten, gedeeltelijk overschreven. Wis het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Overwritten and removed, but the name of %1 could not be overwritten first: %2.</source>
+        <translation>Overschreven en verwijderd, maar de naam van %1 kon niet eerst worden overschreven: %2.</translation>
+    </message>
+    <message>
+        <source>Not erased: it could not be removed, nor get its own name back, and stays at %1: %2.</source>
+        <translation>Niet gewist: het kon niet worden verwijderd en ook zijn eigen naam niet terugkrijgen, en blijft op %1: %2.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 fill files could not be removed from %2, and the volume has %3 free until they are. Remove that folder.</source>
+        <translation>Niet gewist: %1 vulbestanden konden niet uit %2 worden verwijderd, en het volume heeft tot dan slechts %3 vrij. Verwijder die map.</translation>
+    </message>
+    <message>
+        <source>Not erased: the run could not note %1 in its records folder before erasing it (the folder may be full or read-only), so it was left as it was.</source>
+        <translation>Niet gewist: de bewerking kon %1 niet vóór het wissen in haar map met registraties noteren (de map is misschien vol of alleen-lezen), dus het is gelaten zoals het was.</translation>
+    </message>
+    <message>
+        <source>The space the file system of %1 keeps back was lowered for the erasure and could not be put back. The next erasure of its unused space puts it back.</source>
+        <translation>De ruimte die het bestandssysteem van %1 achterhoudt, is voor het wissen verkleind en kon niet worden hersteld. Het volgende wissen van de ongebruikte ruimte herstelt haar.</translation>
+    </message>
+    <message>
+        <source>its volume is full (this user&apos;s disk quota is used up)</source>
+        <translation>het volume is vol (het schijfquotum van deze gebruiker is op)</translation>
+    </message>
+    <message>
+        <source>the file size limit set for this program was reached</source>
+        <translation>de bestandsgroottelimiet die voor dit programma is ingesteld, is bereikt</translation>
+    </message>
+    <message>
+        <source>the system kept interrupting the call</source>
+        <translation>het systeem onderbrak de aanroep steeds opnieuw</translation>
+    </message>
+    <message>
+        <source>the system kept asking to try again later</source>
+        <translation>het systeem vroeg steeds om het later opnieuw te proberen</translation>
+    </message>
+    <message>
+        <source>the system refused to move the name</source>
+        <translation>het systeem weigerde de naam te verplaatsen</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>er zijn te veel bestanden geopend</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>er is niet genoeg geheugen</translation>
+    </message>
+    <message>
+        <source>while writing</source>
+        <translation>tijdens het schrijven</translation>
+    </message>
+    <message>
+        <source>while flushing it to the device</source>
+        <translation>tijdens het wegschrijven naar het apparaat</translation>
+    </message>
+    <message>
+        <source>while reading it back</source>
+        <translation>tijdens het teruglezen</translation>
+    </message>
+    <message>
+        <source>while opening it</source>
+        <translation>tijdens het openen</translation>
+    </message>
+    <message>
+        <source>while checking its size</source>
+        <translation>tijdens het controleren van de grootte</translation>
+    </message>
+    <message>
+        <source>while renaming it</source>
+        <translation>tijdens het hernoemen</translation>
+    </message>
+    <message>
+        <source>while removing it</source>
+        <translation>tijdens het verwijderen</translation>
+    </message>
+    <message>
+        <source>while emptying it</source>
+        <translation>tijdens het leegmaken</translation>
+    </message>
+    <message>
+        <source>what was read back differed from what was written (the device did not keep it)</source>
+        <translation>wat werd teruggelezen verschilde van wat was geschreven (het apparaat heeft het niet bewaard)</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

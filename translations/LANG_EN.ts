@@ -2732,6 +2732,94 @@ Please write to:
         <source>the folder %1 belongs to another user</source>
         <translation>the folder %1 belongs to another user</translation>
     </message>
+    <message>
+        <source>Not erased: %1: %2. It was left in place, partly overwritten. Erase it again.</source>
+        <translation>Not erased: %1: %2. It was left in place, partly overwritten. Erase it again.</translation>
+    </message>
+    <message>
+        <source>Overwritten and removed, but the name of %1 could not be overwritten first: %2.</source>
+        <translation>Overwritten and removed, but the name of %1 could not be overwritten first: %2.</translation>
+    </message>
+    <message>
+        <source>Not erased: it could not be removed, nor get its own name back, and stays at %1: %2.</source>
+        <translation>Not erased: it could not be removed, nor get its own name back, and stays at %1: %2.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 fill files could not be removed from %2, and the volume has %3 free until they are. Remove that folder.</source>
+        <translation>Not erased: %1 fill files could not be removed from %2, and the volume has %3 free until they are. Remove that folder.</translation>
+    </message>
+    <message>
+        <source>Not erased: the run could not note %1 in its records folder before erasing it (the folder may be full or read-only), so it was left as it was.</source>
+        <translation>Not erased: the run could not note %1 in its records folder before erasing it (the folder may be full or read-only), so it was left as it was.</translation>
+    </message>
+    <message>
+        <source>The space the file system of %1 keeps back was lowered for the erasure and could not be put back. The next erasure of its unused space puts it back.</source>
+        <translation>The space the file system of %1 keeps back was lowered for the erasure and could not be put back. The next erasure of its unused space puts it back.</translation>
+    </message>
+    <message>
+        <source>its volume is full (this user&apos;s disk quota is used up)</source>
+        <translation>its volume is full (this user&apos;s disk quota is used up)</translation>
+    </message>
+    <message>
+        <source>the file size limit set for this program was reached</source>
+        <translation>the file size limit set for this program was reached</translation>
+    </message>
+    <message>
+        <source>the system kept interrupting the call</source>
+        <translation>the system kept interrupting the call</translation>
+    </message>
+    <message>
+        <source>the system kept asking to try again later</source>
+        <translation>the system kept asking to try again later</translation>
+    </message>
+    <message>
+        <source>the system refused to move the name</source>
+        <translation>the system refused to move the name</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>too many files are open</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>there is not enough memory</translation>
+    </message>
+    <message>
+        <source>while writing</source>
+        <translation>while writing</translation>
+    </message>
+    <message>
+        <source>while flushing it to the device</source>
+        <translation>while flushing it to the device</translation>
+    </message>
+    <message>
+        <source>while reading it back</source>
+        <translation>while reading it back</translation>
+    </message>
+    <message>
+        <source>while opening it</source>
+        <translation>while opening it</translation>
+    </message>
+    <message>
+        <source>while checking its size</source>
+        <translation>while checking its size</translation>
+    </message>
+    <message>
+        <source>while renaming it</source>
+        <translation>while renaming it</translation>
+    </message>
+    <message>
+        <source>while removing it</source>
+        <translation>while removing it</translation>
+    </message>
+    <message>
+        <source>while emptying it</source>
+        <translation>while emptying it</translation>
+    </message>
+    <message>
+        <source>what was read back differed from what was written (the device did not keep it)</source>
+        <translation>what was read back differed from what was written (the device did not keep it)</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

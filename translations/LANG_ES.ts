@@ -2732,6 +2732,94 @@ Escriba a:
         <source>the folder %1 belongs to another user</source>
         <translation>la carpeta %1 pertenece a otro usuario</translation>
     </message>
+    <message>
+        <source>Not erased: %1: %2. It was left in place, partly overwritten. Erase it again.</source>
+        <translation>No borrado: %1: %2. Se dejó en su lugar, sobrescrito en parte. Bórrelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Overwritten and removed, but the name of %1 could not be overwritten first: %2.</source>
+        <translation>Sobrescrito y eliminado, pero el nombre de %1 no se pudo sobrescribir antes: %2.</translation>
+    </message>
+    <message>
+        <source>Not erased: it could not be removed, nor get its own name back, and stays at %1: %2.</source>
+        <translation>No borrado: no se pudo eliminar ni devolverle su propio nombre, y queda en %1: %2.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 fill files could not be removed from %2, and the volume has %3 free until they are. Remove that folder.</source>
+        <translation>No borrado: %1 archivos de relleno no se pudieron eliminar de %2, y el volumen tiene solo %3 libres hasta que se eliminen. Elimine esa carpeta.</translation>
+    </message>
+    <message>
+        <source>Not erased: the run could not note %1 in its records folder before erasing it (the folder may be full or read-only), so it was left as it was.</source>
+        <translation>No borrado: el proceso no pudo anotar %1 en su carpeta de registros antes de borrarlo (la carpeta puede estar llena o ser de solo lectura), así que se dejó como estaba.</translation>
+    </message>
+    <message>
+        <source>The space the file system of %1 keeps back was lowered for the erasure and could not be put back. The next erasure of its unused space puts it back.</source>
+        <translation>El espacio que el sistema de archivos de %1 reserva se redujo para el borrado y no se pudo restablecer. El próximo borrado de su espacio no utilizado lo restablecerá.</translation>
+    </message>
+    <message>
+        <source>its volume is full (this user&apos;s disk quota is used up)</source>
+        <translation>su volumen está lleno (la cuota de disco de este usuario está agotada)</translation>
+    </message>
+    <message>
+        <source>the file size limit set for this program was reached</source>
+        <translation>se alcanzó el límite de tamaño de archivo fijado para este programa</translation>
+    </message>
+    <message>
+        <source>the system kept interrupting the call</source>
+        <translation>el sistema interrumpió la llamada una y otra vez</translation>
+    </message>
+    <message>
+        <source>the system kept asking to try again later</source>
+        <translation>el sistema pidió una y otra vez volver a intentarlo más tarde</translation>
+    </message>
+    <message>
+        <source>the system refused to move the name</source>
+        <translation>el sistema se negó a mover el nombre</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>hay demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>no hay memoria suficiente</translation>
+    </message>
+    <message>
+        <source>while writing</source>
+        <translation>durante la escritura</translation>
+    </message>
+    <message>
+        <source>while flushing it to the device</source>
+        <translation>al volcarlo en el dispositivo</translation>
+    </message>
+    <message>
+        <source>while reading it back</source>
+        <translation>al volver a leerlo</translation>
+    </message>
+    <message>
+        <source>while opening it</source>
+        <translation>al abrirlo</translation>
+    </message>
+    <message>
+        <source>while checking its size</source>
+        <translation>al comprobar su tamaño</translation>
+    </message>
+    <message>
+        <source>while renaming it</source>
+        <translation>al cambiarle el nombre</translation>
+    </message>
+    <message>
+        <source>while removing it</source>
+        <translation>al eliminarlo</translation>
+    </message>
+    <message>
+        <source>while emptying it</source>
+        <translation>al vaciarlo</translation>
+    </message>
+    <message>
+        <source>what was read back differed from what was written (the device did not keep it)</source>
+        <translation>lo que se volvió a leer difería de lo escrito (el dispositivo no lo conservó)</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

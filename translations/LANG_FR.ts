@@ -2732,6 +2732,94 @@ Veuillez écrire à&#xa0;:
         <source>the folder %1 belongs to another user</source>
         <translation>le dossier %1 appartient à un autre utilisateur</translation>
     </message>
+    <message>
+        <source>Not erased: %1: %2. It was left in place, partly overwritten. Erase it again.</source>
+        <translation>Non effacé&#xa0;: %1&#xa0;: %2. Il a été laissé en place, partiellement écrasé. Effacez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>Overwritten and removed, but the name of %1 could not be overwritten first: %2.</source>
+        <translation>Écrasé et supprimé, mais le nom de %1 n&apos;a pas pu être écrasé auparavant&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Not erased: it could not be removed, nor get its own name back, and stays at %1: %2.</source>
+        <translation>Non effacé&#xa0;: il n&apos;a pu ni être supprimé ni reprendre son propre nom, et reste à %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 fill files could not be removed from %2, and the volume has %3 free until they are. Remove that folder.</source>
+        <translation>Non effacé&#xa0;: %1 fichiers de remplissage n&apos;ont pas pu être supprimés de %2, et le volume n&apos;a que %3 de libre d&apos;ici là. Supprimez ce dossier.</translation>
+    </message>
+    <message>
+        <source>Not erased: the run could not note %1 in its records folder before erasing it (the folder may be full or read-only), so it was left as it was.</source>
+        <translation>Non effacé&#xa0;: l&apos;opération n&apos;a pas pu noter %1 dans son dossier d&apos;enregistrements avant de l&apos;effacer (le dossier est peut-être plein ou en lecture seule), il a donc été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The space the file system of %1 keeps back was lowered for the erasure and could not be put back. The next erasure of its unused space puts it back.</source>
+        <translation>L&apos;espace que le système de fichiers de %1 garde en réserve a été réduit pour l&apos;effacement et n&apos;a pas pu être rétabli. Le prochain effacement de son espace inutilisé le rétablira.</translation>
+    </message>
+    <message>
+        <source>its volume is full (this user&apos;s disk quota is used up)</source>
+        <translation>son volume est plein (le quota de disque de cet utilisateur est épuisé)</translation>
+    </message>
+    <message>
+        <source>the file size limit set for this program was reached</source>
+        <translation>la taille de fichier maximale fixée pour ce programme a été atteinte</translation>
+    </message>
+    <message>
+        <source>the system kept interrupting the call</source>
+        <translation>le système a interrompu l&apos;appel à chaque fois</translation>
+    </message>
+    <message>
+        <source>the system kept asking to try again later</source>
+        <translation>le système a demandé à chaque fois de réessayer plus tard</translation>
+    </message>
+    <message>
+        <source>the system refused to move the name</source>
+        <translation>le système a refusé de déplacer le nom</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>trop de fichiers sont ouverts</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>la mémoire est insuffisante</translation>
+    </message>
+    <message>
+        <source>while writing</source>
+        <translation>lors de l&apos;écriture</translation>
+    </message>
+    <message>
+        <source>while flushing it to the device</source>
+        <translation>lors de l&apos;envoi vers le périphérique</translation>
+    </message>
+    <message>
+        <source>while reading it back</source>
+        <translation>lors de la relecture</translation>
+    </message>
+    <message>
+        <source>while opening it</source>
+        <translation>lors de l&apos;ouverture</translation>
+    </message>
+    <message>
+        <source>while checking its size</source>
+        <translation>lors de la vérification de sa taille</translation>
+    </message>
+    <message>
+        <source>while renaming it</source>
+        <translation>lors du renommage</translation>
+    </message>
+    <message>
+        <source>while removing it</source>
+        <translation>lors de la suppression</translation>
+    </message>
+    <message>
+        <source>while emptying it</source>
+        <translation>lors de la mise à zéro</translation>
+    </message>
+    <message>
+        <source>what was read back differed from what was written (the device did not keep it)</source>
+        <translation>ce qui a été relu différait de ce qui avait été écrit (le périphérique ne l&apos;a pas conservé)</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

@@ -2732,6 +2732,94 @@ Scrivi a:
         <source>the folder %1 belongs to another user</source>
         <translation>la cartella %1 appartiene a un altro utente</translation>
     </message>
+    <message>
+        <source>Not erased: %1: %2. It was left in place, partly overwritten. Erase it again.</source>
+        <translation>Non cancellato: %1: %2. È stato lasciato al suo posto, parzialmente sovrascritto. Cancellalo di nuovo.</translation>
+    </message>
+    <message>
+        <source>Overwritten and removed, but the name of %1 could not be overwritten first: %2.</source>
+        <translation>Sovrascritto e rimosso, ma il nome di %1 non ha potuto essere sovrascritto prima: %2.</translation>
+    </message>
+    <message>
+        <source>Not erased: it could not be removed, nor get its own name back, and stays at %1: %2.</source>
+        <translation>Non cancellato: non è stato possibile rimuoverlo né ridargli il suo nome, e resta in %1: %2.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 fill files could not be removed from %2, and the volume has %3 free until they are. Remove that folder.</source>
+        <translation>Non cancellato: %1 file di riempimento non hanno potuto essere rimossi da %2, e il volume ha solo %3 liberi finché non lo saranno. Rimuovi quella cartella.</translation>
+    </message>
+    <message>
+        <source>Not erased: the run could not note %1 in its records folder before erasing it (the folder may be full or read-only), so it was left as it was.</source>
+        <translation>Non cancellato: l&apos;operazione non ha potuto annotare %1 nella sua cartella dei registri prima di cancellarlo (la cartella potrebbe essere piena o di sola lettura), quindi è stato lasciato com&apos;era.</translation>
+    </message>
+    <message>
+        <source>The space the file system of %1 keeps back was lowered for the erasure and could not be put back. The next erasure of its unused space puts it back.</source>
+        <translation>Lo spazio che il file system di %1 tiene da parte è stato ridotto per la cancellazione e non ha potuto essere ripristinato. La prossima cancellazione del suo spazio inutilizzato lo ripristinerà.</translation>
+    </message>
+    <message>
+        <source>its volume is full (this user&apos;s disk quota is used up)</source>
+        <translation>il suo volume è pieno (la quota disco di questo utente è esaurita)</translation>
+    </message>
+    <message>
+        <source>the file size limit set for this program was reached</source>
+        <translation>è stato raggiunto il limite di dimensione dei file impostato per questo programma</translation>
+    </message>
+    <message>
+        <source>the system kept interrupting the call</source>
+        <translation>il sistema ha continuato a interrompere la chiamata</translation>
+    </message>
+    <message>
+        <source>the system kept asking to try again later</source>
+        <translation>il sistema ha continuato a chiedere di riprovare più tardi</translation>
+    </message>
+    <message>
+        <source>the system refused to move the name</source>
+        <translation>il sistema si è rifiutato di spostare il nome</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>ci sono troppi file aperti</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>la memoria non è sufficiente</translation>
+    </message>
+    <message>
+        <source>while writing</source>
+        <translation>durante la scrittura</translation>
+    </message>
+    <message>
+        <source>while flushing it to the device</source>
+        <translation>durante il trasferimento sul dispositivo</translation>
+    </message>
+    <message>
+        <source>while reading it back</source>
+        <translation>durante la rilettura</translation>
+    </message>
+    <message>
+        <source>while opening it</source>
+        <translation>durante l&apos;apertura</translation>
+    </message>
+    <message>
+        <source>while checking its size</source>
+        <translation>durante il controllo della dimensione</translation>
+    </message>
+    <message>
+        <source>while renaming it</source>
+        <translation>durante la rinomina</translation>
+    </message>
+    <message>
+        <source>while removing it</source>
+        <translation>durante la rimozione</translation>
+    </message>
+    <message>
+        <source>while emptying it</source>
+        <translation>durante lo svuotamento</translation>
+    </message>
+    <message>
+        <source>what was read back differed from what was written (the device did not keep it)</source>
+        <translation>ciò che è stato riletto era diverso da ciò che era stato scritto (il dispositivo non l&apos;ha conservato)</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

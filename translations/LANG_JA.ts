@@ -2732,6 +2732,94 @@ Please write to:
         <source>the folder %1 belongs to another user</source>
         <translation>フォルダー %1 は別のユーザーのものです</translation>
     </message>
+    <message>
+        <source>Not erased: %1: %2. It was left in place, partly overwritten. Erase it again.</source>
+        <translation>消去されませんでした: %1: %2。一部が上書きされた状態でそのまま残されています。もう一度消去してください。</translation>
+    </message>
+    <message>
+        <source>Overwritten and removed, but the name of %1 could not be overwritten first: %2.</source>
+        <translation>上書きして削除しましたが、%1 の名前を先に上書きできませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>Not erased: it could not be removed, nor get its own name back, and stays at %1: %2.</source>
+        <translation>消去されませんでした: 削除も元の名前に戻すこともできず、%1 に残っています: %2。</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 fill files could not be removed from %2, and the volume has %3 free until they are. Remove that folder.</source>
+        <translation>消去されませんでした: %1 個の埋め込みファイルを %2 から削除できませんでした。削除されるまで、ボリュームの空き容量は %3 です。そのフォルダーを削除してください。</translation>
+    </message>
+    <message>
+        <source>Not erased: the run could not note %1 in its records folder before erasing it (the folder may be full or read-only), so it was left as it was.</source>
+        <translation>消去されませんでした: 消去前に %1 を記録フォルダーに書き留められなかったため (フォルダーがいっぱいか読み取り専用の可能性があります)、そのまま残されています。</translation>
+    </message>
+    <message>
+        <source>The space the file system of %1 keeps back was lowered for the erasure and could not be put back. The next erasure of its unused space puts it back.</source>
+        <translation>%1 のファイルシステムが確保している領域は消去のために減らされ、元に戻せませんでした。次回その未使用領域を消去すると元に戻ります。</translation>
+    </message>
+    <message>
+        <source>its volume is full (this user&apos;s disk quota is used up)</source>
+        <translation>ボリュームがいっぱいです (このユーザーのディスククォータを使い切りました)</translation>
+    </message>
+    <message>
+        <source>the file size limit set for this program was reached</source>
+        <translation>このプログラムに設定されたファイルサイズの上限に達しました</translation>
+    </message>
+    <message>
+        <source>the system kept interrupting the call</source>
+        <translation>システムが呼び出しを繰り返し中断しました</translation>
+    </message>
+    <message>
+        <source>the system kept asking to try again later</source>
+        <translation>システムが後で再試行するよう繰り返し求めました</translation>
+    </message>
+    <message>
+        <source>the system refused to move the name</source>
+        <translation>システムが名前の移動を拒否しました</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>開いているファイルが多すぎます</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>メモリが不足しています</translation>
+    </message>
+    <message>
+        <source>while writing</source>
+        <translation>書き込み中</translation>
+    </message>
+    <message>
+        <source>while flushing it to the device</source>
+        <translation>デバイスへの書き出し中</translation>
+    </message>
+    <message>
+        <source>while reading it back</source>
+        <translation>読み戻し中</translation>
+    </message>
+    <message>
+        <source>while opening it</source>
+        <translation>開く際</translation>
+    </message>
+    <message>
+        <source>while checking its size</source>
+        <translation>サイズの確認中</translation>
+    </message>
+    <message>
+        <source>while renaming it</source>
+        <translation>名前の変更中</translation>
+    </message>
+    <message>
+        <source>while removing it</source>
+        <translation>削除中</translation>
+    </message>
+    <message>
+        <source>while emptying it</source>
+        <translation>空にする際</translation>
+    </message>
+    <message>
+        <source>what was read back differed from what was written (the device did not keep it)</source>
+        <translation>読み戻した内容が書き込んだ内容と異なりました (デバイスが保持しませんでした)</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

@@ -93,6 +93,7 @@ struct Extra
     int note = 0;
     QString noteSubject;
     qint64 noteBytes = 0;
+    qint64 noteFigure = 0;
     int volumeNote = 0;
     QString volumeNoteSubject;
 };
@@ -187,7 +188,7 @@ public:
                            item.bytesWritten == 0 && item.category.isEmpty() && item.totalSize == 0 &&
                            item.count == 0 && status >= 0 && item.note >= 0 && item.note <= 255 &&
                            (item.noteSubject.isEmpty() || noteAboutPath) && item.noteBytes == 0 &&
-                           item.volumeNote == 0 && item.volumeNoteSubject.isEmpty();
+                           item.noteFigure == 0 && item.volumeNote == 0 && item.volumeNoteSubject.isEmpty();
         r.flags = (r.flags & EmptyPath) | (noteAboutPath ? NoteAboutPath : 0);
         if (plain) {
             r.type = quint8(item.type);
@@ -215,6 +216,7 @@ public:
         extra.note = item.note;
         extra.noteSubject = noteAboutPath ? QString() : item.noteSubject;
         extra.noteBytes = item.noteBytes;
+        extra.noteFigure = item.noteFigure;
         extra.volumeNote = item.volumeNote;
         extra.volumeNoteSubject = item.volumeNoteSubject;
     }
@@ -252,6 +254,7 @@ public:
         if (!(r.flags & NoteAboutPath))
             item.noteSubject = extra.noteSubject;
         item.noteBytes = extra.noteBytes;
+        item.noteFigure = extra.noteFigure;
         item.volumeNote = extra.volumeNote;
         item.volumeNoteSubject = extra.volumeNoteSubject;
         return item;

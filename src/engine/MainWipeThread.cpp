@@ -2,6 +2,7 @@
 
 #include "engine/WipeNote.h"
 #include "engine/WipeTypes.h"
+#include "platform/ProcessLimits.h"
 #include "platform/FolderWalk.h"
 #include "platform/LocalClock.h"
 #include "platform/Root.h"
@@ -244,6 +245,8 @@ void MainWipeThread::run()
     // Tells a scheduled run started meanwhile by another process to wait for this one.
     RunLock runningMark;
     runningMark.tryAcquire();
+    // Whoever started the run, a file size limit fails a write instead of ending the process.
+    ProcessLimits::prepare();
     m_result = WipeRunResult();
     m_lastShownBytes = m_bytesDone.load();
     m_outcomes.clear();
@@ -260,6 +263,7 @@ void MainWipeThread::run()
     bool anyFailed = !buffersReady;
     bool anyAborted = false;
     bool itemsLeft = false;
+    bool aheadFailed = false; // the items left could not be kept ahead: failed, not stopped
 
     m_censusTaken = false;
     m_linkNames.clear();
@@ -285,6 +289,7 @@ void MainWipeThread::run()
                                         "erasure; the run ends before"
                                      << m_items.path(i);
                 itemsLeft = true;
+                aheadFailed = true;
                 firstLeft = i;
                 break;
             }
@@ -366,11 +371,12 @@ void MainWipeThread::run()
         if (recorded && outcome == Failed && m_note == NoteNone)
             setNote(NoteIncomplete, item.type == APPWIPINGINFO::PlistTrace ? item.name : item.path);
         // The outcome gave the item the note's own text: mostly nothing to compare.
-        if (item.note != m_note || item.noteBytes != m_noteBytes ||
+        if (item.note != m_note || item.noteBytes != m_noteBytes || item.noteFigure != m_noteFigure ||
             (!item.noteSubject.isSharedWith(m_noteSubject) && item.noteSubject != m_noteSubject)) {
             item.note = m_note;
             item.noteSubject = m_noteSubject;
             item.noteBytes = m_noteBytes;
+            item.noteFigure = m_noteFigure;
             m_items.replace(i, item);
         }
         if (recorded)
@@ -406,7 +412,7 @@ void MainWipeThread::run()
     // The run is only as good as its worst item; items a Stop left untouched
     // make it Aborted, also when the stop came before this thread got going.
     if (itemsLeft) {
-        anyAborted = true;
+        anyAborted = anyAborted || !aheadFailed;
         // They are recorded as not erased, so the run's totals count every
         // item chosen. No live document goes for them: nothing happened to
         // them, and the final document carries the counts.
@@ -416,6 +422,13 @@ void MainWipeThread::run()
                 continue;
             APPWIPINGINFO item = m_items.at(i);
             newOutcome() = notReached(i, item, now);
+            // Not a stop: the run could not keep them for the next start.
+            if (aheadFailed) {
+                WipeItemOutcome& outcome = m_unsentOutcomes.last();
+                item.status = outcomeText(Failed);
+                item.note = NoteNotKeptAhead;
+                outcome.item = item;
+            }
             m_items.replace(i, item);
             ++m_result.total;
             ++m_result.failed;
@@ -509,6 +522,13 @@ void MainWipeThread::applyOutcome(APPWIPINGINFO& item, Outcome outcome)
     item.note = m_note;
     item.noteSubject = m_noteSubject;
     item.noteBytes = m_noteBytes;
+    item.noteFigure = m_noteFigure;
+    // A second thing a volume's fill left undone, beside the first.
+    if (!m_reserveLowered.isEmpty()) {
+        item.volumeNote = NoteReserveLowered;
+        item.volumeNoteSubject = m_reserveLowered;
+        m_reserveLowered.clear();
+    }
     // Names that may stay readable are said once for their volume, with the
     // first item that left one there.
     // The items of one volume come one after the other and carry its one
@@ -531,7 +551,8 @@ void MainWipeThread::recordFileItem(int index, APPWIPINGINFO& item, Outcome outc
 {
     applyOutcome(item, outcome);
     // Most items end without a note of any kind: only their status changes.
-    if (item.note == NoteNone && item.noteSubject.isEmpty() && item.noteBytes == 0 && item.volumeNote == 0 &&
+    if (item.note == NoteNone && item.noteSubject.isEmpty() && item.noteBytes == 0 && item.noteFigure == 0 &&
+        item.volumeNote == 0 &&
         item.volumeNoteSubject.isEmpty() && m_items.bare(index))
         m_items.setStatus(index, item.status);
     else

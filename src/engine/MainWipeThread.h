@@ -135,7 +135,10 @@ public:
     bool OnWipeUnusedSpace(const QString& volume, qint64 size, int algorithm, int verification);
     // remove = false creates the work folder; remove = true measures it, stores
     // the figure in the job list and deletes it with everything in it.
-    bool OnMakeandRemoveDir(const QString& volume, bool remove);
+    bool OnMakeandRemoveDir(const QString& volume, bool remove, bool* reserveLeft = nullptr);
+    // After the fill: the reserve put back and the work folder removed; what
+    // could not be is noted (the fill files left, the reserve still lowered).
+    bool clearFill(const QString& volume, const QByteArray& reserve, qint64 released);
     // Takes the lock of the new work folder, which shows the fill at work.
     bool lockWorkFolder(const QByteArray& folder);
     QString workFolder() const { return m_workFolder; }
@@ -173,6 +176,9 @@ private:
     {
         qint64 written = 0;
         bool failed = false;
+        int error = 0;        // why it failed: the errno and the FailedStep (failureCode)
+        int step = 0;
+        bool quota = false;   // it ended at this user's disk quota, not at a full volume
         QString largest; // the fill file that took the most
         qint64 largestSize = 0;
         qint64 released = 0; // bytes of the fill given back before the end
@@ -213,7 +219,13 @@ private:
     // False when a chunk did not count or a stop came.
     bool overwriteData(qint64 from, qint64 to, qint64 sizeBasis, int algorithm, int verification,
                        const QString& displayPath, bool& stopped);
-    void setNote(int note, const QString& subject, qint64 bytes = 0);
+    void setNote(int note, const QString& subject, qint64 bytes = 0, qint64 figure = 0);
+    // The note of an entry that could not be removed (errno error): where it
+    // now lies when it could not get its name back, else the refusal.
+    void noteNotRemoved(const QString& displayPath, int error);
+    // After an entry was removed: the note that its name could not be
+    // overwritten first, when no rename of it was allowed.
+    void noteNameKept(const QString& displayPath);
     // Overwrites the value of every extended attribute of the open file that
     // this process may change with random bytes of its length, then removes
     // them all; gives the names of those that stay or could not be
@@ -343,6 +355,14 @@ private:
     qint64 m_fillReleased = 0; // bytes of the fill given back before its files are counted
     QString m_noteSubject;
     qint64 m_noteBytes = 0;
+    qint64 m_noteFigure = 0;
+    // The volume whose reserve could not be put back, told beside the item's own note.
+    QString m_reserveLowered;
+    // What the last removeEntryAt met: the error that refused every rename
+    // of the name (0: renamed), and the name an entry it could not remove
+    // was left under when its own could not be given back (empty: none).
+    int m_renameRefusal = 0;
+    QByteArray m_strandedName;
     QHash<QPair<quint64, quint64>, QSet<QByteArray>> m_linkNames;
     bool m_censusTaken = false;
     // The census still to take, run by the first file that has more than one name.

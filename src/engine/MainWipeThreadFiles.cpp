@@ -7,6 +7,7 @@
 #include "platform/FileSystemType.h"
 #include "platform/FolderWalk.h"
 #include "platform/Logging.h"
+#include "platform/ProcessLimits.h"
 #include "platform/VolumeMaintenance.h"
 
 #include <QDebug>
@@ -46,17 +47,8 @@ const int kGrowthRounds = 4;
 size_t mostHeldFiles()
 {
     static const size_t most = [] {
-        struct rlimit limit;
-        if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
-            return size_t(256);
-        const rlim_t wanted = std::min<rlim_t>(limit.rlim_max, 65536);
-        if (limit.rlim_cur < wanted) {
-            const rlim_t before = limit.rlim_cur;
-            limit.rlim_cur = wanted;
-            if (::setrlimit(RLIMIT_NOFILE, &limit) != 0)
-                limit.rlim_cur = before;
-        }
-        return std::max<size_t>(64, size_t(limit.rlim_cur / 2));
+        ProcessLimits::prepare();
+        return std::max<size_t>(64, size_t(ProcessLimits::openFileLimit() / 2));
     }();
     return most;
 }
@@ -145,9 +137,10 @@ void MainWipeThread::clearNote()
     m_note = NoteNone;
     m_noteSubject.clear();
     m_noteBytes = 0;
+    m_noteFigure = 0;
 }
 
-void MainWipeThread::setNote(int note, const QString& subject, qint64 bytes)
+void MainWipeThread::setNote(int note, const QString& subject, qint64 bytes, qint64 figure)
 {
     // The first reason of an item stands; only a stop, which ends the item,
     // speaks louder (the user has to know what was left half done), and the
@@ -157,6 +150,23 @@ void MainWipeThread::setNote(int note, const QString& subject, qint64 bytes)
     m_note = note;
     m_noteSubject = subject;
     m_noteBytes = bytes;
+    m_noteFigure = figure;
+}
+
+void MainWipeThread::noteNotRemoved(const QString& displayPath, int error)
+{
+    if (!m_strandedName.isEmpty()) {
+        const QString folder = QFileInfo(displayPath).path();
+        setNote(NoteLeftUnderName, childPath(folder, m_strandedName), failureCode(error, WipeStepRemove));
+        return;
+    }
+    setNote(NoteRefused, displayPath, failureCode(error, WipeStepRemove));
+}
+
+void MainWipeThread::noteNameKept(const QString& displayPath)
+{
+    if (m_renameRefusal != 0)
+        setNote(NoteNameNotOverwritten, displayPath, failureCode(m_renameRefusal, WipeStepRename));
 }
 
 bool MainWipeThread::removeEntryAt(int dirFd, const QByteArray& name, int flags, const QString& displayPath,
@@ -164,21 +174,27 @@ bool MainWipeThread::removeEntryAt(int dirFd, const QByteArray& name, int flags,
 {
     // The name is written over first, so what the folder kept of it goes too.
     QByteArray& now = m_entryName;
-    overwriteName(dirFd, name, now);
+    m_strandedName.clear();
+    const int refusal = overwriteName(dirFd, name, now);
+    // Another entry of that name came first (EEXIST every time) is no refusal to tell.
+    m_renameRefusal = refusal == EEXIST ? 0 : refusal;
     // A rename that went to another entry than the one looked at (something
     // swapped it in between) is undone, and nothing is removed.
     if (inode != 0 && now != name) {
         struct stat st;
         if (::fstatat(dirFd, now.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || quint64(st.st_ino) != inode) {
-            restoreName(dirFd, now, name);
+            if (!restoreName(dirFd, now, name))
+                m_strandedName = now;
             errno = ESTALE;
             return false;
         }
     }
     if (::unlinkat(dirFd, now.constData(), flags) != 0) {
-        // What stays keeps the name the user knows it by.
+        // What stays keeps the name the user knows it by; where it cannot,
+        // the row says where it is.
         const int error = errno;
-        restoreName(dirFd, now, name);
+        if (!restoreName(dirFd, now, name))
+            m_strandedName = now;
         errno = error;
         return false;
     }
@@ -233,13 +249,11 @@ int MainWipeThread::namesAccounted(quint64 device, quint64 inode)
 
 namespace {
 
-// Stands for the chosen path itself, which is taken on whatever mount it lies.
-constexpr quint64 kChosenItself = ~quint64(0);
-
-// mount: the mount of dirFd, or kChosenItself for the chosen path itself;
-// names on another mount below it are no part of the selection.
+// The names below a chosen path of every file that has several; names on
+// another mount below it are no part of the selection. The program's one
+// walk goes through any depth.
 void collectNames(int dirFd, const char* name, const QByteArray& path,
-                  QHash<QPair<quint64, quint64>, QSet<QByteArray>>& names, quint64 mount = kChosenItself)
+                  QHash<QPair<quint64, quint64>, QSet<QByteArray>>& names)
 {
     struct stat st;
     if (::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
@@ -250,19 +264,11 @@ void collectNames(int dirFd, const char* name, const QByteArray& path,
     }
     if (!S_ISDIR(st.st_mode))
         return;
-    const int fd = openFolderAt(dirFd, name);
-    if (fd < 0)
-        return;
-    const quint64 own = FolderWalk::mountIdOf(fd);
-    if (mount != kChosenItself && FolderWalk::onOtherMount(mount, own)) {
-        ::close(fd);
-        return;
-    }
-    std::vector<QByteArray> children;
-    listFolderAt(fd, children);
-    for (const QByteArray& child : children)
-        collectNames(fd, child.constData(), path + '/' + child, names, own);
-    ::close(fd);
+    FolderWalk::below(QFile::decodeName(path), [&](const FolderWalk::Entry& entry) {
+        if (entry.isRegularFile() && entry.st.st_nlink > 1 && !entry.mountPoint)
+            names[qMakePair(quint64(entry.st.st_dev), quint64(entry.st.st_ino))].insert(
+                QFile::encodeName(entry.path));
+    });
 }
 
 } // namespace
@@ -619,15 +625,21 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
             return false;
         if (S_ISLNK(st.st_mode)) {
             // The link itself is what was chosen; whatever it points to stays.
-            if (!removeEntryAt(dirFd, name, 0, displayPath))
-                return refused(errno);
+            if (!removeEntryAt(dirFd, name, 0, displayPath)) {
+                noteNotRemoved(displayPath, errno);
+                return false;
+            }
+            noteNameKept(displayPath);
             return true;
         }
         if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
             // A pipe, socket or device node holds no data of its own: it is
             // never opened, and its name goes as any other entry's.
-            if (!removeEntryAt(dirFd, name, 0, displayPath, quint64(st.st_ino)))
-                return refused(errno);
+            if (!removeEntryAt(dirFd, name, 0, displayPath, quint64(st.st_ino))) {
+                noteNotRemoved(displayPath, errno);
+                return false;
+            }
+            noteNameKept(displayPath);
             setNote(NoteSpecialFile, displayPath);
             return true;
         }
@@ -656,9 +668,10 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
     if (fd < 0) {
         fd = OnOpenDiskAt(dirFd, name.constData());
         if (fd < 0)
-            return refused(errno);
-        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_ino != st.st_ino ||
-            opened.st_dev != st.st_dev) {
+            return refused(int(failureCode(errno, WipeStepOpen)));
+        if (::fstat(fd, &opened) != 0)
+            return refused(int(failureCode(errno, WipeStepStat)));
+        if (!S_ISREG(opened.st_mode) || opened.st_ino != st.st_ino || opened.st_dev != st.st_dev) {
             setNote(NotePathChanged, displayPath);
             return refuse();
         }
@@ -666,6 +679,8 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
             return refuse();
     }
     m_ctx.lastError = 0;
+    m_ctx.lastStep = WipeStepNone;
+    m_ctx.wroteAny = false;
 
     // Asked before the first pass: afterwards a file whose blocks were shared
     // already lies in new blocks of its own and shows no sharing any more.
@@ -680,9 +695,12 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
     // Whatever was added while the passes ran is on the medium too: it is
     // overwritten as well, for as long as the file keeps still enough.
     bool settled = false;
+    int sizeUnknown = 0; // the error that kept the size from being looked at again
     for (int round = 0; !stopped && round <= kGrowthRounds; ++round) {
-        if (::fstat(fd, &opened) != 0)
+        if (::fstat(fd, &opened) != 0) {
+            sizeUnknown = errno;
             break;
+        }
         if (opened.st_size <= covered) {
             settled = true;
             break;
@@ -696,12 +714,24 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
     }
     m_ctx.fd = -1;
 
-    if (stopped || !settled) {
-        // Stopped, or still growing: the file stays under its name, so the
-        // user can see it and erase it again; cutting it now would only hide
-        // what is left of it on the medium.
+    if (stopped || !settled || !allCounted) {
+        // Stopped, still growing, or not overwritten as asked (a write, a
+        // flush or a check failed, or the device did not keep what it was
+        // given): the file stays under its name, so the user can see it and
+        // erase it again; cutting it now would only hide what is left of it
+        // on the medium, with no name left to erase it by.
         OnCloseDisk(fd);
-        setNote(stopped ? NoteLeftPartly : NoteKeptGrowing, displayPath);
+        if (stopped)
+            setNote(NoteLeftPartly, displayPath);
+        else if (sizeUnknown != 0)
+            setNote(NoteLeftAfterError, displayPath, failureCode(sizeUnknown, WipeStepStat));
+        else if (!settled)
+            setNote(NoteKeptGrowing, displayPath);
+        else if (m_ctx.lastError == 0 && m_ctx.lastStep != WipeStepCompare)
+            setNote(NoteIncomplete, displayPath);
+        else
+            setNote(m_ctx.wroteAny ? NoteLeftAfterError : NoteRefused, displayPath,
+                    failureCode(m_ctx.lastError, m_ctx.lastStep));
         return false;
     }
     switch (reach.reach) {
@@ -733,7 +763,7 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
     // Cut to zero length before the name goes, so no later owner of the name
     // can see any of the old size.
     if (::ftruncate(fd, 0) != 0)
-        qCDebug(lcVantor) << "MainWipeThread: cannot truncate" << displayPath;
+        qCDebug(lcVantor) << "MainWipeThread: cannot truncate" << displayPath << ::strerror(errno);
     // What programs noted about the file (the address it was downloaded
     // from, a comment) goes with it.
     int attributePlaces = NoteNone;
@@ -756,18 +786,18 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
         holdUntilWrittenHome(fd, dirFd, quint64(opened.st_dev), heldVolume);
     if (!same)
         setNote(NotePathChanged, displayPath);
-    else if (!removed && (error == EPERM || error == EACCES || error == EROFS))
+    else if (!removed && m_strandedName.isEmpty() && (error == EPERM || error == EACCES || error == EROFS))
         // The contents are gone; what is left is the name its folder keeps.
         setNote(NoteNameKept, QFileInfo(displayPath).path());
     else if (!removed)
-        setNote(NoteRefused, displayPath, error);
-    else if (!allCounted)
-        setNote(m_ctx.lastError != 0 ? NoteRefused : NoteIncomplete, displayPath, m_ctx.lastError);
-    if (removed && allCounted) {
+        noteNotRemoved(displayPath, error);
+    else
+        noteNameKept(displayPath);
+    if (removed) {
         m_erasedDevice = quint64(st.st_dev);
         m_erasedInode = quint64(st.st_ino);
     }
-    return removed && allCounted;
+    return removed;
 }
 
 bool MainWipeThread::mayChangeEntry(int dirFd, int fd, const struct stat& st, const QString& displayPath)
@@ -791,40 +821,119 @@ bool MainWipeThread::mayChangeEntry(int dirFd, int fd, const struct stat& st, co
     }
     return true;
 }
+namespace {
+
+// How many folders on the way down a tree's erasure keeps open; one further
+// up is opened again from the folder below it when the erasure comes back.
+constexpr size_t kTreeOpenOnTheWay = 16;
+
+// One folder of a tree on the way down: its entries, where the erasure is in
+// them, and what tells it apart when it is opened again.
+struct TreeFrame
+{
+    int fd = -1;
+    quint64 mount = 0;
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool known = false; // its identity could be asked
+    std::vector<FolderEntry> entries;
+    size_t next = 0;
+    int pathLength = 0; // of its own path, in the erasure's one path text
+    QByteArray name;    // its name in the folder above
+};
+
+} // namespace
 
 bool MainWipeThread::wipeTreeAt(int dirFd, quint64 mount, const QString& displayPath, int algorithm,
                                 int verification, bool& stopped)
 {
-    std::vector<FolderEntry> entries;
-    bool ok = listFolderEntriesAt(dirFd, entries);
-    for (const FolderEntry& entry : entries) {
+    // The erasure keeps its own stack, not the call stack's, a bounded number
+    // of open folders, and one text for the path of the folder it is in:
+    // neither the depth of a tree nor the length of its paths limits it.
+    QString path = displayPath;
+    std::vector<TreeFrame> stack;
+    stack.emplace_back();
+    stack.back().fd = dirFd;
+    stack.back().mount = mount;
+    stack.back().pathLength = int(path.size());
+    bool ok = listFolderEntriesAt(dirFd, stack.back().entries);
+    const auto closeAll = [&] {
+        for (size_t k = 1; k < stack.size(); ++k) {
+            if (stack[k].fd >= 0)
+                ::close(stack[k].fd);
+        }
+    };
+    while (!stack.empty()) {
+        TreeFrame& frame = stack.back();
+        if (frame.next >= frame.entries.size()) {
+            if (stack.size() == 1)
+                break;
+            // The folder is done: it goes from the folder above, opened again if it was closed.
+            TreeFrame done = std::move(stack.back());
+            stack.pop_back();
+            TreeFrame& up = stack.back();
+            const QString child = path.left(done.pathLength);
+            path.truncate(up.pathLength);
+            if (up.fd < 0) {
+                const int fd = openFolderAt(done.fd, "..");
+                struct stat st;
+                if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_dev == up.device && st.st_ino == up.inode) {
+                    up.fd = fd;
+                } else {
+                    // Moved away meanwhile: nothing more of it is erased.
+                    if (fd >= 0)
+                        ::close(fd);
+                    setNote(NotePathChanged, path);
+                    ok = false;
+                    ::close(done.fd);
+                    up.next = up.entries.size();
+                    continue;
+                }
+            }
+            ::close(done.fd);
+            if (!removeEntryAt(up.fd, done.name, AT_REMOVEDIR, child)) {
+                if (errno == ENOTEMPTY)
+                    setNote(NoteNotEmpty, child);
+                else
+                    noteNotRemoved(child, errno);
+                ok = false;
+            } else {
+                noteNameKept(child);
+                if (done.known)
+                    treeRemoved(child, quint64(done.device), quint64(done.inode), true, 0);
+            }
+            continue;
+        }
         holdIfAsked();
         if (m_bStop.load()) {
             stopped = true;
+            closeAll();
             return false;
         }
+        const FolderEntry& entry = frame.entries[frame.next++];
         const QByteArray& name = entry.name;
-        const QString child = childPath(displayPath, name);
+        path.truncate(frame.pathLength);
+        const QString child = childPath(path, name);
         // The listing's type saves a look-up per entry; a file system that
         // does not give it is asked.
         struct stat st;
         st.st_mode = entry.mode;
-        if (entry.mode == 0 && ::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-            setNote(NoteRefused, child, errno);
+        if (entry.mode == 0 && ::fstatat(frame.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            setNote(NoteRefused, child, failureCode(errno, WipeStepStat));
             ok = false;
             continue;
         }
         if (S_ISDIR(st.st_mode)) {
-            const int sub = openFolderAt(dirFd, name.constData());
+            const int sub = openFolderAt(frame.fd, name.constData());
             if (sub < 0) {
-                setNote(NoteRefused, child, errno);
+                setNote(NoteRefused, child, failureCode(errno, WipeStepOpen));
                 ok = false;
                 continue;
             }
             // Something else mounted below is never entered: the folder
             // that holds it stays, not empty.
             const quint64 subMount = FolderWalk::mountIdOf(sub);
-            if (FolderWalk::onOtherMount(mount, subMount)) {
+            if (FolderWalk::onOtherMount(frame.mount, subMount)) {
                 ::close(sub);
                 ok = false;
                 continue;
@@ -834,18 +943,25 @@ bool MainWipeThread::wipeTreeAt(int dirFd, quint64 mount, const QString& display
                 ok = false;
                 continue;
             }
+            TreeFrame below;
+            below.fd = sub;
+            below.mount = subMount;
             struct stat folder;
-            const bool known = ::fstat(sub, &folder) == 0;
-            ok = wipeTreeAt(sub, subMount, child, algorithm, verification, stopped) && ok;
-            ::close(sub);
-            if (stopped)
-                return false;
-            if (!removeEntryAt(dirFd, name, AT_REMOVEDIR, child)) {
-                setNote(errno == ENOTEMPTY ? NoteNotEmpty : NoteRefused, child,
-                        errno == ENOTEMPTY ? 0 : errno);
-                ok = false;
-            } else if (known) {
-                treeRemoved(child, quint64(folder.st_dev), quint64(folder.st_ino), true, 0);
+            below.known = ::fstat(sub, &folder) == 0;
+            below.device = below.known ? folder.st_dev : 0;
+            below.inode = below.known ? folder.st_ino : 0;
+            below.name = name;
+            path = child;
+            below.pathLength = int(path.size());
+            ok = listFolderEntriesAt(sub, below.entries) && ok;
+            stack.push_back(std::move(below)); // frame is no longer valid from here
+            // The folder far enough up is closed until the erasure comes back to it.
+            if (stack.size() > kTreeOpenOnTheWay + 1) {
+                TreeFrame& far = stack[stack.size() - 1 - kTreeOpenOnTheWay];
+                if (&far != &stack.front() && far.fd >= 0 && far.known) {
+                    ::close(far.fd);
+                    far.fd = -1;
+                }
             }
         } else if (S_ISREG(st.st_mode)) {
             if (!keepFound(child, false)) {
@@ -854,10 +970,11 @@ bool MainWipeThread::wipeTreeAt(int dirFd, quint64 mount, const QString& display
             }
             const qint64 bytesBefore = m_itemBytes;
             m_erasedInode = 0;
-            const bool erased = wipeFileAt(dirFd, name, child, algorithm, verification, true);
+            const bool erased = wipeFileAt(frame.fd, name, child, algorithm, verification, true);
             ok = erased && ok;
             if (m_note == NoteLeftPartly) {
                 stopped = true;
+                closeAll();
                 return false;
             }
             if (erased && m_erasedInode != 0)
@@ -865,9 +982,11 @@ bool MainWipeThread::wipeTreeAt(int dirFd, quint64 mount, const QString& display
         } else {
             // Links, pipes, sockets and device nodes hold no data of their
             // own: the entry goes, whatever it points to stays.
-            if (!removeEntryAt(dirFd, name, 0, child)) {
-                setNote(NoteRefused, child, errno);
+            if (!removeEntryAt(frame.fd, name, 0, child)) {
+                noteNotRemoved(child, errno);
                 ok = false;
+            } else {
+                noteNameKept(child);
             }
         }
     }
@@ -969,7 +1088,9 @@ bool MainWipeThread::OnDirWipeNow(const QString& path, int algorithm, int verifi
     if (!removed && errno == ENOTEMPTY)
         setNote(NoteNotEmpty, path);
     else if (!removed)
-        setNote(NoteRefused, path, errno);
+        noteNotRemoved(path, errno);
+    else
+        noteNameKept(path);
     ok = removed && ok;
     if (ok && keptBelow) {
         m_note = NoteNone;

@@ -85,25 +85,74 @@ QByteArray readReserveRecord(const QByteArray& folder)
     return record;
 }
 
-bool writeReserveRecord(const QByteArray& folder, const QByteArray& record)
+// False with errno, and the step in *step, when it could not be kept.
+bool writeReserveRecord(const QByteArray& folder, const QByteArray& record, int* step)
 {
     const QByteArray path = folder + '/' + kReserveRecord;
+    *step = WipeStepOpen;
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
-    const bool ok = ::write(fd, record.constData(), size_t(record.size())) == record.size() && ::fsync(fd) == 0;
+    *step = WipeStepWrite;
+    const ssize_t n = ::write(fd, record.constData(), size_t(record.size()));
+    if (n >= 0 && n != record.size())
+        errno = ENOSPC;
+    bool ok = n == record.size();
+    if (ok) {
+        *step = WipeStepFlush;
+        ok = ::fsync(fd) == 0;
+    }
+    const int error = errno;
     ::close(fd);
+    if (!ok) {
+        ::unlink(path.constData());
+        errno = error;
+    }
+    return ok;
+}
+
+// Removes everything in the work folder but the record of a lowered reserve.
+bool removeAllButRecord(const QByteArray& folder)
+{
+    const int dir = openFolderAt(AT_FDCWD, folder.constData());
+    if (dir < 0)
+        return false;
+    std::vector<QByteArray> names;
+    bool ok = listFolderAt(dir, names);
+    for (const QByteArray& name : names) {
+        if (name != kReserveRecord)
+            ok = removeTreeAt(dir, name.constData()) && ok;
+    }
+    ::close(dir);
     return ok;
 }
 
 // Puts back a reserve the work folder says was lowered, then removes the
-// folder with everything in it.
-bool clearWorkFolder(const QString& volume, const QByteArray& folder)
+// folder with everything in it. A reserve that could not be put back keeps
+// its record in the folder, so a later run puts it back (*reserveLeft).
+bool clearWorkFolder(const QString& volume, const QByteArray& folder, bool* reserveLeft = nullptr)
 {
     const QByteArray record = readReserveRecord(folder);
-    if (!record.isEmpty() && !restoreReserve(volume, record))
+    if (!record.isEmpty() && !restoreReserve(volume, record)) {
         qWarning() << "MainWipeThread: cannot put back the reserve of" << volume << record;
+        if (reserveLeft)
+            *reserveLeft = true;
+        removeAllButRecord(folder);
+        return false;
+    }
     return removeTreeAt(AT_FDCWD, folder.constData());
+}
+
+// The fill's own entries still in the work folder (its record left out).
+qint64 entriesLeft(const QString& folder)
+{
+    qint64 count = 0;
+    const QString record = folder + QLatin1Char('/') + QLatin1String(kReserveRecord);
+    FolderWalk::below(folder, [&](const FolderWalk::Entry& entry) {
+        if (!entry.isRealFolder() && entry.path != record)
+            ++count;
+    });
+    return count;
 }
 
 // The most content a new file in the open folder, with a name of the given
@@ -173,9 +222,15 @@ bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int a
     // What the file system keeps back from every file is given to the fill
     // too, where the user may change it; the record goes first, so a crash
     // cannot leave the volume without its reserve for good.
-    const QByteArray reserve = lowerReserve(volume);
-    if (!reserve.isEmpty() && !writeReserveRecord(QFile::encodeName(m_workFolder), reserve))
-        restoreReserve(volume, reserve);
+    QByteArray reserve = lowerReserve(volume);
+    qint64 recordFailure = 0; // why the reserve could not be lowered for the fill
+    int recordStep = 0;
+    if (!reserve.isEmpty() && !writeReserveRecord(QFile::encodeName(m_workFolder), reserve, &recordStep)) {
+        recordFailure = failureCode(errno, recordStep);
+        if (!restoreReserve(volume, reserve))
+            m_reserveLowered = volume;
+        reserve.clear();
+    }
     // The log goes round first, while there is still room for the changes
     // that move it.
     const bool logRewritten = rewriteJournal(volume);
@@ -221,7 +276,12 @@ bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int a
                                    ? std::max<qint64>(0, qint64(vfs.f_bavail) * qint64(vfs.f_frsize) - fill.released)
                                    : 0;
         qCDebug(lcVantor) << "MainWipeThread:" << left << "bytes left free after the fill of" << volume;
-        if (left != 0) {
+        if (left != 0 && (fill.quota || recordFailure != 0)) {
+            // Not what the file system keeps back: this user's quota ended
+            // the fill, or the reserve could not be lowered safely.
+            fill.failed = true;
+            setNote(NoteRefused, volume, fill.quota ? failureCode(EDQUOT, WipeStepWrite) : recordFailure);
+        } else if (left != 0) {
             // Old data may lie in what nobody could write: never an erased volume.
             fill.failed = true;
             // The share the file system keeps for the administrator (ext4's
@@ -247,15 +307,45 @@ bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int a
             setNote(NoteFolderNames, volume);
         }
     }
-    if (!reserve.isEmpty())
-        restoreReserve(volume, reserve);
+    // A failure says what failed, in its own words.
+    if (fill.failed && fill.error != 0)
+        setNote(NoteRefused, volume, failureCode(fill.error, fill.step));
+    else if (fill.failed && fill.step == WipeStepCompare)
+        setNote(NoteRefused, volume, failureCode(0, WipeStepCompare));
+    const bool cleared = clearFill(volume, reserve, fill.released);
+    qCDebug(lcVantor) << "MainWipeThread: wrote" << fill.written << "bytes of unused space";
+    return !m_bStop.load() && !fill.failed && fill.written > 0 && cleared;
+}
+
+bool MainWipeThread::clearFill(const QString& volume, const QByteArray& reserve, qint64 released)
+{
+    bool reserveBack = reserve.isEmpty() || restoreReserve(volume, reserve);
     // The temporary files go whatever happened, a stop or an error included.
     // What the fill gave back on the way was written all the same.
-    m_fillReleased = fill.released;
-    const bool removed = OnMakeandRemoveDir(volume, true);
+    m_fillReleased = released;
+    bool reserveLeft = false;
+    const bool removed = OnMakeandRemoveDir(volume, true, &reserveLeft);
     m_fillReleased = 0;
-    qCDebug(lcVantor) << "MainWipeThread: wrote" << fill.written << "bytes of unused space";
-    return !m_bStop.load() && !fill.failed && fill.written > 0 && removed;
+    // Put back by the second try, with the record: no longer lowered.
+    reserveBack = reserveBack || !reserveLeft;
+    const QString folder = m_workFolder;
+    const qint64 left = removed ? 0 : entriesLeft(folder);
+    // What the run could not undo goes before anything else it says: the
+    // volume stays full, or keeps less back, until someone acts.
+    if (left > 0) {
+        qWarning() << "MainWipeThread:" << left << "fill files could not be removed from" << folder;
+        clearNote();
+        setNote(NoteFillFilesLeft, folder, left, freeBytes(volume));
+    }
+    if (!reserveBack) {
+        if (m_note == NoteNone || !isFailureNote(m_note)) {
+            clearNote();
+            setNote(NoteReserveLowered, volume);
+        } else {
+            m_reserveLowered = volume;
+        }
+    }
+    return reserveBack && (removed || left == 0) && m_reserveLowered.isEmpty();
 }
 
 bool MainWipeThread::rewriteJournal(const QString& volume)
@@ -624,7 +714,7 @@ int clearEndedFills(const QString& volume)
 
 } // namespace
 
-bool MainWipeThread::OnMakeandRemoveDir(const QString& volume, bool remove)
+bool MainWipeThread::OnMakeandRemoveDir(const QString& volume, bool remove, bool* reserveLeft)
 {
     m_workFolder =
         (volume.endsWith(QLatin1Char('/')) ? volume : volume + QLatin1Char('/')) + ownWorkFolderName();
@@ -667,7 +757,7 @@ bool MainWipeThread::OnMakeandRemoveDir(const QString& volume, bool remove)
         item.bytesWritten = written;
         m_items.replace(i, item);
     }
-    const bool cleared = clearWorkFolder(volume, native);
+    const bool cleared = clearWorkFolder(volume, native, reserveLeft);
     if (m_workLock >= 0)
         ::close(m_workLock);
     m_workLock = -1;
@@ -740,14 +830,20 @@ MainWipeThread::FillResult MainWipeThread::FillDataInFile(const QString& volume,
         const int fd = OnCreateFile(&path);
         if (fd < 0) {
             // No room for one more directory entry is a full volume too.
-            if (errno != ENOSPC && result.written == 0)
+            if (!isNoRoomError(errno) && result.written == 0) {
                 result.failed = true;
+                result.error = errno;
+                result.step = WipeStepOpen;
+            }
+            result.quota = result.quota || errno == EDQUOT;
             break;
         }
         m_ctx.fd = fd;
         m_ctx.mayEndShort = true;
         m_ctx.volumeFull = false;
         m_ctx.fileLimitHit = false;
+        m_ctx.lastError = 0;
+        m_ctx.lastStep = WipeStepNone;
         ChunkSchedule schedule(basis, chunk, verification);
         qint64 offset = 0;
         while (!m_bStop.load()) {
@@ -772,6 +868,8 @@ MainWipeThread::FillResult MainWipeThread::FillDataInFile(const QString& volume,
                     qWarning() << "MainWipeThread: the fill of" << volume << "failed at" << offset << "after"
                                << result.written << "bytes:" << ::strerror(m_ctx.lastError);
                 result.failed = true;
+                result.error = m_bStop.load() ? 0 : m_ctx.lastError;
+                result.step = m_ctx.lastStep;
                 hardError = true;
                 break;
             }
@@ -779,6 +877,8 @@ MainWipeThread::FillResult MainWipeThread::FillDataInFile(const QString& volume,
                 qWarning() << "MainWipeThread: a fill chunk of" << volume << "was saved by the fallback write:"
                            << ::strerror(m_ctx.lastError);
                 result.failed = true;
+                result.error = m_ctx.lastError;
+                result.step = m_ctx.lastStep;
             }
             schedule.advance(plan);
             offset += length;
@@ -788,6 +888,7 @@ MainWipeThread::FillResult MainWipeThread::FillDataInFile(const QString& volume,
         m_ctx.fd = -1;
         m_ctx.mayEndShort = false;
         OnCloseDisk(fd);
+        result.quota = result.quota || (m_ctx.volumeFull && m_ctx.lastError == EDQUOT);
         if (!m_ctx.volumeFull && !m_ctx.fileLimitHit)
             break; // stopped, or a failure
         if (offset > result.largestSize) {

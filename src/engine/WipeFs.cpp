@@ -74,18 +74,57 @@ bool removeTreeAt(int dirFd, const char* name)
     struct stat st;
     if (::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT;
-    if (S_ISDIR(st.st_mode)) {
-        const int fd = openFolderAt(dirFd, name);
-        if (fd >= 0) {
-            std::vector<QByteArray> names;
-            listFolderAt(fd, names);
-            for (const QByteArray& child : names)
-                removeTreeAt(fd, child.constData());
-            ::close(fd);
-        }
-        return ::unlinkat(dirFd, name, AT_REMOVEDIR) == 0;
+    if (!S_ISDIR(st.st_mode))
+        return ::unlinkat(dirFd, name, 0) == 0;
+    // Folder by folder on a stack of its own, each entered from the one
+    // above and left by its "..": any depth, one folder open at a time.
+    struct Level
+    {
+        std::vector<QByteArray> names;
+        size_t next = 0;
+        QByteArray name; // in the folder above
+    };
+    std::vector<Level> levels;
+    int fd = openFolderAt(dirFd, name);
+    if (fd >= 0) {
+        levels.emplace_back();
+        listFolderAt(fd, levels.back().names);
     }
-    return ::unlinkat(dirFd, name, 0) == 0;
+    while (!levels.empty()) {
+        Level& level = levels.back();
+        if (level.next >= level.names.size()) {
+            const QByteArray done = level.name;
+            levels.pop_back();
+            if (levels.empty())
+                break;
+            const int up = openFolderAt(fd, "..");
+            ::close(fd);
+            fd = up;
+            if (fd < 0)
+                return false;
+            ::unlinkat(fd, done.constData(), AT_REMOVEDIR);
+            continue;
+        }
+        const QByteArray& child = level.names[level.next++];
+        if (::fstatat(fd, child.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (!S_ISDIR(st.st_mode)) {
+            ::unlinkat(fd, child.constData(), 0);
+            continue;
+        }
+        const int below = openFolderAt(fd, child.constData());
+        if (below < 0)
+            continue;
+        Level next;
+        next.name = child;
+        listFolderAt(below, next.names);
+        ::close(fd);
+        fd = below;
+        levels.push_back(std::move(next)); // level is no longer valid from here
+    }
+    if (fd >= 0)
+        ::close(fd);
+    return ::unlinkat(dirFd, name, AT_REMOVEDIR) == 0;
 }
 
 int openParentAnchored(const QByteArray& anchor, const QByteArray& path, QByteArray* leaf)
@@ -595,7 +634,7 @@ namespace {
 int renameNoReplace(int dirFd, const char* from, const char* to, bool* flagWorks)
 {
     if (*flagWorks) {
-        const int rc = int(::syscall(SYS_renameat2, dirFd, from, dirFd, to, RENAME_NOREPLACE));
+        const int rc = ::renameat2(dirFd, from, dirFd, to, RENAME_NOREPLACE);
         if (rc == 0 || (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP))
             return rc;
         *flagWorks = false; // a file system that cannot promise it: look first
@@ -616,8 +655,9 @@ bool restoreName(int dirFd, const QByteArray& now, const QByteArray& name)
     return now == name || renameNoReplace(dirFd, now.constData(), name.constData(), &flagWorks) == 0;
 }
 
-void overwriteName(int dirFd, const QByteArray& name, QByteArray& now)
+int overwriteName(int dirFd, const QByteArray& name, QByteArray& now)
 {
+    int refusal = 0; // why the first rename that could not be had was refused
     constexpr int kTries = 8;
     // The names tried are made in two buffers in turn, the one the entry has
     // now and the next: a file's renames take no room from the heap.
@@ -642,17 +682,21 @@ void overwriteName(int dirFd, const QByteArray& name, QByteArray& now)
                 next = next == room.data() ? room.data() + size + 1 : room.data();
                 break;
             }
-            if (errno != EEXIST)
+            if (errno != EEXIST) {
+                if (refusal == 0)
+                    refusal = errno;
                 break; // this length cannot be had (or no rename at all): the next one
+            }
         }
     }
     if (current == name.constData()) {
         now = name;
-        return;
+        return refusal != 0 ? refusal : EEXIST;
     }
     // Into the caller's array, which keeps its room from one entry to the next.
     now.resize(currentLength);
     std::memcpy(now.data(), current, size_t(currentLength));
+    return 0;
 }
 
 QByteArray mountPointOf(const QByteArray& path)

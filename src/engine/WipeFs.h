@@ -126,8 +126,9 @@ QByteArray randomName(int length);
 // length, then ever shorter ones, so what the folder held of the old name is
 // written over before the entry goes; never replaces another entry and never
 // follows a link. `now` gets the name the entry has now (the old one when no
-// rename worked); an array used again keeps its room.
-void overwriteName(int dirFd, const QByteArray& name, QByteArray& now);
+// rename worked); an array used again keeps its room. Returns 0, or when no
+// rename worked at all the error that refused it.
+int overwriteName(int dirFd, const QByteArray& name, QByteArray& now);
 // True for a file system whose folders keep a removed entry, name and all,
 // until a new entry takes its place (FAT, exFAT, and what a FUSE driver
 // keeps on a disk). A rename there may land anywhere in the folder.

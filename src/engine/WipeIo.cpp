@@ -370,8 +370,13 @@ WipePass makePass(WipeContext& ctx, const Step& s)
 // journal, which spares small files a journal commit each.
 bool syncData(WipeContext& ctx)
 {
-    if (::fdatasync(ctx.fd) != 0) {
+    int rc;
+    int tries = 0;
+    while ((rc = ::fdatasync(ctx.fd)) != 0 && isTransientError(errno) && ++tries < kTransientRetries) {
+    }
+    if (rc != 0) {
         ctx.lastError = errno;
+        ctx.lastStep = WipeStepFlush;
         ctx.flushedFd = -1;
         return false;
     }
@@ -429,7 +434,9 @@ bool writePass(WipeContext& ctx, qint64 offset, qint64& length, const WipePass& 
         qint64 moved = 0;
         if (!writeFully(ctx.fd, data, len, offset + pos, &moved)) {
             ctx.lastError = errno;
-            if (ctx.mayEndShort && (errno == ENOSPC || errno == EFBIG)) {
+            ctx.lastStep = WipeStepWrite;
+            ctx.wroteAny = ctx.wroteAny || moved > 0;
+            if (ctx.mayEndShort && (isNoRoomError(errno) || errno == EFBIG)) {
                 const int reason = errno;
                 // A file system that refuses a large write may still take a
                 // small one: room is often counted in pages or blocks. The
@@ -443,12 +450,13 @@ bool writePass(WipeContext& ctx, qint64 offset, qint64& length, const WipePass& 
                             break;
                     }
                 }
-                (reason == ENOSPC ? ctx.volumeFull : ctx.fileLimitHit) = true;
+                (reason != EFBIG ? ctx.volumeFull : ctx.fileLimitHit) = true;
                 length = pos + moved;
                 break;
             }
             return false;
         }
+        ctx.wroteAny = true;
         // Start putting the block on the medium now, so the disk works while
         // the next block is made and the flush at the end of the pass finds
         // little left to do. The last block goes with the flush itself.
@@ -544,9 +552,10 @@ private:
 bool readForCheck(DirectReads& direct, int fd, unsigned char* data, qint64 len, qint64 offset)
 {
     qint64 done = 0;
+    int tries = 0;
     while (direct.on() && done < len) {
         const ssize_t n = ::pread(fd, data + done, static_cast<size_t>(alignUp(len) - done), offset + done);
-        if (n < 0 && errno == EINTR)
+        if (n < 0 && isTransientError(errno) && ++tries < kTransientRetries)
             continue;
         if (n < 0 && errno == EINVAL && done == 0) {
             direct.refuse();
@@ -554,7 +563,7 @@ bool readForCheck(DirectReads& direct, int fd, unsigned char* data, qint64 len, 
         }
         if (n <= 0) {
             if (n == 0)
-                errno = EIO; // the file ended before the range did
+                errno = ENODATA; // the file ended before the range did: what was written is not there
             return false;
         }
         done += n;
@@ -697,13 +706,19 @@ Compare compareRange(WipeContext& ctx, qint64 offset, qint64 length)
         const qint64 len = std::min(ctx.blockSize, length - pos);
         unsigned char* got = reader.take(i);
         if (!got) {
-            ctx.lastError = reader.error();
+            // A file shorter than what was written over it did not keep the writes.
+            const bool missing = reader.error() == ENODATA;
+            ctx.lastError = missing ? 0 : reader.error();
+            ctx.lastStep = missing ? WipeStepCompare : WipeStepRead;
             return Compare::ReadFailed;
         }
         if (ctx.readBackHook)
             ctx.readBackHook(offset + pos, got, len);
-        if (std::memcmp(got, src.data(pos, len), static_cast<size_t>(len)) != 0)
+        if (std::memcmp(got, src.data(pos, len), static_cast<size_t>(len)) != 0) {
+            ctx.lastError = 0;
+            ctx.lastStep = WipeStepCompare;
             return Compare::Different;
+        }
         reader.release(i);
         reportSweep(ctx, pos + len, length);
     }
@@ -808,13 +823,15 @@ bool OnCloseDisk(int fd)
 
 bool writeFully(int fd, const unsigned char* data, qint64 len, qint64 offset, qint64* moved)
 {
+    int tries = 0; // calls in a row that moved nothing
     while (len > 0) {
         const ssize_t n = ::pwrite(fd, data, static_cast<size_t>(len), offset);
         if (n < 0) {
-            if (errno == EINTR)
+            if (isTransientError(errno) && ++tries < kTransientRetries)
                 continue;
             return false;
         }
+        tries = 0;
         if (n == 0) {
             errno = ENOSPC;
             return false;
@@ -830,15 +847,17 @@ bool writeFully(int fd, const unsigned char* data, qint64 len, qint64 offset, qi
 
 bool readFully(int fd, unsigned char* data, qint64 len, qint64 offset)
 {
+    int tries = 0;
     while (len > 0) {
         const ssize_t n = ::pread(fd, data, static_cast<size_t>(len), offset);
         if (n < 0) {
-            if (errno == EINTR)
+            if (isTransientError(errno) && ++tries < kTransientRetries)
                 continue;
             return false;
         }
+        tries = 0;
         if (n == 0) {
-            errno = EIO; // the file ended before the range did
+            errno = ENODATA; // the file ended before the range did: what was written is not there
             return false;
         }
         data += n;

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdint>
 #include <functional>
 
@@ -101,9 +102,12 @@ struct WipeContext
     // Unused-space fill: a write that finds the volume (or the file's size
     // limit) full ends the chunk there instead of failing it.
     bool mayEndShort = false;
-    bool volumeFull = false;   // ENOSPC seen
+    bool volumeFull = false;   // ENOSPC (or a used-up disk quota) seen
     bool fileLimitHit = false; // EFBIG seen
     int lastError = 0;         // errno of the last failed call
+    int lastStep = 0;          // the FailedStep it failed in (with lastError 0 and
+                               // WipeStepCompare: the data read back differed)
+    bool wroteAny = false;     // a write landed since the owner last cleared it
 
     // The owner's stop request, read before every block: a stop takes effect
     // within one block, not after a whole chunk of every pass. A pass broken
@@ -135,13 +139,43 @@ struct WipeContext
     int flushCount = 0;             // flushes made by checks
 };
 
+// The step of an erasure a failure happened in, so its row can say which.
+enum FailedStep {
+    WipeStepNone = 0,
+    WipeStepWrite,
+    WipeStepFlush,
+    WipeStepRead,
+    WipeStepCompare, // the data read back was not what was written
+    WipeStepOpen,
+    WipeStepStat,
+    WipeStepRename,
+    WipeStepRemove,
+    WipeStepTruncate,
+};
+
+// How often a call that the system interrupts (EINTR) or asks to be tried
+// again (EAGAIN) is made once more before its error stands: a system that
+// keeps doing so must not hold the run for ever.
+constexpr int kTransientRetries = 64;
+// Whether the error is one a call may be tried again after.
+inline bool isTransientError(int error)
+{
+    return error == EINTR || error == EAGAIN;
+}
+// A full volume to the user: no room left, or no room left for this user.
+inline bool isNoRoomError(int error)
+{
+    return error == ENOSPC || error == EDQUOT;
+}
+
 // Opens an existing regular file for overwriting, never through a symbolic
 // link. Returns the descriptor or -1.
 int OnOpenDisk(const char* path);
 int OnOpenDiskAt(int dirFd, const char* name);
 bool OnCloseDisk(int fd);
 
-// Writes or reads exactly len bytes at offset, continuing short transfers.
+// Writes or reads exactly len bytes at offset, continuing short transfers. A
+// read that meets the end of the file fails with ENODATA.
 bool writeFully(int fd, const unsigned char* data, qint64 len, qint64 offset, qint64* moved = nullptr);
 bool readFully(int fd, unsigned char* data, qint64 len, qint64 offset);
 

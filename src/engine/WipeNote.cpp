@@ -1,6 +1,7 @@
 #include "engine/WipeNote.h"
 
 #include "engine/JobList.h"
+#include "engine/WipeIo.h"
 #include "engine/WipeTypes.h"
 #include "platform/FileNames.h"
 #include "platform/UserTempFolder.h"
@@ -142,6 +143,22 @@ const char* noteSource(int note)
     case NoteAttributesKept:
         return QT_TRANSLATE_NOOP("WipeNote", "Overwritten, but these extended attributes could not be erased and may "
                   "still be read on its volume: %1.");
+    case NoteLeftAfterError:
+        return QT_TRANSLATE_NOOP("WipeNote", "Not erased: %1: %2. It was left in place, partly overwritten. Erase it again.");
+    case NoteNameNotOverwritten:
+        return QT_TRANSLATE_NOOP("WipeNote", "Overwritten and removed, but the name of %1 could not be overwritten first: %2.");
+    case NoteLeftUnderName:
+        return QT_TRANSLATE_NOOP("WipeNote", "Not erased: it could not be removed, nor get its own name back, and "
+                  "stays at %1: %2.");
+    case NoteFillFilesLeft:
+        return QT_TRANSLATE_NOOP("WipeNote", "Not erased: %1 fill files could not be removed from %2, and the volume "
+                  "has %3 free until they are. Remove that folder.");
+    case NoteNotKeptAhead:
+        return QT_TRANSLATE_NOOP("WipeNote", "Not erased: the run could not note %1 in its records folder before "
+                  "erasing it (the folder may be full or read-only), so it was left as it was.");
+    case NoteReserveLowered:
+        return QT_TRANSLATE_NOOP("WipeNote", "The space the file system of %1 keeps back was lowered for the erasure "
+                  "and could not be put back. The next erasure of its unused space puts it back.");
     case NoteEndedBeforeReached:
         return QT_TRANSLATE_NOOP("WipeNote", "Not erased: the program ended before it reached this item.");
     case NoteNotChecked:
@@ -175,11 +192,75 @@ const char* refusalSource(int error)
         return QT_TRANSLATE_NOOP("WipeNote", "its volume is full");
     case EIO:
         return QT_TRANSLATE_NOOP("WipeNote", "the device reported an input/output error");
+    case EDQUOT:
+        return QT_TRANSLATE_NOOP("WipeNote", "its volume is full (this user's disk quota is used up)");
+    case EFBIG:
+        return QT_TRANSLATE_NOOP("WipeNote", "the file size limit set for this program was reached");
+    case EINTR:
+        return QT_TRANSLATE_NOOP("WipeNote", "the system kept interrupting the call");
+    case EAGAIN:
+        return QT_TRANSLATE_NOOP("WipeNote", "the system kept asking to try again later");
+    case EXDEV:
+        return QT_TRANSLATE_NOOP("WipeNote", "the system refused to move the name");
+    case EMFILE:
+    case ENFILE:
+        return QT_TRANSLATE_NOOP("WipeNote", "too many files are open");
+    case ENOMEM:
+        return QT_TRANSLATE_NOOP("WipeNote", "there is not enough memory");
     default:
         return nullptr;
     }
 }
 
+// The errors that have words of their own, for reading records back.
+constexpr int kWordedErrors[] = {EPERM, EACCES, EROFS, ENOENT, EBUSY, ENOSPC, EIO, EDQUOT,
+                                 EFBIG, EINTR,  EAGAIN, EXDEV, EMFILE, ENOMEM};
+
+// The step a failure happened in, said after its reason; nullptr for none.
+const char* stepSource(int step)
+{
+    switch (step) {
+    case WipeStepWrite:
+        return QT_TRANSLATE_NOOP("WipeNote", "while writing");
+    case WipeStepFlush:
+        return QT_TRANSLATE_NOOP("WipeNote", "while flushing it to the device");
+    case WipeStepRead:
+        return QT_TRANSLATE_NOOP("WipeNote", "while reading it back");
+    case WipeStepOpen:
+        return QT_TRANSLATE_NOOP("WipeNote", "while opening it");
+    case WipeStepStat:
+        return QT_TRANSLATE_NOOP("WipeNote", "while checking its size");
+    case WipeStepRename:
+        return QT_TRANSLATE_NOOP("WipeNote", "while renaming it");
+    case WipeStepRemove:
+        return QT_TRANSLATE_NOOP("WipeNote", "while removing it");
+    case WipeStepTruncate:
+        return QT_TRANSLATE_NOOP("WipeNote", "while emptying it");
+    default:
+        return nullptr;
+    }
+}
+
+const char* const kReadBackDiffered =
+    QT_TRANSLATE_NOOP("WipeNote", "what was read back differed from what was written (the device did not keep it)");
+
+QString words(const char* source, bool translated)
+{
+    return translated ? QCoreApplication::translate("WipeNote", source) : QString::fromUtf8(source);
+}
+
+// A failure code (failureCode) in words: the reason, then the step.
+QString failureText(qint64 code, bool translated)
+{
+    const int error = int(code & 0xffff);
+    const int step = int(code >> 16);
+    if (error == 0 && step == WipeStepCompare)
+        return words(kReadBackDiffered, translated);
+    const char* why = refusalSource(error);
+    const QString reason = why ? words(why, translated) : QString::fromLocal8Bit(std::strerror(error));
+    const char* when = stepSource(step);
+    return when ? reason + QStringLiteral(" (") + words(when, translated) + QLatin1Char(')') : reason;
+}
 const char* refusalSource(Refusal reason)
 {
     switch (reason) {
@@ -248,13 +329,13 @@ QString noteText(const APPWIPINGINFO& item, const char* source, bool translated)
         const QLocale locale = translated ? QLocale() : QLocale::c();
         return text.arg(locale.toString(item.noteBytes), item.noteSubject);
     }
-    if (item.note == NoteRefused) {
-        const int error = int(item.noteBytes);
-        const char* why = refusalSource(error);
-        const QString reason = !why ? QString::fromLocal8Bit(std::strerror(error))
-                               : translated ? QCoreApplication::translate("WipeNote", why)
-                                            : QString::fromUtf8(why);
-        return text.arg(subject, reason);
+    if (item.note == NoteRefused || item.note == NoteLeftAfterError || item.note == NoteNameNotOverwritten ||
+        item.note == NoteLeftUnderName)
+        return text.arg(subject, failureText(item.noteBytes, translated));
+    if (item.note == NoteFillFilesLeft) {
+        const QLocale locale = translated ? QLocale() : QLocale::c();
+        return text.arg(locale.toString(item.noteBytes), subject,
+                        locale.formattedDataSize(item.noteFigure, 1, QLocale::DataSizeSIFormat));
     }
     if (item.note == NoteRejected && translated)
         return text.arg(FileNames::shown(localRefusal(item.noteSubject)));
@@ -381,6 +462,7 @@ bool isFailureNote(int note)
     case NoteAttributesStay:
     case NoteInlineJournal:
     case NoteFillRandom:
+    case NoteNameNotOverwritten:
         return false;
     default:
         return true;
@@ -406,7 +488,7 @@ QString wipeNoteRecordText(const APPWIPINGINFO& item)
 namespace {
 
 const int kFirstNote = NotePathChanged;
-const int kLastNote = NoteOtherUsersSticky;
+const int kLastNote = NoteNotKeptAhead;
 
 // One note's English text as a pattern: its %1 and %2 become groups. Built
 // once; the reports read it back for every row with a note.
@@ -431,7 +513,7 @@ const QVector<NotePattern>& notePatterns()
                 continue;
             // The words are matched as they are; only %1 and %2 stand for what varies.
             const QStringList words =
-                QString::fromUtf8(source).split(QRegularExpression(QStringLiteral("%[12]")));
+                QString::fromUtf8(source).split(QRegularExpression(QStringLiteral("%[123]")));
             QStringList escaped;
             for (const QString& w : words)
                 escaped << QRegularExpression::escape(w);
@@ -471,10 +553,23 @@ QString localNumbers(const QString& text)
 // The English words the record gave for a refusal, in the interface language.
 QString localReason(const QString& recorded)
 {
-    for (const int error : {EPERM, EACCES, EROFS, ENOENT, EBUSY, ENOSPC, EIO}) {
+    if (recorded == QLatin1String(kReadBackDiffered))
+        return words(kReadBackDiffered, true);
+    QString reason = recorded;
+    QString step;
+    for (int s = WipeStepWrite; s <= WipeStepTruncate; ++s) {
+        const char* when = stepSource(s);
+        const QString ending = QStringLiteral(" (") + QLatin1String(when) + QLatin1Char(')');
+        if (when && reason.endsWith(ending)) {
+            reason.chop(ending.size());
+            step = QStringLiteral(" (") + words(when, true) + QLatin1Char(')');
+            break;
+        }
+    }
+    for (const int error : kWordedErrors) {
         const char* why = refusalSource(error);
-        if (recorded == QLatin1String(why))
-            return QCoreApplication::translate("WipeNote", why);
+        if (reason == QLatin1String(why))
+            return words(why, true) + step;
     }
     return recorded;
 }
@@ -504,7 +599,13 @@ QString localNote(const QString& recorded, int* words)
             text = words.arg(localNumbers(m.captured(1)), m.captured(2));
             break;
         case NoteRefused:
+        case NoteLeftAfterError:
+        case NoteNameNotOverwritten:
+        case NoteLeftUnderName:
             text = words.arg(m.captured(1), localReason(m.captured(2)));
+            break;
+        case NoteFillFilesLeft:
+            text = words.arg(localNumbers(m.captured(1)), m.captured(2), localNumbers(m.captured(3)));
             break;
         case NoteRejected:
             text = words.arg(localRefusal(m.captured(1)));

@@ -64,7 +64,21 @@ enum WipeNote {
     NoteFileMountedHere,  // another file is mounted over the name noteSubject: nothing touched
     NoteOtherUsersEntry,  // the entry belongs to another user: nothing touched
     NoteOtherUsersSticky, // the same, in a folder whose sticky bit keeps it its owner's
+    // What a failing system left; noteBytes holds the failure (failureCode).
+    NoteLeftAfterError,   // a step failed after some passes landed: the file stays, partly overwritten
+    NoteNameNotOverwritten, // overwritten and removed, but every rename of its name was refused
+    NoteLeftUnderName,    // not removed, and its own name could not be given back: noteSubject is where it is
+    NoteFillFilesLeft,    // fill files that could not be removed: noteBytes how many, noteFigure the free bytes left
+    NoteReserveLowered,   // the file system's reserve, lowered for the fill, could not be put back
+    NoteNotKeptAhead,     // not touched: the run could not keep it on the medium before its erasure
 };
+
+// The failure of a call as a note keeps it: its errno and the FailedStep it
+// failed in. An error number alone (step 0) is a failure code too.
+constexpr qint64 failureCode(int error, int step)
+{
+    return qint64(error) | (qint64(step) << 16);
+}
 
 // Why an item was refused before anything of it was touched (the subject
 // of NoteRejected). Its record, and the scheduler's log, keep the English

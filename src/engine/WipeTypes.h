@@ -37,6 +37,7 @@ struct APPWIPINGINFO
     int note = 0;
     QString noteSubject; // the path or volume the note speaks of
     qint64 noteBytes = 0;
+    qint64 noteFigure = 0; // a second figure some notes give (the free bytes a volume was left with)
     // What the item leaves on its volume beyond itself (NoteNamesKept): said
     // once per volume in a run, by the first item that removed a name there.
     int volumeNote = 0;

@@ -237,90 +237,168 @@ private:
 
 // How many folders of one folder are opened and read ahead of the walk.
 constexpr int kReadAhead = 8;
+// How many folders on the way down keep their descriptor open; one further
+// up is opened again, from the folder below it, when the walk comes back to
+// it. A chain of any depth then holds a bounded number of descriptors.
+constexpr size_t kOpenOnTheWay = 16;
 
-// Each folder is entered from the one that holds it, so no look-up ever
-// goes by the whole path.
-void walkAt(Listing& folder, const QString& path, const std::function<void(const FolderWalk::Entry&)>& visit,
-            Readers& readers, const std::atomic<bool>* stop)
+// One folder on the way down: its listing, where the walk is in it, and the
+// folders below it read ahead.
+struct Frame
 {
-    const size_t count = folder.names.starts.size();
-    // The folders below this one, opened and read ahead of the walk, by entry.
-    std::vector<std::shared_ptr<Listing>> below(count);
-    // The folders below this one where something else is mounted, by entry.
-    std::vector<char> mounted(count);
-    size_t asked = 0;  // entries looked at for reading ahead
-    int ahead = 0;     // folders read ahead and not yet walked
-    // One text holds this folder's path and a slash, then each entry's name
-    // in turn: the next name takes the place of the one before, where a path
-    // made for every entry took a block of its own and gave it back. A
-    // visitor that keeps an entry's path keeps a copy; the next name then
-    // goes into a block of its own.
-    QString entryPath;
-    entryPath.reserve(path.size() + 1 + 256);
-    entryPath.append(path).append(QLatin1Char('/'));
-    const int prefix = int(entryPath.size());
-    for (size_t i = 0; i < count; ++i) {
-        if (stop && stop->load())
-            break;
-        for (; asked < count && ((ahead < kReadAhead && readers.mayOpenAhead()) || asked <= i); ++asked) {
-            if (!folder.found[asked] || !S_ISDIR(folder.st[asked].st_mode))
+    std::shared_ptr<Listing> folder;
+    dev_t device = 0; // the folder's identity, to know it again when it is opened anew
+    ino_t inode = 0;
+    std::vector<std::shared_ptr<Listing>> below; // by entry
+    std::vector<char> mounted;                   // by entry: something else is mounted there
+    size_t next = 0;  // the next entry to visit
+    size_t asked = 0; // entries looked at for reading ahead
+    int ahead = 0;    // folders read ahead and not yet walked
+    int prefix = 0;   // the length of this folder's path and its slash
+};
+
+// Opens the folder of `frame` again from the open folder below it, by its
+// "..", which is never a link; false when that is no longer the folder the
+// walk left (it was moved meanwhile).
+bool reopenFrom(int belowFd, Frame& frame)
+{
+    const int fd = openFolderAt(belowFd, "..");
+    struct stat st;
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_dev == frame.device && st.st_ino == frame.inode) {
+        frame.folder->fd = fd;
+        return true;
+    }
+    if (fd >= 0)
+        ::close(fd);
+    return false;
+}
+
+// Each folder is entered from the one that holds it, so no look-up ever goes
+// by the whole path; the walk keeps its own stack, not the call stack's, and
+// one text for the path of where it is, so neither the depth of a tree nor
+// the length of its paths limits it.
+void walkFrom(const std::shared_ptr<Listing>& top, const QString& base,
+              const std::function<void(const FolderWalk::Entry&)>& visit, Readers& readers,
+              const std::atomic<bool>* stop)
+{
+    QString path;
+    path.reserve(base.size() + 1 + 256);
+    path.append(base).append(QLatin1Char('/'));
+    std::vector<Frame> stack;
+    const auto push = [&](const std::shared_ptr<Listing>& folder, const struct stat* st) {
+        Frame frame;
+        frame.folder = folder;
+        if (st) {
+            frame.device = st->st_dev;
+            frame.inode = st->st_ino;
+        }
+        const size_t count = folder->names.starts.size();
+        frame.below.resize(count);
+        frame.mounted.resize(count);
+        frame.prefix = int(path.size());
+        stack.push_back(std::move(frame));
+        // The folder far enough up is closed until the walk comes back to it.
+        if (stack.size() > kOpenOnTheWay + 1) {
+            Frame& far = stack[stack.size() - 1 - kOpenOnTheWay];
+            if (far.folder->fd >= 0 && &far != &stack.front()) {
+                ::close(far.folder->fd);
+                far.folder->fd = -1;
+            }
+        }
+    };
+    push(top, nullptr);
+    FolderWalk::Entry entry;
+    while (!stack.empty()) {
+        Frame& frame = stack.back();
+        Listing& folder = *frame.folder;
+        const size_t count = folder.names.starts.size();
+        if (frame.next >= count) {
+            // Done: back to the folder above, opened again if it was closed.
+            Frame done = std::move(stack.back());
+            stack.pop_back();
+            for (auto& rest : done.below) {
+                if (rest) { // read ahead, and its turn never came
+                    readers.take(*rest);
+                    ::close(rest->fd);
+                    readers.walkedAhead();
+                }
+            }
+            if (!stack.empty()) {
+                Frame& up = stack.back();
+                if (up.folder->fd < 0 && !reopenFrom(done.folder->fd, up))
+                    up.next = up.folder->names.starts.size(); // moved away: nothing more of it is met
+                path.truncate(up.prefix);
+            }
+            if (done.folder != top) { // the top folder is its caller's
+                ::close(done.folder->fd);
+                done.folder->fd = -1;
+            }
+            continue;
+        }
+        if (stop && stop->load()) {
+            frame.next = count; // the way back up closes what the walk holds
+            continue;
+        }
+        const size_t i = frame.next++;
+        for (; frame.asked < count &&
+               ((frame.ahead < kReadAhead && readers.mayOpenAhead()) || frame.asked <= i);
+             ++frame.asked) {
+            const size_t a = frame.asked;
+            if (!folder.found[a] || !S_ISDIR(folder.st[a].st_mode))
                 continue;
-            const int sub = openFolderAt(folder.fd, folder.names.at(asked));
+            const int sub = openFolderAt(folder.fd, folder.names.at(a));
             struct stat opened;
             // Entered only while the name still leads to the folder just looked at.
-            if (sub >= 0 && ::fstat(sub, &opened) == 0 && opened.st_dev == folder.st[asked].st_dev &&
-                opened.st_ino == folder.st[asked].st_ino) {
+            if (sub >= 0 && ::fstat(sub, &opened) == 0 && opened.st_dev == folder.st[a].st_dev &&
+                opened.st_ino == folder.st[a].st_ino) {
                 // Another mount is never entered: what it shows lives
                 // elsewhere, also when it is a bind mount of this very device.
                 const quint64 mount = FolderWalk::mountIdOf(sub);
                 if (FolderWalk::onOtherMount(folder.mount, mount)) {
-                    mounted[asked] = 1;
+                    frame.mounted[a] = 1;
                     ::close(sub);
                     continue;
                 }
-                below[asked] = std::make_shared<Listing>();
-                below[asked]->fd = sub;
-                below[asked]->mount = mount;
-                readers.ask(below[asked]);
+                frame.below[a] = std::make_shared<Listing>();
+                frame.below[a]->fd = sub;
+                frame.below[a]->mount = mount;
+                readers.ask(frame.below[a]);
                 readers.openedAhead();
-                ++ahead;
+                ++frame.ahead;
             } else if (sub >= 0) {
                 ::close(sub);
             }
         }
         if (!folder.found[i])
             continue; // gone meanwhile
-        entryPath.truncate(prefix);
-        FileNames::appendDecoded(entryPath, folder.names.at(i), folder.names.length(i));
-        FolderWalk::Entry entry;
-        entry.path.swap(entryPath);
+        path.truncate(frame.prefix);
+        FileNames::appendDecoded(path, folder.names.at(i), folder.names.length(i));
+        entry.path.swap(path);
         entry.st = folder.st[i];
-        if (!entry.isRealFolder()) {
-            // A file mounted over a name of this folder shows what lives elsewhere.
-            entry.mountPoint = folder.mount != 0 && folder.mounts[i] != 0 && folder.mounts[i] != folder.mount;
+        entry.emptyFolder = false;
+        if (!entry.isRealFolder() || frame.mounted[i]) {
+            // A folder something else is mounted at, or a file mounted over a
+            // name of this folder, shows what lives elsewhere.
+            entry.mountPoint = entry.isRealFolder() ||
+                               (folder.mount != 0 && folder.mounts[i] != 0 && folder.mounts[i] != folder.mount);
             visit(entry);
-            entryPath.swap(entry.path);
+            path.swap(entry.path);
             continue;
         }
-        if (mounted[i]) {
-            entry.mountPoint = true;
-            visit(entry);
-            entryPath.swap(entry.path);
-            continue;
-        }
-        const std::shared_ptr<Listing> inner = std::move(below[i]);
+        const std::shared_ptr<Listing> inner = std::move(frame.below[i]);
         if (inner) {
-            --ahead;
+            --frame.ahead;
             readers.walkedAhead();
             readers.take(*inner);
         }
         entry.emptyFolder = inner && inner->names.empty();
         visit(entry);
+        path.swap(entry.path);
         if (inner) {
-            walkAt(*inner, entry.path, visit, readers, stop);
-            ::close(inner->fd);
+            const struct stat st = folder.st[i];
+            path.append(QLatin1Char('/'));
+            push(inner, &st); // frame is no longer valid from here
         }
-        entryPath.swap(entry.path);
     }
 }
 
@@ -341,12 +419,13 @@ void below(const QString& folder, const std::function<void(const Entry&)>& visit
     if (base == QLatin1String("/"))
         base.clear();
     Readers readers;
-    Listing top;
-    top.fd = fd;
-    top.mount = mountIdOf(fd);
-    top.read();
-    walkAt(top, base, visit, readers, stop);
-    ::close(fd);
+    const auto top = std::make_shared<Listing>();
+    top->fd = fd;
+    top->mount = mountIdOf(fd);
+    top->read();
+    walkFrom(top, base, visit, readers, stop);
+    if (top->fd >= 0)
+        ::close(top->fd);
 }
 
 quint64 mountIdOf(int fd)

@@ -3,6 +3,7 @@
 #include "engine/WipeNote.h"
 #include "app/VantorApp.h"
 #include "engine/MainWipeThread.h"
+#include "platform/ProcessLimits.h"
 #include "platform/DataFolder.h"
 #include "platform/DisplayProbe.h"
 #include "platform/FileModes.h"
@@ -1015,6 +1016,10 @@ int main(int argc, char** argv)
     // No setuid start: the outer bundle starts us as the user, and Qt reads
     // plug-ins and settings from paths the calling user controls.
     const QString taskName = taskNameFromArgument(argc > 1 ? argv[1] : nullptr);
+    // A file size limit or a closed pipe ends a write with an error the run
+    // reports, not the process; and the first walk of the chosen folders
+    // already has all the open files the system allows.
+    ProcessLimits::prepare();
     // Names the user picks or drops are carried as the bytes they are on disk.
     FileNames::useExactNames();
     // Temporary files, the instance mark among them, go in a folder of the user's.

@@ -26,7 +26,12 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+// Linked in from the fault library: the calls it is to make fail.
+extern "C" void vantor_faults_set(const char* rules);
+extern "C" long vantor_faults_hits(void);
 
 namespace {
 
@@ -537,6 +542,111 @@ private slots:
         QCOMPARE(MainWipeThread::removeLeftoverWork({volume.path()}), 1);
         QCOMPARE(TestRoot::readFile(knob).trimmed(), reserve);
         QVERIFY(leftovers(volume.path()).isEmpty());
+    }
+
+    // A system that fails under the fill: the item fails with the true
+    // reason; what the run could not undo (fill files, a lowered reserve) is
+    // named in its row, and the next run undoes it.
+    void fillFaults_data()
+    {
+        QTest::addColumn<QByteArray>("rules");
+        QTest::addColumn<int>("verification");
+        QTest::addColumn<int>("note");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<bool>("rootOnly"); // the ext4 reserve is lowered only by the administrator
+        QTest::newRow("write error") << QByteArray("write:$$SWUSTEMP:EIO:40") << 0 << int(NoteRefused)
+                                     << "input/output error (while writing)" << false;
+        QTest::newRow("flush error") << QByteArray("sync:$$SWUSTEMP:EIO:2") << 0 << int(NoteRefused)
+                                     << "input/output error (while flushing it to the device)" << false;
+        QTest::newRow("read-back error") << QByteArray("read:$$SWUSTEMP:EIO") << 2 << int(NoteRefused)
+                                         << "input/output error (while reading it back)" << false;
+        QTest::newRow("writes that never land") << QByteArray("write:$$SWUSTEMP:drop:40") << 2 << int(NoteRefused)
+                                                << "what was read back differed" << false;
+        QTest::newRow("disk quota") << QByteArray("write:$$SWUSTEMP:EDQUOT:40") << 0 << int(NoteRefused)
+                                    << "this user's disk quota is used up" << false;
+        QTest::newRow("fill files that cannot be removed")
+            << QByteArray("unlink:$$RUZA:EROFS") << 0 << int(NoteFillFilesLeft) << "fill files could not be removed"
+            << false;
+        QTest::newRow("reserve record not kept") << QByteArray("sync:/reserve:EIO") << 0
+                                                 << int(NoteRefused)
+                                                 << "input/output error (while flushing it to the device)" << true;
+        QTest::newRow("reserve not put back") << QByteArray("write:reserved_clusters:EIO:1") << 0
+                                              << int(NoteReserveLowered) << "could not be put back" << true;
+    }
+
+    void fillFaults()
+    {
+        QFETCH(QByteArray, rules);
+        QFETCH(int, verification);
+        QFETCH(int, note);
+        QFETCH(QString, words);
+        QFETCH(bool, rootOnly);
+        ScratchVolume volume(caseDir(), 24 * 1024 * 1024, true);
+        if (volume.kind() != ScratchVolume::Ext4)
+            QSKIP(qPrintable(volume.why()));
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(volume.path()).constData(), &st), 0);
+        const QString device =
+            QFileInfo(QStringLiteral("/sys/dev/block/%1:%2").arg(major(st.st_dev)).arg(minor(st.st_dev)))
+                .canonicalFilePath();
+        const QString knob =
+            QStringLiteral("/sys/fs/ext4/%1/reserved_clusters").arg(QFileInfo(device).fileName());
+        const QByteArray reserve = TestRoot::readFile(knob).trimmed();
+        if (rootOnly && (reserve.isEmpty() || reserve == "0"))
+            QSKIP("not possible here: no ext4 reserve to look at");
+        const qint64 freeBefore = freeBytes(volume.path());
+        APPWIPINGINFO done;
+        {
+            vantor_faults_set(rules.constData());
+            const auto clear = qScopeGuard([] { vantor_faults_set(nullptr); });
+            MainWipeThread worker;
+            APPWIPINGINFO job = volumeItem(volume.path(), freeBefore);
+            job.verification = verification;
+            worker.setItems({job});
+            worker.context().setBlockSize(64 * 1024);
+            worker.setChunkSize(1024 * 1024);
+            worker.start();
+            QVERIFY(worker.wait(120000));
+            QVERIFY(vantor_faults_hits() > 0);
+            done = worker.items().at(0);
+        }
+        QCOMPARE(done.status, QStringLiteral("Failed"));
+        QCOMPARE(done.note, note);
+        const QString text = wipeNoteText(done);
+        QVERIFY2(text.contains(words), qPrintable(text));
+        QCOMPARE(recordNoteText(wipeNoteRecordText(done)), text);
+        if (note == NoteFillFilesLeft) {
+            // Where and how many, and the room the volume has meanwhile.
+            QCOMPARE(done.noteSubject, volume.path() + QLatin1Char('/') + MainWipeThread::ownWorkFolderName());
+            QVERIFY(done.noteBytes > 0);
+            QVERIFY(done.noteFigure < freeBefore / 2);
+            QVERIFY(!leftovers(volume.path()).isEmpty());
+        } else if (note == NoteReserveLowered) {
+            QCOMPARE(TestRoot::readFile(knob).trimmed(), QByteArray("0"));
+            // Its record stays, for the next run to put it back.
+            QVERIFY(QFileInfo::exists(volume.path() + QLatin1Char('/') + MainWipeThread::ownWorkFolderName() +
+                                      QStringLiteral("/reserve")));
+        } else {
+            QVERIFY(leftovers(volume.path()).isEmpty());
+        }
+        // The next start is another process: what this one left is the fill
+        // of a process that has ended.
+        const QString own = volume.path() + QLatin1Char('/') + MainWipeThread::ownWorkFolderName();
+        if (QFileInfo::exists(own)) {
+            const pid_t child = ::fork();
+            if (child == 0)
+                ::_exit(0);
+            QVERIFY(child > 0);
+            QCOMPARE(::waitpid(child, nullptr, 0), child);
+            QVERIFY(QDir().rename(own, volume.path() + QLatin1Char('/') + MainWipeThread::workFolderName() +
+                                           QStringLiteral("-%1-%2").arg(::geteuid()).arg(child)));
+        }
+        // The next run (here: the next start) clears what was left and puts the reserve back.
+        MainWipeThread::removeLeftoverWork({volume.path()});
+        QVERIFY(leftovers(volume.path()).isEmpty());
+        if (!reserve.isEmpty())
+            QCOMPARE(TestRoot::readFile(knob).trimmed(), reserve);
+        QVERIFY(freeBytes(volume.path()) >= freeBefore - 1024 * 1024);
     }
 
     void erasedFileLeavesNoTraceOnTheMedium()

@@ -323,7 +323,7 @@ void TestWipingWizard::undecodableNameInChosenFolder()
     QCOMPARE(worker.items().last().status, locked ? QStringLiteral("Failed") : QStringLiteral("Completed"));
     // The folder's note names the entry that kept it and why.
     QCOMPARE(worker.items().last().note, locked ? int(NoteRefused) : int(NoteNone));
-    QCOMPARE(worker.items().last().noteBytes, locked ? qint64(EPERM) : qint64(0));
+    QCOMPARE(worker.items().last().noteBytes, locked ? failureCode(EPERM, WipeStepOpen) : qint64(0));
     QCOMPARE(QFileInfo::exists(folder), locked);
 }
 

@@ -1,0 +1,412 @@
+#include "app/VantorApp.h"
+#include "engine/MainWipeThread.h"
+#include "engine/WipeNote.h"
+#include "platform/CommandRunner.h"
+#include "platform/FileNames.h"
+#include "platform/FolderWalk.h"
+#include "scheduler/SchedulerTask.h"
+#include "support/RecordingCommandRunner.h"
+#include "support/RootProcesses.h"
+#include "support/TestRoot.h"
+#include "support/WorkerRecords.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// Linked in from the fault library: the calls it is to make fail.
+extern "C" void vantor_faults_set(const char* rules);
+extern "C" long vantor_faults_hits(void);
+
+namespace {
+
+const QString kProgram = QStringLiteral(VANTOR_INNER_MACOS_DIR) + QStringLiteral("/VantorFileEraser");
+
+// Lets every call through again when it goes.
+struct Faults
+{
+    explicit Faults(const QByteArray& rules) { vantor_faults_set(rules.constData()); }
+    ~Faults() { vantor_faults_set(nullptr); }
+};
+
+// Descriptors the process holds open now.
+int openDescriptors()
+{
+    return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size();
+}
+
+// A chain of folders `depth` deep below `top`, each named "d", a file at its
+// bottom; made folder by folder from the one above, as no path reaches that deep.
+bool makeChain(const QString& top, int depth)
+{
+    int fd = ::open(QFile::encodeName(top).constData(), O_RDONLY | O_DIRECTORY);
+    for (int i = 0; fd >= 0 && i < depth; ++i) {
+        const int next = ::mkdirat(fd, "d", 0755) == 0 ? ::openat(fd, "d", O_RDONLY | O_DIRECTORY) : -1;
+        ::close(fd);
+        fd = next;
+    }
+    if (fd < 0)
+        return false;
+    const int file = ::openat(fd, "bottom.txt", O_WRONLY | O_CREAT | O_EXCL, 0644);
+    const bool ok = file >= 0 && ::write(file, "bottom", 6) == 6;
+    if (file >= 0)
+        ::close(file);
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
+// The worker on a system whose calls fail under it: every failure ends with
+// its true reason, and nothing it could not erase is removed or hidden.
+class TestFailingSystem : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestRoot m_root;
+    RecordingCommandRunner m_runner;
+    int m_case = 0;
+
+    QString caseDir(const QString& name)
+    {
+        const QString path = m_root.base() + QStringLiteral("/%1-%2").arg(++m_case).arg(name);
+        QDir().mkpath(path);
+        return path;
+    }
+
+    static APPWIPINGINFO item(int type, const QString& path, int algorithm, int verification)
+    {
+        APPWIPINGINFO i;
+        i.type = type;
+        i.path = path;
+        i.name = path;
+        i.algorithmId = algorithm;
+        i.verification = verification;
+        return i;
+    }
+
+    // Runs one item with small blocks, so a file of a few dozen blocks meets
+    // its fault in the middle; the item as the run left it.
+    static APPWIPINGINFO runOne(const APPWIPINGINFO& job)
+    {
+        MainWipeThread worker;
+        worker.setItems({job});
+        worker.context().setBlockSize(4096);
+        worker.setChunkSize(65536);
+        worker.start();
+        if (!worker.wait(TimeBounds::kHangMs))
+            return APPWIPINGINFO();
+        return worker.items().at(0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_root.isValid());
+        FileNames::useExactNames();
+        CommandRunner::setInstance(&m_runner);
+        MainWipeThread::s_startPauseMs = 0;
+        MainWipeThread::s_livePauseMs = 0;
+        QCOMPARE(VantorApp::GetInstance()->m_localDb.initDb().type(), QSqlError::NoError);
+    }
+
+    void cleanupTestCase() { CommandRunner::setInstance(nullptr); }
+
+    // A file whose overwrite fails stays where it was, under its name, and
+    // its row says why; so does the chosen folder that holds it.
+    void overwriteFails_data()
+    {
+        QTest::addColumn<QByteArray>("rules");
+        QTest::addColumn<int>("verification");
+        QTest::addColumn<bool>("inFolder");
+        QTest::addColumn<int>("note");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("touched");
+        const struct
+        {
+            const char* tag;
+            const char* rules;
+            int verification;
+            int note;
+            const char* reason;
+            bool touched;
+        } cases[] = {
+            {"write error halfway", "write:victim:EIO:30", 0, NoteLeftAfterError,
+             "the device reported an input/output error (while writing)", true},
+            {"writes that never land", "write:victim:drop", 2, NoteLeftAfterError,
+             "what was read back differed from what was written", false},
+            {"first write refused", "write:victim:EIO", 0, NoteRefused,
+             "the device reported an input/output error (while writing)", false},
+            {"flush error", "sync:victim:EIO", 0, NoteLeftAfterError,
+             "input/output error (while flushing it to the device)", true},
+            {"read-back error that stays", "read:victim:EIO", 2, NoteLeftAfterError,
+             "input/output error (while reading it back)", true},
+            {"file size limit", "write:victim:EFBIG:30", 0, NoteLeftAfterError,
+             "the file size limit set for this program was reached (while writing)", true},
+            {"disk quota", "write:victim:EDQUOT:30", 0, NoteLeftAfterError,
+             "its volume is full (this user's disk quota is used up) (while writing)", true},
+            {"endless interruptions", "write:victim:EINTR", 0, NoteRefused,
+             "the system kept interrupting the call (while writing)", false},
+            {"size unknown after the overwrite", "fstat:victim:EIO:1", 0, NoteLeftAfterError,
+             "input/output error (while checking its size)", true},
+        };
+        for (const auto& c : cases) {
+            for (const bool folder : {false, true}) {
+                QTest::newRow(qPrintable(QStringLiteral("%1%2").arg(QLatin1String(c.tag),
+                                                                     folder ? QStringLiteral(", in a folder") : QString())))
+                    << QByteArray(c.rules) << c.verification << folder << c.note << QString::fromUtf8(c.reason)
+                    << c.touched;
+            }
+        }
+    }
+
+    void overwriteFails()
+    {
+        QFETCH(QByteArray, rules);
+        QFETCH(int, verification);
+        QFETCH(bool, inFolder);
+        QFETCH(int, note);
+        QFETCH(QString, reason);
+        QFETCH(bool, touched);
+        const QString folder = caseDir(QStringLiteral("chosen"));
+        const QString victim = folder + QStringLiteral("/victim.bin");
+        const QString other = folder + QStringLiteral("/other.bin");
+        const QByteArray content(256 * 1024, 'x');
+        QVERIFY(TestRoot::writeFile(victim, content));
+        QVERIFY(TestRoot::writeFile(other, content));
+        const APPWIPINGINFO job = inFolder ? item(APPWIPINGINFO::Folder, folder, 6, verification)
+                                           : item(APPWIPINGINFO::File, victim, 6, verification);
+        APPWIPINGINFO done;
+        {
+            const Faults faults(rules);
+            done = runOne(job);
+            QVERIFY(vantor_faults_hits() > 0);
+        }
+        QCOMPARE(done.status, QStringLiteral("Failed"));
+        QCOMPARE(done.note, note);
+        QCOMPARE(done.noteSubject, victim);
+        const QString text = wipeNoteText(done);
+        QVERIFY2(text.contains(reason), qPrintable(text));
+        QCOMPARE(text.contains(QLatin1String("left in place, partly overwritten")), note == NoteLeftAfterError);
+        // The file is still there under its own name, whole in size.
+        QCOMPARE(QFileInfo(victim).size(), qint64(content.size()));
+        if (!touched)
+            QCOMPARE(TestRoot::readFile(victim), content);
+        else
+            QVERIFY(TestRoot::readFile(victim) != content);
+        // The rest of a chosen folder is erased; the folder stays for the file it holds.
+        if (inFolder) {
+            QVERIFY(!QFileInfo::exists(other));
+            QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("victim.bin")});
+        }
+        // Read back from its record, the row says the same.
+        QCOMPARE(recordNoteText(wipeNoteRecordText(done)), text);
+    }
+
+    // Faults the worker rides out: the file is erased as if nothing had happened.
+    void passingFaults_data()
+    {
+        QTest::addColumn<QByteArray>("rules");
+        QTest::newRow("short writes") << QByteArray("write:victim:short");
+        QTest::newRow("one interrupted write") << QByteArray("write:victim:EINTR:3:1");
+    }
+
+    void passingFaults()
+    {
+        QFETCH(QByteArray, rules);
+        const QString victim = caseDir(QStringLiteral("passing")) + QStringLiteral("/victim.bin");
+        QVERIFY(TestRoot::writeFile(victim, QByteArray(100 * 1024, 'x')));
+        APPWIPINGINFO done;
+        {
+            const Faults faults(rules);
+            done = runOne(item(APPWIPINGINFO::File, victim, 6, 2));
+            QVERIFY(vantor_faults_hits() > 0);
+        }
+        QCOMPARE(done.status, QStringLiteral("Completed"));
+        QCOMPARE(done.note, int(NoteNone));
+        QVERIFY(!QFileInfo::exists(victim));
+    }
+
+    // A name that could not be overwritten, or could not be given back, is said.
+    void namesThatStay_data()
+    {
+        QTest::addColumn<QByteArray>("rules");
+        QTest::addColumn<bool>("inFolder");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<int>("note");
+        QTest::addColumn<QString>("reason");
+        for (const bool folder : {false, true}) {
+            const QString where = folder ? QStringLiteral(", in a folder") : QString();
+            for (const char* error : {"EACCES", "EXDEV", "EBUSY"})
+                QTest::newRow(qPrintable(QStringLiteral("every rename refused, %1%2").arg(QLatin1String(error), where)))
+                    << QByteArray("rename:/stuckplace/:") + error << folder << QStringLiteral("Completed")
+                    << int(NoteNameNotOverwritten) << QString();
+            // "stuck.bin" is renamed five times on its way to one letter; the sixth is the way back.
+            QTest::newRow(qPrintable(QStringLiteral("removal and way back refused%1").arg(where)))
+                << QByteArray("unlink:/stuckplace/:EBUSY;rename:/stuckplace/:EBUSY:5") << folder
+                << QStringLiteral("Failed") << int(NoteLeftUnderName) << QStringLiteral("it is in use (while removing it)");
+        }
+    }
+
+    void namesThatStay()
+    {
+        QFETCH(QByteArray, rules);
+        QFETCH(bool, inFolder);
+        QFETCH(QString, status);
+        QFETCH(int, note);
+        QFETCH(QString, reason);
+        const QString folder = caseDir(QStringLiteral("names")) + QStringLiteral("/stuckplace");
+        const QString file = folder + QStringLiteral("/stuck.bin");
+        QVERIFY(TestRoot::writeFile(file, QByteArray(10000, 's')));
+        APPWIPINGINFO done;
+        {
+            const Faults faults(rules);
+            done = runOne(inFolder ? item(APPWIPINGINFO::Folder, folder, 6, 0) : item(APPWIPINGINFO::File, file, 6, 0));
+        }
+        QCOMPARE(done.status, status);
+        QCOMPARE(done.note, note);
+        const QString text = wipeNoteText(done);
+        QVERIFY2(text.contains(reason), qPrintable(text));
+        QVERIFY(!QFileInfo::exists(file));
+        if (note == NoteNameNotOverwritten) {
+            QCOMPARE(done.noteSubject, file);
+            QVERIFY2(text.contains(QLatin1String("could not be overwritten first")), qPrintable(text));
+            QCOMPARE(QFileInfo::exists(folder), !inFolder);
+            return;
+        }
+        // The row names where the file is now, and it is there.
+        QCOMPARE(QFileInfo(done.noteSubject).path(), folder);
+        QVERIFY(QFileInfo::exists(done.noteSubject));
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QFileInfo(done.noteSubject).fileName()});
+    }
+
+    // Chains of nested folders deeper than any path, under the usual soft
+    // limit of open files: walked and erased whole, with a few descriptors.
+    void deepChains_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::newRow("20,000 folders") << 20000;
+    }
+
+    void deepChains()
+    {
+        QFETCH(int, depth);
+        const QString top = caseDir(QStringLiteral("deep")) + QStringLiteral("/chain");
+        QVERIFY(QDir().mkpath(top));
+        QVERIFY(makeChain(top, depth));
+        struct rlimit before;
+        QCOMPARE(::getrlimit(RLIMIT_NOFILE, &before), 0);
+        struct rlimit soft = before;
+        soft.rlim_cur = std::min<rlim_t>(1024, before.rlim_max);
+        QCOMPARE(::setrlimit(RLIMIT_NOFILE, &soft), 0);
+        const auto restore = qScopeGuard([&] { ::setrlimit(RLIMIT_NOFILE, &before); });
+        const int openBefore = openDescriptors();
+
+        int folders = 0;
+        int most = 0;
+        QString bottom;
+        FolderWalk::below(top, [&](const FolderWalk::Entry& entry) {
+            folders += entry.isRealFolder() ? 1 : 0;
+            if (entry.isRegularFile()) {
+                bottom = entry.path;
+                most = openDescriptors();
+            }
+        });
+        QCOMPARE(folders, depth);
+        QCOMPARE(bottom.size(), top.size() + depth * 2 + 11);
+        QVERIFY2(most - openBefore < 100, qPrintable(QString::number(most - openBefore)));
+
+        // The worker erases the chain as the user chose it, through the same depth.
+        MainWipeThread worker;
+        worker.setItems({item(APPWIPINGINFO::Folder, top, 6, 0)});
+        worker.setRunContext(WipeRunContext{QStringList{top}, nullptr, nullptr, nullptr});
+        int mostErasing = 0;
+        connect(
+            &worker, &MainWipeThread::WipingStatus, &worker,
+            [&](qint64, const QString&) { mostErasing = std::max(mostErasing, openDescriptors()); },
+            Qt::DirectConnection);
+        worker.start();
+        // A chain this deep takes a while on a busy machine; the test's own time limit stops a hang.
+        QVERIFY(worker.wait());
+        const APPWIPINGINFO done = worker.items().at(0);
+        QCOMPARE(done.status, QStringLiteral("Completed"));
+        QVERIFY2(!QFileInfo::exists(top), qPrintable(wipeNoteText(done)));
+        QVERIFY2(mostErasing - openBefore < 100, qPrintable(QString::number(mostErasing - openBefore)));
+    }
+
+    // A scheduled run of the real program under a file size limit: the
+    // file larger than the limit is kept and failed, the run ends and says so.
+    void scheduledRunUnderFileSizeLimit()
+    {
+        if (!QFileInfo(kProgram).isExecutable())
+            QSKIP("not built: the program");
+        if (QStandardPaths::findExecutable(QStringLiteral("prlimit")).isEmpty())
+            QSKIP("not possible here: no prlimit");
+        const QString home = caseDir(QStringLiteral("limited"));
+        const QString data = home + QStringLiteral("/.local/share/VantorFileEraser");
+        const QString docs = home + QStringLiteral("/Docs");
+        const QByteArray big(3 * 1024 * 1024, 'b');
+        QVERIFY(TestRoot::writeFile(docs + QStringLiteral("/big.bin"), big));
+        QVERIFY(TestRoot::writeFile(docs + QStringLiteral("/small.txt"), "small"));
+        QVERIFY(SchedulerTask::writeList(data + QStringLiteral("/vxf_scheduler.plist"),
+                                         {docs + QStringLiteral("/big.bin"), docs + QStringLiteral("/small.txt")}));
+        QVERIFY(QDir().mkpath(m_root.path(QStringLiteral("/var/tmp"))));
+        const QString tmp = home + QStringLiteral("/tmp");
+        QVERIFY(QDir().mkpath(tmp));
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/sbin:/usr/bin:/sbin:/bin"));
+        env.insert(QStringLiteral("HOME"), home);
+        env.insert(QStringLiteral("VANTOR_ROOT"), m_root.root());
+        env.insert(QStringLiteral("TMPDIR"), tmp);
+        QProcess start;
+        const auto stop = qScopeGuard([this] {
+            for (qint64 pid : processesOfRoot(m_root.root()))
+                ::kill(pid_t(pid), SIGKILL);
+        });
+        start.setProcessEnvironment(env);
+        // What a scheduled run says goes to its log through its standard
+        // error, also from the process it hands the run to.
+        const QString logFile = home + QStringLiteral("/Scheduler.log");
+        start.setStandardOutputFile(logFile, QIODevice::Append);
+        start.setStandardErrorFile(logFile, QIODevice::Append);
+        // One megabyte: the records and the log fit, the big file does not.
+        start.start(QStringLiteral("prlimit"),
+                    {QStringLiteral("--fsize=1048576"), QStringLiteral("--"), kProgram,
+                     QStringLiteral("VantorLauncherFileFolder")});
+        QVERIFY(start.waitForFinished(TimeBounds::kNeverMs));
+        QCOMPARE(start.exitStatus(), QProcess::NormalExit);
+        QTRY_VERIFY_WITH_TIMEOUT(processesOfRoot(m_root.root()).isEmpty(), 120000);
+        // The run ended and said so, with the reason of the file it kept.
+        const QByteArray log = TestRoot::readFile(logFile);
+        QVERIFY2(log.contains("ended Failed") && log.contains("file size limit"), log.constData());
+        QCOMPARE(QFileInfo(docs + QStringLiteral("/big.bin")).size(), qint64(big.size()));
+        QVERIFY(!QFileInfo::exists(docs + QStringLiteral("/small.txt")));
+        QStringList rows;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("limited"));
+            db.setDatabaseName(data + QStringLiteral("/VantorFile"));
+            QVERIFY(db.open());
+            QSqlQuery q(QStringLiteral("SELECT FileName, FileStatus FROM VantorFileData ORDER BY FileName"), db);
+            while (q.next())
+                rows << q.value(0).toString() + QLatin1Char('|') + q.value(1).toString();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("limited"));
+        QCOMPARE(rows.size(), 2);
+        QVERIFY2(rows.at(0).endsWith(QLatin1String("big.bin|Failed")), qPrintable(rows.join(',')));
+        QCOMPARE(rows.at(1), QStringLiteral("small.txt|Completed"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFailingSystem)
+#include "tst_failingsystem.moc"
