@@ -576,9 +576,8 @@ void TestLabelFit::everyTextWhole()
                                 QCoreApplication::translate("DamagedRecords", "it is damaged"),
                                 folder + QStringLiteral("/VantorFile.damaged-20261214-101500")),
                        MessageIcon::Warning, ButtonRole::Ok);
-        // Shown for its button row: a path longer than a line still runs past the text's edge.
-        box.show();
-        QCoreApplication::processEvents();
+        // Its paths are longer than a line: they break after a "/", within the text's edges.
+        walk(&box, QStringLiteral("damaged records message"));
         for (const QString& line : hiddenButtons(&box))
             m_cut << QStringLiteral("damaged records message: ") + line;
         MessageBox help(QCoreApplication::translate("HelpLinks", "Help"),
