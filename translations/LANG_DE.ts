@@ -829,6 +829,10 @@ Das Dokument liegt hier:
         <source>The update could not be installed.</source>
         <translation>Das Update konnte nicht installiert werden.</translation>
     </message>
+    <message>
+        <source>The downloaded update is larger than an update of Vantor File Eraser can be.</source>
+        <translation>Das heruntergeladene Update ist größer, als ein Update von Vantor File Eraser sein kann.</translation>
+    </message>
 </context>
 <context>
     <name>QMajorUpdate</name>
@@ -2202,6 +2206,10 @@ Bitte schreiben Sie an:
         <source>The update server answered with an error.</source>
         <translation>Der Update-Server hat mit einem Fehler geantwortet.</translation>
     </message>
+    <message>
+        <source>The update part of the program could not be loaded.</source>
+        <translation>Der Update-Teil des Programms konnte nicht geladen werden.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFiles</name>
@@ -2952,6 +2960,10 @@ Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
     <message>
         <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
         <translation>Die Vantor Cloud hat dieser Löschung die Nummer %1 gegeben, die eine frühere Löschung auf diesem Computer bereits hat. Die Löschung ist als %2 gespeichert und wurde nicht gesendet; laden Sie sie auf der Berichtsseite hoch.</translation>
+    </message>
+    <message>
+        <source>The erasure process ended, but not every record of it could be stored: the Reports page lacks some of its items.</source>
+        <translation>Der Löschvorgang ist beendet, aber nicht alle seine Protokolle konnten gespeichert werden: Auf der Berichtsseite fehlen einige seiner Elemente.</translation>
     </message>
 </context>
 <context>

@@ -829,6 +829,10 @@ Het document staat hier:
         <source>The update could not be installed.</source>
         <translation>De update kon niet worden geïnstalleerd.</translation>
     </message>
+    <message>
+        <source>The downloaded update is larger than an update of Vantor File Eraser can be.</source>
+        <translation>De gedownloade update is groter dan een update van Vantor File Eraser kan zijn.</translation>
+    </message>
 </context>
 <context>
     <name>QMajorUpdate</name>
@@ -2202,6 +2206,10 @@ Schrijf naar:
         <source>The update server answered with an error.</source>
         <translation>De updateserver antwoordde met een fout.</translation>
     </message>
+    <message>
+        <source>The update part of the program could not be loaded.</source>
+        <translation>Het updategedeelte van het programma kon niet worden geladen.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFiles</name>
@@ -2952,6 +2960,10 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
     <message>
         <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
         <translation>De Vantor-cloud gaf deze wissing het nummer %1, dat een eerdere wissing op deze computer al heeft. De wissing is vastgelegd als %2 en niet verzonden; upload hem vanaf de pagina Rapporten.</translation>
+    </message>
+    <message>
+        <source>The erasure process ended, but not every record of it could be stored: the Reports page lacks some of its items.</source>
+        <translation>Het wisproces is beëindigd, maar niet alle registraties ervan konden worden bewaard: op de pagina Rapporten ontbreken enkele items ervan.</translation>
     </message>
 </context>
 <context>

@@ -829,6 +829,10 @@ The document is here:
         <source>The update could not be installed.</source>
         <translation>The update could not be installed.</translation>
     </message>
+    <message>
+        <source>The downloaded update is larger than an update of Vantor File Eraser can be.</source>
+        <translation>The downloaded update is larger than an update of Vantor File Eraser can be.</translation>
+    </message>
 </context>
 <context>
     <name>QMajorUpdate</name>
@@ -2202,6 +2206,10 @@ Please write to:
         <source>The update server answered with an error.</source>
         <translation>The update server answered with an error.</translation>
     </message>
+    <message>
+        <source>The update part of the program could not be loaded.</source>
+        <translation>The update part of the program could not be loaded.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFiles</name>
@@ -2952,6 +2960,10 @@ Restart system to allow changes to take effect.</translation>
     <message>
         <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
         <translation>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</translation>
+    </message>
+    <message>
+        <source>The erasure process ended, but not every record of it could be stored: the Reports page lacks some of its items.</source>
+        <translation>The erasure process ended, but not every record of it could be stored: the Reports page lacks some of its items.</translation>
     </message>
 </context>
 <context>

@@ -829,6 +829,10 @@ El documento está aquí:
         <source>The update could not be installed.</source>
         <translation>No se pudo instalar la actualización.</translation>
     </message>
+    <message>
+        <source>The downloaded update is larger than an update of Vantor File Eraser can be.</source>
+        <translation>La actualización descargada es más grande de lo que puede ser una actualización de Vantor File Eraser.</translation>
+    </message>
 </context>
 <context>
     <name>QMajorUpdate</name>
@@ -2202,6 +2206,10 @@ Escriba a:
         <source>The update server answered with an error.</source>
         <translation>El servidor de actualizaciones respondió con un error.</translation>
     </message>
+    <message>
+        <source>The update part of the program could not be loaded.</source>
+        <translation>No se pudo cargar la parte del programa que gestiona las actualizaciones.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFiles</name>
@@ -2952,6 +2960,10 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
     <message>
         <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
         <translation>La nube de Vantor dio a este borrado el número %1, que ya tiene un borrado anterior en este equipo. El borrado se ha registrado como %2 y no se ha enviado; súbalo desde la página de informes.</translation>
+    </message>
+    <message>
+        <source>The erasure process ended, but not every record of it could be stored: the Reports page lacks some of its items.</source>
+        <translation>El proceso de borrado ha terminado, pero no se han podido guardar todos sus registros: en la página de informes faltan algunos de sus elementos.</translation>
     </message>
 </context>
 <context>

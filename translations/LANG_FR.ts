@@ -829,6 +829,10 @@ Le document se trouve ici&#xa0;:
         <source>The update could not be installed.</source>
         <translation>La mise à jour n&apos;a pas pu être installée.</translation>
     </message>
+    <message>
+        <source>The downloaded update is larger than an update of Vantor File Eraser can be.</source>
+        <translation>La mise à jour téléchargée est plus volumineuse qu&apos;une mise à jour de Vantor File Eraser ne peut l&apos;être.</translation>
+    </message>
 </context>
 <context>
     <name>QMajorUpdate</name>
@@ -2202,6 +2206,10 @@ Veuillez écrire à&#xa0;:
         <source>The update server answered with an error.</source>
         <translation>Le serveur de mise à jour a répondu par une erreur.</translation>
     </message>
+    <message>
+        <source>The update part of the program could not be loaded.</source>
+        <translation>Le module de mise à jour du programme n&apos;a pas pu être chargé.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFiles</name>
@@ -2952,6 +2960,10 @@ Redémarrez le système pour appliquer les modifications.</translation>
     <message>
         <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
         <translation>Le cloud Vantor a attribué à cet effacement le numéro %1, que porte déjà un effacement antérieur sur cet ordinateur. L&apos;effacement est enregistré sous %2 et n&apos;a pas été envoyé&#xa0;; envoyez-le depuis la page Rapports.</translation>
+    </message>
+    <message>
+        <source>The erasure process ended, but not every record of it could be stored: the Reports page lacks some of its items.</source>
+        <translation>Le processus d&apos;effacement est terminé, mais tous ses enregistrements n&apos;ont pas pu être conservés&#xa0;: il manque certains de ses éléments dans la page Rapports.</translation>
     </message>
 </context>
 <context>

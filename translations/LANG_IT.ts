@@ -829,6 +829,10 @@ Il documento si trova qui:
         <source>The update could not be installed.</source>
         <translation>Non è stato possibile installare l&apos;aggiornamento.</translation>
     </message>
+    <message>
+        <source>The downloaded update is larger than an update of Vantor File Eraser can be.</source>
+        <translation>L&apos;aggiornamento scaricato è più grande di quanto possa essere un aggiornamento di Vantor File Eraser.</translation>
+    </message>
 </context>
 <context>
     <name>QMajorUpdate</name>
@@ -2202,6 +2206,10 @@ Scrivi a:
         <source>The update server answered with an error.</source>
         <translation>Il server di aggiornamento ha risposto con un errore.</translation>
     </message>
+    <message>
+        <source>The update part of the program could not be loaded.</source>
+        <translation>Impossibile caricare la parte del programma che gestisce gli aggiornamenti.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFiles</name>
@@ -2952,6 +2960,10 @@ Riavvia il sistema per rendere effettive le modifiche.</translation>
     <message>
         <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
         <translation>Il cloud Vantor ha assegnato a questa cancellazione il numero %1, che una cancellazione precedente su questo computer ha già. La cancellazione è registrata come %2 e non è stata inviata; caricala dalla pagina Rapporti.</translation>
+    </message>
+    <message>
+        <source>The erasure process ended, but not every record of it could be stored: the Reports page lacks some of its items.</source>
+        <translation>Il processo di cancellazione è terminato, ma non tutti i suoi registri sono stati salvati: nella pagina Rapporti mancano alcuni dei suoi elementi.</translation>
     </message>
 </context>
 <context>

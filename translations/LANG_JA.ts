@@ -829,6 +829,10 @@ The document is here:
         <source>The update could not be installed.</source>
         <translation>アップデートをインストールできませんでした。</translation>
     </message>
+    <message>
+        <source>The downloaded update is larger than an update of Vantor File Eraser can be.</source>
+        <translation>ダウンロードしたアップデートは、Vantor File Eraser のアップデートとして許容されるサイズを超えています。</translation>
+    </message>
 </context>
 <context>
     <name>QMajorUpdate</name>
@@ -2202,6 +2206,10 @@ Please write to:
         <source>The update server answered with an error.</source>
         <translation>アップデートサーバーがエラーを返しました。</translation>
     </message>
+    <message>
+        <source>The update part of the program could not be loaded.</source>
+        <translation>プログラムのアップデート機能を読み込めませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFiles</name>
@@ -2952,6 +2960,10 @@ Restart system to allow changes to take effect.</source>
     <message>
         <source>Vantor cloud gave this erasure the number %1, which an earlier erasure on this computer already has. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
         <translation>Vantor クラウドはこの消去に番号 %1 を割り当てましたが、この番号はこのコンピューター上の以前の消去がすでに使用しています。この消去は %2 として記録され、送信されていません。レポートページからアップロードしてください。</translation>
+    </message>
+    <message>
+        <source>The erasure process ended, but not every record of it could be stored: the Reports page lacks some of its items.</source>
+        <translation>消去処理は終了しましたが、一部の記録を保存できませんでした。レポートページに一部の項目が表示されません。</translation>
     </message>
 </context>
 <context>

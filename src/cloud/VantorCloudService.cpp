@@ -2,6 +2,7 @@
 
 #include "cloud/aes_class.h"
 #include "platform/Logging.h"
+#include "platform/NetworkProxy.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -88,6 +89,10 @@ void setCommonOptions(CURL* curl, const QByteArray& url, Transport transport, QB
                       int totalMs)
 {
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    // The proxy as the update check has it, from the one place that decides
+    // (empty: straight to the server, whatever libcurl would read itself).
+    const QByteArray proxy = NetworkProxy::forUrl(QUrl(QString::fromUtf8(url))).toUtf8();
+    curl_easy_setopt(curl, CURLOPT_PROXY, proxy.constData());
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, transport == Transport::Https ? "https" : "http,https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");

@@ -575,10 +575,15 @@ void WipingWizard::showOutcome()
     // did not reach: the message names that, never a plain completion.
     const QString noted = completedWithNotesText(items);
     const QString notedPart = noted.isEmpty() ? QString() : QStringLiteral("\n\n") + noted;
+    // A run whose items all went, but not all of whose records were kept, says so.
+    const bool recordsLost = m_run->records().rowsLost() > 0;
     if (failed)
         MessageBox(tr("Erasure Failed"),
-                   tr("The erasure process ended, but some items could not be erased. The summary shows "
-                      "which.") +
+                   (recordsLost && m_run->everyItemCompleted()
+                        ? tr("The erasure process ended, but not every record of it could be stored: the "
+                             "Reports page lacks some of its items.")
+                        : tr("The erasure process ended, but some items could not be erased. The summary "
+                             "shows which.")) +
                        notedPart,
                    MessageIcon::Warning, ButtonRole::Ok)
             .exec();

@@ -781,7 +781,12 @@ bool RecordsWriter::writeBatch(const std::vector<Pending>& rows)
             }
             if (ok && row.mustChangeRow && changed == 0)
                 qWarning().noquote() << "RecordsWriter:" << row.operation << "found no process row";
-            return ok || !RecordsJournal::isUnavailable(error);
+            if (ok)
+                return true;
+            if (RecordsJournal::isUnavailable(error))
+                return false;
+            ++m_lost; // logged where it failed
+            return true;
         };
         // A row SQLite refuses for itself is logged and left out; true while the database takes rows.
         auto fileRowsWritten = [&](int rc) {
@@ -789,7 +794,10 @@ bool RecordsWriter::writeBatch(const std::vector<Pending>& rows)
                 return true;
             const QSqlError error = direct.error(rc);
             qWarning().noquote() << "LocalDb: OnInsertIntoVantorFileData failed:" << error.text();
-            return !RecordsJournal::isUnavailable(error);
+            if (RecordsJournal::isUnavailable(error))
+                return false;
+            ++m_lost;
+            return true;
         };
         for (size_t i = 0; i < rows.size() && !unavailable;) {
             const Pending& pending = rows[i];

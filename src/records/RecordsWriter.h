@@ -79,17 +79,17 @@ public:
     bool addItem(const QString& processId, const WipeItemOutcome& outcome);
     // add() and flush(): for a row the next step relies on.
     bool write(const RecordRow& row);
-    // Writes every waiting row in one transaction. True when all went into the
-    // database; false when they were kept in the journal (or lost). A row the
-    // database refuses for itself (a broken constraint) is logged and dropped
-    // without holding back the others.
+    // Writes every waiting row in one transaction. True when the database took
+    // the batch; false when it was kept in the journal (or lost). A row the
+    // database refuses for itself (a broken constraint) does not hold back the
+    // others: it is logged and counts as lost, since no later try would take it.
     bool flush();
     // Every row given, then flush(): many rows in one transaction, also on a
     // thread without an event loop.
     bool writeAll(const std::vector<RecordRow>& rows);
 
-    // Rows the database could not take that could not be kept in the journal
-    // either: lost for good. A run with such rows is not a completed run.
+    // Rows the database refused, or could not take and the journal could not
+    // keep either: lost for good. A run with such rows is not a completed run.
     int rowsLost() const { return m_lost; }
 
     int pendingRows() const { return int(m_pending.size()); }

@@ -24,6 +24,8 @@
 #include "theme/Images.h"
 #include "theme/Theme.h"
 #include "shell/LicenseAgreement.h"
+#include "updates/UpdateInstaller.h"
+#include "updates/UpdateStaging.h"
 #include "widgets/FramelessWindow.h"
 #include "widgets/MessageBox.h"
 #include "shell/SplashScreenDlg.h"
@@ -739,8 +741,14 @@ void afterHomePainted(QWidget* home, const SingleInstance& instance)
             box.exec();
         }
     };
+    // An update cut short by a kill leaves its staging folder and the copy
+    // beside the bundle; they go here, off the window's thread.
+    const QString bundle = UpdateInstaller::bundlePathFor(QCoreApplication::applicationDirPath());
     VantorApp::GetInstance()->BeginRecordsSetUp(
-        [&instance] { removeLeftoverFills(instance); },
+        [&instance, bundle] {
+            removeLeftoverFills(instance);
+            UpdateStaging::removeLeftovers(bundle);
+        },
         [tellNotice] { QMetaObject::invokeMethod(qApp, tellNotice, Qt::QueuedConnection); });
 }
 

@@ -42,6 +42,8 @@ public:
     virtual QByteArray readAll() = 0;
     virtual qint64 bytesAvailable() const = 0;
     virtual int httpStatus() const = 0;
+    // The length the server announced for its answer; -1 when it did not.
+    virtual qint64 announcedLength() const = 0;
     virtual Error error() const = 0;
     virtual QString errorString() const = 0;
     // Once ended: tells nothing more and is freed from the event loop.
@@ -58,8 +60,10 @@ class NetworkFetchManager
 {
 public:
     virtual ~NetworkFetchManager() = default;
-    // The request follows redirections only as its owner allows them.
-    virtual NetworkFetchRequest* get(const QUrl& url, NetworkFetchEvents* events) = 0;
+    // The request follows redirections only as its owner allows them, and
+    // goes through the proxy given ("http://" or "socks5://" address; empty
+    // for a direct connection).
+    virtual NetworkFetchRequest* get(const QUrl& url, const QUrl& proxy, NetworkFetchEvents* events) = 0;
 };
 
 // The one function the module exports, by this name.

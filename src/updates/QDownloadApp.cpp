@@ -7,6 +7,7 @@
 #include "platform/PlistFormat.h"
 #include "platform/Root.h"
 #include "updates/UpdateOffer.h"
+#include "updates/UpdateStaging.h"
 #include "updates/UpdateVersion.h"
 
 #include <QCoreApplication>
@@ -90,6 +91,7 @@ QDownloadApp::~QDownloadApp()
     m_fetch.abort();
     delete m_file;
     delete m_staging;
+    delete m_updateLock;
 }
 
 void QDownloadApp::setupForm()
@@ -200,7 +202,11 @@ void QDownloadApp::downloadExe()
     // the unpacked bundle between download and installation.
     const QString tmp = Root::path(QStringLiteral("/var/tmp"));
     FileModes::makePath(tmp);
-    m_staging = new QTemporaryDir(tmp + QStringLiteral("/Kestrel-update-XXXXXX"));
+    // What an interrupted update of this user left goes first; from now on
+    // this one's own files are kept from the others' clearing.
+    UpdateStaging::removeLeftovers(m_bundlePath);
+    m_updateLock = new UpdateStaging;
+    m_staging = new QTemporaryDir(UpdateStaging::folderTemplate());
     const QString addressProblem = UpdateFiles::addressProblem(base);
     if (!addressProblem.isEmpty() || !url.isValid()) {
         qWarning().noquote() << "Update download: no usable address" << base;
@@ -222,7 +228,7 @@ void QDownloadApp::downloadExe()
     m_tick = new QTimer(this);
     connect(m_tick, &QTimer::timeout, this, &QDownloadApp::showProgressText);
     m_tick->start(1000);
-    m_fetch.start(url, m_file);
+    m_fetch.start(url, m_file, UpdateFiles::largestUpdateBytes);
 }
 
 QString QDownloadApp::folderProblem() const
@@ -327,6 +333,8 @@ void QDownloadApp::installFinished(const UpdateInstaller::Result& result)
     m_file = nullptr;
     delete m_staging; // the archive and the unpacked bundle go with it
     m_staging = nullptr;
+    delete m_updateLock;
+    m_updateLock = nullptr;
     if (!result.ok()) {
         QString text;
         switch (result.failure) {
@@ -335,6 +343,9 @@ void QDownloadApp::installFinished(const UpdateInstaller::Result& result)
             break;
         case UpdateInstaller::Failure::NoSpace:
             text = tr("There is not enough free disk space to install the update.");
+            break;
+        case UpdateInstaller::Failure::TooLarge:
+            text = tr("The downloaded update is larger than an update of Vantor File Eraser can be.");
             break;
         case UpdateInstaller::Failure::Permission:
             text = tr("You may not change the folder of Vantor File Eraser.");
@@ -363,6 +374,8 @@ void QDownloadApp::showFailure(const QString& text)
     m_file = nullptr;
     delete m_staging;
     m_staging = nullptr;
+    delete m_updateLock;
+    m_updateLock = nullptr;
     m_failureText = text;
     for (QWidget* w :
          {static_cast<QWidget*>(TimeElapsedLabel), static_cast<QWidget*>(TransferRateLabel),

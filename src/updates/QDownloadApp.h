@@ -15,6 +15,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTemporaryDir;
+class UpdateStaging;
 
 // Downloads the bundle archive of a newer version into a private staging
 // folder, showing the time spent and the transfer rate, then installs it in
@@ -84,6 +85,7 @@ private:
     qint64 m_received = 0;
     qint64 m_total = 0;
     UpdateFetch m_fetch;
+    UpdateStaging* m_updateLock = nullptr; // held from the download to the end of the installation
     QTemporaryDir* m_staging = nullptr;
     QFile* m_file = nullptr;
     QString m_bundlePath;

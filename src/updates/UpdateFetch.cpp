@@ -1,11 +1,14 @@
 #include "updates/UpdateFetch.h"
 
+#include "platform/NetworkProxy.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QIODevice>
 
 #include <cerrno>
+#include <cstring>
 
 #include <dlfcn.h>
 
@@ -39,7 +42,7 @@ NetworkFetchFactory networkModule(QString* why)
             factory = reinterpret_cast<NetworkFetchFactory>(::dlsym(library, VANTOR_NETWORK_FETCH_FACTORY));
         if (!factory) {
             const char* error = ::dlerror();
-            failure = QStringLiteral("The network module could not be loaded: %1")
+            failure = QStringLiteral("The update module could not be loaded: %1")
                           .arg(error ? QString::fromLocal8Bit(error) : QLatin1String(name));
         }
     });
@@ -80,6 +83,8 @@ QString UpdateFetch::failureText(Failure failure)
                                            "The certificate of the update server could not be verified.");
     case Failure::TooLarge:
         return QCoreApplication::translate("UpdateFetch", "The update server sent more than expected.");
+    case Failure::Module:
+        return QCoreApplication::translate("UpdateFetch", "The update part of the program could not be loaded.");
     case Failure::Write:
         return QCoreApplication::translate("UpdateFetch",
                                            "The download could not be saved on this computer.");
@@ -128,10 +133,11 @@ bool flushed(QIODevice* device)
 
 } // namespace
 
-void UpdateFetch::start(const QUrl& url, QIODevice* sink, qint64 memoryLimit)
+void UpdateFetch::start(const QUrl& url, QIODevice* sink, qint64 limit)
 {
     m_sink = sink;
-    m_memoryLimit = memoryLimit;
+    m_limit = limit;
+    m_taken = 0;
     m_body.clear();
     m_error.clear();
     m_failure = Failure::None;
@@ -144,12 +150,22 @@ void UpdateFetch::start(const QUrl& url, QIODevice* sink, qint64 memoryLimit)
         QString why;
         const NetworkFetchFactory factory = networkModule(&why);
         if (!factory) {
-            finishAlone(Failure::Connection, why);
+            finishAlone(Failure::Module, why);
             return;
         }
         m_manager.reset(factory());
     }
-    m_request = m_manager->get(url, this);
+    const QUrl proxy(NetworkProxy::forUrl(url));
+    const QString kind = proxy.scheme().toLower();
+    if (!proxy.isEmpty() && (proxy.host().isEmpty() || (kind != QLatin1String("http") &&
+                                                        kind != QLatin1String("socks5") &&
+                                                        kind != QLatin1String("socks5h")))) {
+        // Never around a proxy the user set: a kind we cannot speak fails.
+        finishAlone(Failure::Connection,
+                    QStringLiteral("A proxy of a kind the update cannot use: %1").arg(proxy.toDisplayString()));
+        return;
+    }
+    m_request = m_manager->get(url, proxy, this);
     m_stall.start(stallTimeoutMs);
 }
 
@@ -201,18 +217,35 @@ void UpdateFetch::fetchReadyRead()
     if (!m_request)
         return;
     m_stall.start(stallTimeoutMs);
+    // Nothing past the limit nor past the announced length is kept: an
+    // endless or oversized answer stops here, with what is stored still
+    // within the bound.
+    const qint64 announced = m_request->announcedLength();
+    const qint64 bound = announced >= 0 ? qMin(announced, m_limit) : m_limit;
+    if (announced > m_limit) {
+        fail(Failure::TooLarge, QStringLiteral("The server announces %1 bytes, more than the %2 allowed.")
+                                    .arg(announced)
+                                    .arg(m_limit));
+        return;
+    }
     const QByteArray chunk = m_request->readAll();
+    if (m_taken + chunk.size() > bound) {
+        fail(Failure::TooLarge, QStringLiteral("The answer is longer than the %1 bytes %2.")
+                                    .arg(bound)
+                                    .arg(announced >= 0 ? QStringLiteral("announced") : QStringLiteral("allowed")));
+        return;
+    }
+    m_taken += chunk.size();
     if (m_sink) {
         errno = 0;
         if (m_sink->write(chunk) != chunk.size() || !flushed(m_sink)) {
-            const bool full = errno == ENOSPC || errno == EDQUOT;
+            // The system's own reason: the device's text may say no more than "Unknown error".
+            const int error = errno;
+            const bool full = error == ENOSPC || error == EDQUOT;
             fail(full ? Failure::NoSpace : Failure::Write,
-                 QStringLiteral("The download could not be written: %1").arg(m_sink->errorString()));
+                 QStringLiteral("The download could not be written: %1")
+                     .arg(error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : m_sink->errorString()));
         }
-        return;
-    }
-    if (m_body.size() + chunk.size() > m_memoryLimit) {
-        fail(Failure::TooLarge, QStringLiteral("The answer is larger than expected."));
         return;
     }
     m_body += chunk;

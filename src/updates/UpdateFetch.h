@@ -15,7 +15,9 @@ class QIODevice;
 // One GET of a file of the update location. The answer goes to a device the
 // caller keeps open (the archive) or into memory (the version file). Every
 // request ends: a server that stops sending for stallTimeoutMs is given up,
-// and an error status counts as a failure. What is fetched becomes part of
+// an answer longer than allowed is cut off, and an error status counts as a
+// failure. It goes through the proxy the user's environment names for it
+// (platform/NetworkProxy), as the cloud does. What is fetched becomes part of
 // the installed program, so only https is used: an address of any other
 // kind is refused before anything is sent, a redirection may only lead to
 // another https address, and the server's certificate must be one the
@@ -35,7 +37,8 @@ public:
         InsecureRedirect, // the server sent the request on to an address that is not https
         Certificate,      // the server's certificate could not be verified
         Connection,       // no answer, an error status, a dropped connection, too slow
-        TooLarge,         // longer than the caller allows
+        TooLarge,         // longer than the caller allows, or than the server announced
+        Module,           // the program's own network module could not be loaded
         Write,            // the answer could not be stored
         NoSpace,          // the disk filled up while the answer was stored
         NotFound,         // the server has no such file (404)
@@ -51,9 +54,10 @@ public:
     explicit UpdateFetch(QObject* parent = nullptr);
     ~UpdateFetch() override;
 
-    // Starts the request. Without a sink at most memoryLimit bytes are kept;
-    // a longer answer fails.
-    void start(const QUrl& url, QIODevice* sink = nullptr, qint64 memoryLimit = 0x10000);
+    // Starts the request. At most limit bytes are taken (into the sink, or
+    // kept in memory without one), and never more than the server announced:
+    // a longer answer fails before a byte past either is kept.
+    void start(const QUrl& url, QIODevice* sink = nullptr, qint64 limit = 0x10000);
     void abort();
 
     bool isRunning() const { return m_request != nullptr; }
@@ -78,7 +82,8 @@ private:
     std::unique_ptr<NetworkFetchManager> m_manager;
     NetworkFetchRequest* m_request = nullptr;
     QIODevice* m_sink = nullptr;
-    qint64 m_memoryLimit = 0;
+    qint64 m_limit = 0;
+    qint64 m_taken = 0;
     QByteArray m_body;
     QString m_error;
     Failure m_failure = Failure::None;

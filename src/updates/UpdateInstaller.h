@@ -1,23 +1,28 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 // Puts a downloaded bundle archive in place of the installed bundle. The
-// archive is read and tested before anything is unpacked, unpacked with
-// unzip into the private staging folder, copied beside the installed bundle
-// keeping times and links, with modes capped so nobody else can change what
-// is installed, its program checked and made runnable, and swapped in by
-// rename: the installed bundle is moved aside, the new one takes its name,
-// and the old one is removed only after that. Any failure leaves the installed bundle as it was.
+// archive is read and tested before anything is unpacked: every entry name
+// safe, its unpacked total (as inflated, not only as its directory claims)
+// within the largest update the program takes and the free space where it
+// goes. It is unpacked with unzip into the private staging folder, given the
+// modes its entries lack (folders and the bundle's programs 0755, other
+// files 0644, whatever the process umask), copied beside the installed
+// bundle keeping times and links, with modes capped so nobody else can
+// change what is installed, its program checked and made runnable, and
+// swapped in by rename: the installed bundle is moved aside, the new one
+// takes its name, and the old one is removed only after that. Any failure
+// leaves the installed bundle as it was.
 class UpdateInstaller
 {
 public:
     enum class Failure {
         None,
-        Archive, // not a zip, damaged, unsafe entries, no bundle inside
-        Install, // the bundle could not be copied or swapped in
-        NoSpace,    // the disk filled up while unpacking or copying
+        Archive,    // not a zip, damaged, unsafe entries, no bundle inside
+        Install,    // the bundle could not be copied or swapped in
+        NoSpace,    // the disk is too full for the update, or filled up meanwhile
+        TooLarge,   // the archive unpacks to more than the largest update allowed
         Permission, // the program's folder may not be changed by this user
         Program,    // the new program could not run on this computer
     };
@@ -34,29 +39,6 @@ public:
 
     // The installed bundle of a program running from <bundle>/Contents/MacOS.
     static QString bundlePathFor(const QString& applicationDirPath);
-
-    // The entry names of a zip archive, read from its central directory.
-    // False when the file is not a readable zip archive.
-    static bool readEntries(const QString& zipPath, QStringList* names, QString* why);
-    // False when a name is empty, absolute or has a ".." component.
-    static bool safeEntryName(const QString& name);
-
-    // True when every symbolic link under root points somewhere inside root.
-    static bool linksStayInside(const QString& root, QString* why);
-
-    // Copies a tree without following links: folders, files with their times
-    // and capped modes (never group- or world-writable, no set-id bits),
-    // links as links. Fails on anything else (devices, pipes).
-    static bool copyTree(const QString& from, const QString& to, QString* why);
-
-    // Whether a program file can run here: an ELF program of this machine's
-    // kind, or a script whose interpreter exists.
-    static bool programCanRun(const QString& program, QString* why);
-    // Checks the program and makes it runnable (0755); false with the reason otherwise.
-    static bool makeRunnable(const QString& program, QString* why);
-
-    // Makes an outer launcher of this user 0755 (never group- or world-writable).
-    static bool keepLauncherRunnable(const QString& launcher, QString* why);
 
     // The whole installation; stagingDir is a private folder of this run.
     static Result install(const QString& zipPath, const QString& stagingDir, const QString& bundlePath);

@@ -30,6 +30,8 @@ QString bundleName()
     return QStringLiteral("VantorFileEraser.app");
 }
 
+qint64 largestUpdateBytes = kLargestUpdateBytes;
+
 QString versionFolder()
 {
     // Each user's own: /var/tmp outlives reboots, and a folder one user made

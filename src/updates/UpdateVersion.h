@@ -25,6 +25,13 @@ QString versionFolder();
 QString versionTxtPath();
 QString versionTxtPathKestrel();
 
+// The most an update may take: its archive as downloaded, and its bundle as
+// unpacked. The bundle is some ten MB; a server sending more than this is
+// broken or hostile, and would otherwise fill the disk.
+constexpr qint64 kLargestUpdateBytes = qint64(512) << 20;
+// The bound in force (kLargestUpdateBytes); tests lower it.
+extern qint64 largestUpdateBytes;
+
 // Removes both version files where they exist.
 void removeVersionFiles();
 

@@ -62,6 +62,7 @@ private slots:
     void cancelAtConfirmation();
     void stopThenYes();
     void failedItemMakesFailedRun();
+    void lostRecordIsTold();
     void completionWhileQuestionOpen();
     void stopQuestionHoldsTheRun_data();
     void stopQuestionHoldsTheRun();
@@ -418,6 +419,28 @@ void TestWipingWizard::failedItemMakesFailedRun()
     summaryPage.updateFileFolderErasureSummary(wizard->summary());
     QCOMPARE(summaryPage.fileFolderSummary()->findChild<QLabel*>("label_2Process")->text(),
              QStringLiteral("3 KB removed"));
+}
+
+// Every item went, but the database refused one of their rows: the end
+// message says the records are short, not that items stayed.
+void TestWipingWizard::lostRecordIsTold()
+{
+    {
+        LocalDb::Connection c(QStringLiteral("trigger"));
+        QVERIFY(QSqlQuery(c.db()).exec(QStringLiteral("CREATE TRIGGER refuseA BEFORE INSERT ON VantorFileData WHEN "
+                                                      "NEW.FileName = 'a.txt' BEGIN SELECT RAISE(ABORT, 'no'); END")));
+    }
+    const auto drop = qScopeGuard([] {
+        LocalDb::Connection c(QStringLiteral("trigger"));
+        QSqlQuery(c.db()).exec(QStringLiteral("DROP TRIGGER refuseA"));
+    });
+    m_items = {fileItem(m_docs + "/a.txt")};
+    DialogScript answers;
+    answers.answer(0);
+    const std::unique_ptr<WipingWizard> wizard(runToEnd(answers));
+    QCOMPARE(wizard->run()->items().at(0).status, QStringLiteral("Completed"));
+    QVERIFY2(answers.lastText().contains("not every record"), qPrintable(answers.lastText()));
+    QVERIFY(!answers.lastText().contains("could not be erased"));
 }
 
 void TestWipingWizard::completionWhileQuestionOpen()

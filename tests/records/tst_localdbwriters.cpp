@@ -219,6 +219,8 @@ private slots:
             QVERIFY(!writer.addItem("Local1", trace));
             QCOMPARE(writer.pendingRows(), items.size() + 1);
             QVERIFY(writer.flush());
+            // No later try would take them: the run that made them is told.
+            QCOMPARE(writer.rowsLost(), 2);
         }
         QList<QStringList> expected;
         for (const Item& item : qAsConst(items)) {

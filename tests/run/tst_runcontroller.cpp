@@ -467,6 +467,33 @@ private slots:
                  (QList<QStringList>{{facts.digitalSignature, facts.digitalSignatureBase64}}));
     }
 
+    // A row the database refuses for itself is lost for good: the run whose
+    // items all went is still no completed run, and its record says so.
+    void refusedRowMakesFailedRun()
+    {
+        {
+            LocalDb::Connection c(QStringLiteral("trigger"));
+            QSqlQuery q(c.db());
+            QVERIFY(q.exec(QStringLiteral("CREATE TRIGGER refuseB BEFORE INSERT ON VantorFileData WHEN "
+                                          "NEW.FileName = 'b.txt' BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        }
+        const auto drop = qScopeGuard([] {
+            LocalDb::Connection c(QStringLiteral("trigger"));
+            QSqlQuery(c.db()).exec(QStringLiteral("DROP TRIGGER refuseB"));
+        });
+        RunController::Options options;
+        options.processType = 4;
+        options.eraserType = 2;
+        RunController run({fileItem(m_docs + "/a.txt"), fileItem(m_docs + "/b.txt")}, options);
+        bool sent = true;
+        QVERIFY(runToSettled(run, &sent));
+        QVERIFY(run.everyItemCompleted());
+        QCOMPARE(run.records().rowsLost(), 1);
+        QCOMPARE(run.outcome(), RunController::Outcome::Failed);
+        QCOMPARE(processRow(run.processId()).value(0), QStringLiteral("Failed"));
+        QCOMPARE(fileRows(run.processId()), (QStringList{"a.txt|Completed"}));
+    }
+
     // Every item's row is written once, and a run opens the same records
     // connections whatever its length: one for the writer, not one per row.
     void manySmallFilesThroughOneConnection()

@@ -1,6 +1,7 @@
 #include "app/VantorApp.h"
 #include "platform/PlistFormat.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/OtherProcessLock.h"
 #include "support/ScratchMounts.h"
 #include "support/TestCertificates.h"
 #include "support/TestRoot.h"
@@ -53,12 +54,14 @@ QStringList snapshot(const QString& root)
 }
 
 // Writes a zip with python's zipfile. Each entry: name, unix mode (octal
-// text, "l" prefix for a link, "-" for an entry without unix modes) and
+// text, "l" prefix for a link, "-" for an entry without unix modes, "u"
+// prefix for a first entry whose records claim it unpacks to 1000 bytes) and
 // content (the target for links; "zeros:N" or "random:N" for N such bytes).
 QByteArray makeZip(const QList<QStringList>& entries)
 {
-    const QString code = QStringLiteral("import io, sys, zipfile\n"
+    const QString code = QStringLiteral("import io, struct, sys, zipfile\n"
                                         "buf = io.BytesIO()\n"
+                                        "understated = False\n"
                                         "with zipfile.ZipFile(buf, 'w', zipfile.ZIP_DEFLATED) as z:\n"
                                         "    args = sys.argv[1:]\n"
                                         "    for i in range(0, len(args), 3):\n"
@@ -70,6 +73,9 @@ QByteArray makeZip(const QList<QStringList>& entries)
                                         "            z.writestr(info, data)\n"
                                         "            continue\n"
                                         "        info.create_system = 3\n"
+                                        "        if mode.startswith('u'):\n"
+                                        "            understated = True\n"
+                                        "            mode = mode[1:]\n"
                                         "        link = mode.startswith('l')\n"
                                         "        m = int(mode.lstrip('l'), 8) | (0o120000 if link else "
                                         "(0o040000 if name.endswith('/') else 0o100000))\n"
@@ -80,7 +86,11 @@ QByteArray makeZip(const QList<QStringList>& entries)
                                         "        elif data.startswith('random:'):\n"
                                         "            import os; data = os.urandom(int(data[7:]))\n"
                                         "        z.writestr(info, data)\n"
-                                        "sys.stdout.buffer.write(buf.getvalue())\n");
+                                        "data = bytearray(buf.getvalue())\n"
+                                        "if understated:\n"
+                                        "    struct.pack_into('<I', data, data.find(b'PK\\x03\\x04') + 22, 1000)\n"
+                                        "    struct.pack_into('<I', data, data.find(b'PK\\x01\\x02') + 24, 1000)\n"
+                                        "sys.stdout.buffer.write(bytes(data))\n");
     QStringList args;
     for (const QStringList& e : entries)
         args << e;
@@ -88,6 +98,17 @@ QByteArray makeZip(const QList<QStringList>& entries)
     if (runPython(code, args, &zip) != 0)
         return QByteArray();
     return zip;
+}
+
+// Waits until the download and the installation have ended, however they ended.
+bool ended(const QDownloadApp* dialog)
+{
+    return QTest::qWaitFor(
+        [dialog] {
+            return dialog->state() != QDownloadApp::State::Downloading &&
+                   dialog->state() != QDownloadApp::State::Installing;
+        },
+        TimeBounds::kHangMs);
 }
 
 QList<QStringList> goodBundle()
@@ -126,6 +147,11 @@ private slots:
     void failureReasons_data();
     void failureReasons();
     void waitingDownloadShowsTime();
+    void boundedUpdates_data();
+    void boundedUpdates();
+    void modelessArchiveReadableByAll();
+    void interruptedUpdateClearedAtStart_data();
+    void interruptedUpdateClearedAtStart();
 
 private:
     QDownloadApp* startDownload();
@@ -447,9 +473,7 @@ void TestDownloadApp::installedModesCapped()
     QCOMPARE(::chmod(QFile::encodeName(launcher).constData(), 0666), 0);
     m_server.setResponse("/upd/VantorFileEraser.zip", 200, zip, "application/zip");
     std::unique_ptr<QDownloadApp> dialog(startDownload());
-    QTRY_VERIFY_WITH_TIMEOUT(dialog->state() != QDownloadApp::State::Downloading &&
-                                 dialog->state() != QDownloadApp::State::Installing,
-                             TimeBounds::kHangMs);
+    QVERIFY(ended(dialog.get()));
     QCOMPARE(dialog->state(), QDownloadApp::State::Installed);
     struct stat outer;
     QCOMPARE(::lstat(QFile::encodeName(launcher).constData(), &outer), 0);
@@ -543,9 +567,7 @@ void TestDownloadApp::failureReasons()
     m_server.clearRequests();
     m_server.setResponse("/upd/VantorFileEraser.zip", status, zip, "application/zip");
     std::unique_ptr<QDownloadApp> dialog(startDownload());
-    QTRY_VERIFY_WITH_TIMEOUT(dialog->state() != QDownloadApp::State::Downloading &&
-                                 dialog->state() != QDownloadApp::State::Installing,
-                             TimeBounds::kHangMs);
+    QVERIFY(ended(dialog.get()));
     QCOMPARE(dialog->state(), QDownloadApp::State::Failed);
     const QString shown = dialog->findChild<QLabel*>(QStringLiteral("InfoLabel"))->text();
     QVERIFY2(shown.startsWith(reason) && shown.endsWith("Vantor File Eraser was not changed."), qPrintable(shown));
@@ -574,6 +596,193 @@ void TestDownloadApp::waitingDownloadShowsTime()
     dialog->OnDownloadProgress(1310720, -1);
     QVERIFY2(elapsed->text().contains("(1.25 MB received so far)") && !elapsed->text().contains(" of "),
              qPrintable(elapsed->text()));
+}
+
+void TestDownloadApp::boundedUpdates_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QByteArray>("zip");
+    QTest::addColumn<QString>("reason");
+    // 12 MiB of zeros: some 12 KB of archive, past the 8 MiB this test allows.
+    QList<QStringList> bomb = goodBundle();
+    bomb << QStringList{"VantorFileEraser.app/Contents/Resources/bulk", "644", "zeros:12582912"};
+    QList<QStringList> understated = goodBundle();
+    understated.prepend({"VantorFileEraser.app/Contents/bulk", "u644", "zeros:12582912"});
+    const QString larger = "The downloaded update is larger than an update of Vantor File Eraser can be.";
+    const QString more = "The update server sent more than expected.";
+    QTest::newRow("archive unpacking past the limit") << int(LoopbackHttpServer::Normal) << makeZip(bomb) << larger;
+    QTest::newRow("archive understating its size")
+        << int(LoopbackHttpServer::Normal) << makeZip(understated) << larger;
+    QTest::newRow("endless download") << int(LoopbackHttpServer::Endless) << makeZip(goodBundle()) << more;
+    QTest::newRow("announced past the limit") << int(LoopbackHttpServer::Huge) << makeZip(goodBundle()) << more;
+}
+
+// Whatever the server sends, an update takes no more than the limit: the
+// download stops there, an archive unpacking past it is refused before a
+// byte is unpacked, and the installed bundle stays as it was. The staging
+// folder lies on a file system only a little larger than the limit, so a
+// byte written past it would end in a full disk instead.
+void TestDownloadApp::boundedUpdates()
+{
+    QFETCH(int, mode);
+    QFETCH(QByteArray, zip);
+    QFETCH(QString, reason);
+    QVERIFY(!zip.isEmpty());
+    UpdateFiles::largestUpdateBytes = 8 << 20;
+    QString mounted;
+    const auto restore = qScopeGuard([&mounted] {
+        UpdateFiles::largestUpdateBytes = UpdateFiles::kLargestUpdateBytes;
+        if (!mounted.isEmpty())
+            ::umount2(QFile::encodeName(mounted).constData(), MNT_DETACH);
+    });
+    if (enterOwnMountNamespace().isEmpty()) {
+        mounted = m_root.path("/var/tmp");
+        QVERIFY(runTool("mount", {"-t", "tmpfs", "-o", "size=9m,mode=1777", "tmpfs", mounted}));
+    }
+    m_server.clearRequests();
+    m_server.setResponse("/upd/VantorFileEraser.zip", 200, zip, "application/zip");
+    m_server.setMode(LoopbackHttpServer::Mode(mode));
+    std::unique_ptr<QDownloadApp> dialog(startDownload());
+    QVERIFY(ended(dialog.get()));
+    QCOMPARE(dialog->state(), QDownloadApp::State::Failed);
+    const QString shown = dialog->findChild<QLabel*>(QStringLiteral("InfoLabel"))->text();
+    QVERIFY2(shown == reason + " Vantor File Eraser was not changed.", qPrintable(shown));
+    QCOMPARE(snapshot(m_root.path(kOuter)), m_before);
+    dialog.reset();
+    cleanup();
+    if (!mounted.isEmpty()) {
+        QCOMPARE(::umount2(QFile::encodeName(mounted).constData(), 0), 0);
+        mounted.clear();
+    }
+}
+
+// An archive made where files carry no Unix modes installs what every user
+// of the computer can read and run, whatever the umask of the process that
+// installed it.
+void TestDownloadApp::modelessArchiveReadableByAll()
+{
+    QList<QStringList> bare = goodBundle();
+    bare.removeLast(); // a link needs unix modes
+    for (QStringList& entry : bare)
+        entry[1] = QStringLiteral("-");
+    // A folder the archive names only through the path of a file in it.
+    bare << QStringList{"VantorFileEraser.app/Contents/PlugIns/libmodule.so", "-", "module"};
+    const QByteArray zip = makeZip(bare);
+    QVERIFY(!zip.isEmpty());
+    m_server.setResponse("/upd/VantorFileEraser.zip", 200, zip, "application/zip");
+    const mode_t oldMask = ::umask(077);
+    const auto restoreMask = qScopeGuard([oldMask] { ::umask(oldMask); });
+    std::unique_ptr<QDownloadApp> dialog(startDownload());
+    QVERIFY(ended(dialog.get()));
+    QCOMPARE(dialog->state(), QDownloadApp::State::Installed);
+    ::umask(oldMask);
+
+    const QString program = m_bundle + "/Contents/MacOS/VantorFileEraser";
+    QStringList files;
+    QDirIterator it(m_bundle, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    QStringList modes;
+    for (QString path = m_bundle; !path.isEmpty(); path = it.hasNext() ? it.next() : QString()) {
+        struct stat st;
+        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &st), 0);
+        const mode_t wanted = S_ISDIR(st.st_mode) || path == program ? 0755 : 0644;
+        if ((st.st_mode & 07777) != wanted)
+            modes << QStringLiteral("%1 %2").arg(path).arg(st.st_mode & 07777, 0, 8);
+        if (S_ISREG(st.st_mode))
+            files << path;
+    }
+    QCOMPARE(modes, QStringList());
+    QCOMPARE(files.size(), 3);
+
+    // Read and started by another user of the computer.
+    if (::geteuid() != 0)
+        return;
+    // Only this test's own folders are opened for passing through.
+    for (QString folder = m_bundle; folder.startsWith(m_root.base()); folder = QFileInfo(folder).path()) {
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(folder).constData(), &st), 0);
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), (st.st_mode & 07777) | 0011), 0);
+    }
+    const QStringList asOther = {"--reuid=65534", "--regid=65534", "--clear-groups", "--"};
+    for (const QString& file : files) {
+        QProcess read;
+        read.start("setpriv", asOther + QStringList{"cat", file});
+        QVERIFY(read.waitForFinished(TimeBounds::kHangMs));
+        QVERIFY2(read.exitCode() == 0, qPrintable(file + " " + read.readAllStandardError()));
+    }
+    QProcess run;
+    run.start("setpriv", asOther + QStringList{program});
+    QVERIFY(run.waitForFinished(TimeBounds::kHangMs));
+    QCOMPARE(run.readAllStandardOutput(), QByteArray("new\n"));
+}
+
+void TestDownloadApp::interruptedUpdateClearedAtStart_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("update cut short") << "none" << true;
+    QTest::newRow("update of this user under way") << "running" << false;
+    QTest::newRow("another user's") << "other user" << false;
+}
+
+// A kill during an update leaves its staging folder and the copy beside the
+// bundle; the next start of the program removes them, unless an update of the
+// same user still runs, and never another user's.
+void TestDownloadApp::interruptedUpdateClearedAtStart()
+{
+    QFETCH(QString, situation);
+    QFETCH(bool, removed);
+    if (situation == "other user" && ::geteuid() != 0)
+        QSKIP("needs root: files of another user");
+    // The program itself, installed in this test's root.
+    const QString inner = QStringLiteral(VANTOR_INNER_MACOS_DIR) + "/../..";
+    QVERIFY(runTool("cp", {"-a", QDir::cleanPath(inner) + "/.", m_bundle}));
+    const QString program = m_bundle + "/Contents/MacOS/VantorFileEraser";
+    // The agreement is accepted, so the home screen comes up at once.
+    const QString userTemp = m_root.path(QStringLiteral("/var/tmp/VantorFileEraser-%1").arg(::geteuid()));
+    QVERIFY(TestRoot::writeFile(userTemp + "/VantorFile/VXLicense.plist",
+                                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+                                "\t<key>VXF_AgreeMent</key>\n\t<true/>\n</dict>\n</plist>\n"));
+    QVERIFY(QFile::setPermissions(userTemp, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    // What a kill left: the download, half unpacked, and the copy beside the bundle.
+    const QString staging = m_root.path("/var/tmp/Kestrel-update-Ab3dE9");
+    const QString copy = m_bundle + "/../.VantorFileEraser.app.new-4194300";
+    QVERIFY(TestRoot::writeFile(staging + "/VantorFileEraser.zip", QByteArray(1 << 20, 'z')));
+    QVERIFY(TestRoot::writeFile(staging + "/unpacked/VantorFileEraser.app/Contents/half", "x"));
+    QVERIFY(TestRoot::writeFile(copy + "/Contents/half", "x"));
+    // Neither a link to elsewhere nor what it points to is ever touched.
+    const QString elsewhere = m_root.path("/elsewhere");
+    QVERIFY(TestRoot::writeFile(elsewhere + "/keep", "x"));
+    QVERIFY(QFile::link(elsewhere, m_root.path("/var/tmp/Kestrel-update-Link01")));
+    if (situation == "other user") {
+        for (const QString& path : {staging, copy})
+            QVERIFY(runTool("chown", {"-R", "65534:65534", path}));
+    }
+    std::unique_ptr<OtherProcessLock> updating;
+    if (situation == "running") {
+        updating = std::make_unique<OtherProcessLock>(userTemp + "/update.lock");
+        QVERIFY(updating->held());
+    }
+
+    QProcess start;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VANTOR_QUIT_AT_HOME", "1");
+    start.setProcessEnvironment(env);
+    start.setProcessChannelMode(QProcess::ForwardedChannels);
+    start.start(program, {"***ElevatedStartToken***"});
+    QVERIFY(start.waitForFinished(TimeBounds::kHangMs));
+    QCOMPARE(start.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(start.exitCode(), 0);
+    QCOMPARE(QFileInfo::exists(staging), !removed);
+    QCOMPARE(QFileInfo::exists(copy), !removed);
+    QVERIFY(QFileInfo(m_root.path("/var/tmp/Kestrel-update-Link01")).isSymLink());
+    QVERIFY(QFile::exists(elsewhere + "/keep"));
+    QVERIFY(QFile::exists(program));
+    updating.reset();
+    for (const QString& path : {staging, QDir::cleanPath(copy), m_root.path("/var/tmp/Kestrel-update-Link01")}) {
+        QFile::remove(path);
+        QDir(path).removeRecursively();
+    }
 }
 
 QTEST_MAIN(TestDownloadApp)

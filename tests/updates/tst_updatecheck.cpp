@@ -4,6 +4,7 @@
 #include "shell/VantorMain.h"
 #include "support/LaunchRecorder.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/LoopbackProxy.h"
 #include "support/ModalAnswerer.h"
 #include "support/TestCertificates.h"
 #include "support/TestRoot.h"
@@ -40,6 +41,7 @@ Q_DECLARE_METATYPE(UpdateOutcome)
 namespace {
 
 const QByteArray kVersionPath = "/upd/VantorFileEraser.txt";
+const char kModuleBroken[] = "VANTOR_TEST_MODULE_BROKEN";
 
 // The running user's own folder of the check, and the version file in it.
 QString ownFolder()
@@ -92,6 +94,9 @@ private slots:
     void offerButtons();
     void wizardStoresChoicesOnClose();
     void wizardCheckReportsUpToDate();
+    void checkGoesThroughTheUsersProxy_data();
+    void checkGoesThroughTheUsersProxy();
+    void unloadableModuleNamed();
 
 private:
     TestRoot m_root;
@@ -104,7 +109,8 @@ void TestUpdateCheck::initTestCase()
 {
     // Without it every fetch fails as if no server answered: said here, once.
     const QString noModule = UpdateFetch::moduleProblem();
-    QVERIFY2(noModule.isEmpty(), qPrintable(noModule));
+    // unloadableModuleNamed runs again in a process of its own that cannot load it.
+    QVERIFY2(noModule.isEmpty() != qEnvironmentVariableIsSet(kModuleBroken), qPrintable(noModule));
     QVERIFY(m_root.isValid());
     QVERIFY(m_server.isListening());
     QVERIFY(m_certificates.isValid());
@@ -599,6 +605,90 @@ void TestUpdateCheck::wizardCheckReportsUpToDate()
                  QStringList{QStringLiteral("Update|Your Application has all latest updates")});
     // Checking does not store the choices.
     QCOMPARE(setting(QStringLiteral("VXF_CheckUpdate")).toString(), QStringLiteral("1"));
+}
+
+void TestUpdateCheck::checkGoesThroughTheUsersProxy_data()
+{
+    QTest::addColumn<QStringList>("settings"); // name=value, the proxy's address as {proxy}
+    QTest::addColumn<bool>("through");
+    QTest::newRow("https_proxy") << QStringList{"https_proxy={proxy}"} << true;
+    QTest::newRow("HTTPS_PROXY") << QStringList{"HTTPS_PROXY={proxy}"} << true;
+    QTest::newRow("all_proxy, without a scheme") << QStringList{"all_proxy=127.0.0.1:{port}"} << true;
+    QTest::newRow("no_proxy names the host") << QStringList{"https_proxy={proxy}", "no_proxy=localhost,127.0.0.1"}
+                                             << false;
+    QTest::newRow("no_proxy names another host") << QStringList{"https_proxy={proxy}", "no_proxy=example.org"}
+                                                 << true;
+}
+
+// The update check goes where the cloud's requests go: through the proxy the
+// user's environment names, unless no_proxy exempts the server.
+void TestUpdateCheck::checkGoesThroughTheUsersProxy()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(bool, through);
+    LoopbackProxy proxy;
+    QVERIFY(proxy.isListening());
+    const QByteArrayList names = {"https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY", "no_proxy", "NO_PROXY"};
+    QHash<QByteArray, QByteArray> before;
+    for (const QByteArray& name : names) {
+        if (qEnvironmentVariableIsSet(name.constData()))
+            before.insert(name, qgetenv(name.constData()));
+        qunsetenv(name.constData());
+    }
+    const auto restore = qScopeGuard([&] {
+        for (const QByteArray& name : names) {
+            qunsetenv(name.constData());
+            if (before.contains(name))
+                qputenv(name.constData(), before.value(name));
+        }
+    });
+    for (QString setting : settings) {
+        setting.replace("{proxy}", proxy.url()).replace("{port}", QString::number(proxy.serverPort()));
+        qputenv(setting.section('=', 0, 0).toLatin1().constData(), setting.section('=', 1).toUtf8());
+    }
+    m_server.setResponse(kVersionPath, 200, "6.0.0.0");
+    auto* check = new QCheckUpdate(&m_starter);
+    QSignalSpy none(check, &QCheckUpdate::NoUpdates);
+    QTRY_VERIFY_WITH_TIMEOUT(check->isDone(), TimeBounds::kHangMs);
+    QCOMPARE(none.count(), 1);
+    QCOMPARE(m_server.requests().size(), 1);
+    const QByteArray tunnel = "CONNECT 127.0.0.1:" + QByteArray::number(QUrl(m_server.secureUrl()).port()) + " ";
+    QCOMPARE(proxy.requests().size(), through ? 1 : 0);
+    if (through)
+        QVERIFY2(proxy.requests().first().startsWith(tunnel), proxy.requests().first().constData());
+}
+
+// A program whose update module cannot be loaded says so, at once, and does
+// not send the user to check the internet connection. The module is loaded
+// once per process: the test runs again in a process of its own that finds
+// a damaged module first.
+void TestUpdateCheck::unloadableModuleNamed()
+{
+    if (!qEnvironmentVariableIsSet(kModuleBroken)) {
+        QTemporaryDir broken;
+        QVERIFY(TestRoot::writeFile(broken.filePath("libvantor_network.so"), "not a library"));
+        QProcess again;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LD_LIBRARY_PATH", broken.path());
+        env.insert(kModuleBroken, "1");
+        again.setProcessEnvironment(env);
+        again.setProcessChannelMode(QProcess::MergedChannels);
+        again.start(QCoreApplication::applicationFilePath(), {"unloadableModuleNamed"});
+        QVERIFY(again.waitForFinished(TimeBounds::kHangMs));
+        const QByteArray output = again.readAll();
+        QVERIFY2(again.exitStatus() == QProcess::NormalExit && again.exitCode() == 0, output.constData());
+        QVERIFY2(output.contains("PASS   : TestUpdateCheck::unloadableModuleNamed()"), output.constData());
+        return;
+    }
+    m_server.setResponse(kVersionPath, 200, "6.0.0.1");
+    auto* check = new QCheckUpdate(&m_starter);
+    QSignalSpy failed(check, &QCheckUpdate::CheckFailed);
+    // Told before any timer of the request could have run out.
+    UpdateFetch::stallTimeoutMs = TimeBounds::kNeverMs;
+    QTRY_VERIFY_WITH_TIMEOUT(check->isDone(), TimeBounds::kHangMs);
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.first().first().toString(), QStringLiteral("The update part of the program could not be loaded."));
+    QVERIFY(m_server.requests().isEmpty());
 }
 
 QTEST_MAIN(TestUpdateCheck)

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QObject>
@@ -65,6 +66,11 @@ public:
             return Error::None;
         return m_reply->error() == QNetworkReply::InsecureRedirectError ? Error::InsecureRedirect : Error::Other;
     }
+    qint64 announcedLength() const override
+    {
+        const QVariant length = m_reply ? m_reply->header(QNetworkRequest::ContentLengthHeader) : QVariant();
+        return length.isValid() ? length.toLongLong() : -1;
+    }
     QString errorString() const override { return m_reply ? m_reply->errorString() : QString(); }
     void release() override
     {
@@ -84,13 +90,30 @@ private:
 class Manager final : public NetworkFetchManager
 {
 public:
-    NetworkFetchRequest* get(const QUrl& url, NetworkFetchEvents* events) override
+    NetworkFetchRequest* get(const QUrl& url, const QUrl& proxy, NetworkFetchEvents* events) override
     {
+        // Said for each request: the proxy follows the address asked for.
+        if (proxy.isEmpty()) {
+            m_manager.setProxy(QNetworkProxy::NoProxy);
+        } else {
+            // Without a port, the one command-line tools take.
+            const bool socks = proxy.scheme().startsWith(QLatin1String("socks5"), Qt::CaseInsensitive);
+            m_manager.setProxy(QNetworkProxy(socks ? QNetworkProxy::Socks5Proxy : QNetworkProxy::HttpProxy,
+                                             proxy.host(), quint16(proxy.port(1080)), proxy.userName(),
+                                             proxy.password()));
+        }
         QNetworkRequest request(url);
+        // The bytes as stored on the server, so the length it announces is
+        // the length that comes (a compressed answer would be longer once unpacked).
+        request.setRawHeader("Accept-Encoding", "identity");
         // Every redirection is looked at before it is followed.
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                              QNetworkRequest::UserVerifiedRedirectPolicy);
-        return new Request(m_manager.get(request), events);
+        QNetworkReply* reply = m_manager.get(request);
+        // Taken from the connection only as fast as its owner reads: a server
+        // sending without end fills no memory while the owner's limit is reached.
+        reply->setReadBufferSize(1 << 20);
+        return new Request(reply, events);
     }
 
 private:
