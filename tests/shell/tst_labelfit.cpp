@@ -237,11 +237,20 @@ double strongestContrast(const QImage& image)
     return best;
 }
 
+// For a look by eye: VANTOR_GRAB names a folder for a picture of each window
+// walked, and of the lists and pop-ups opened on the way.
+void grabFor(QWidget* widget, const QString& name)
+{
+    const QString grabs = qEnvironmentVariable("VANTOR_GRAB");
+    if (!grabs.isEmpty())
+        widget->grab().save(QStringLiteral("%1/%2 %3.png").arg(grabs, QLatin1String(QTest::currentDataTag()), name));
+}
+
 // What a shown window's drop-down lists, table headings and scroll bars
 // fail to show, one line each: a list of at most ten entries shows them all
 // without scrolling, a heading is whole, and in the dark look a scroll bar
 // is dark too.
-QStringList cutLists(QWidget* window, bool dark)
+QStringList cutLists(QWidget* window, const QString& name, bool dark)
 {
     QStringList cut;
     for (QComboBox* combo : window->findChildren<QComboBox*>()) {
@@ -250,6 +259,7 @@ QStringList cutLists(QWidget* window, bool dark)
         combo->showPopup();
         QCoreApplication::processEvents();
         QAbstractItemView* view = combo->view();
+        grabFor(view->window(), name + QStringLiteral(" list ") + combo->objectName());
         const QModelIndex last = view->model()->index(combo->count() - 1, combo->modelColumn(), view->rootIndex());
         const QRect shown = view->visualRect(last);
         if (!view->isVisible() || shown.bottom() >= view->viewport()->height() || shown.top() < 0 ||
@@ -429,12 +439,9 @@ void TestLabelFit::walk(QWidget* window, const QString& name)
     // window gives it one): its scroll bars are judged there, not here.
     const bool ownGround = !name.endsWith(QLatin1String("summary"));
     for (const QString& line :
-         cutTexts(window) + cutLists(window, Theme::isDark() && ownGround) + brokenAddresses(window))
+         cutTexts(window) + cutLists(window, name, Theme::isDark() && ownGround) + brokenAddresses(window))
         m_cut << name + QStringLiteral(": ") + line;
-    // For a look by eye: VANTOR_GRAB names a folder for a picture of each window walked.
-    const QString grabs = qEnvironmentVariable("VANTOR_GRAB");
-    if (!grabs.isEmpty())
-        window->grab().save(QStringLiteral("%1/%2 %3.png").arg(grabs, QLatin1String(QTest::currentDataTag()), name));
+    grabFor(window, name);
 }
 
 void TestLabelFit::everyTextWhole_data()
@@ -603,6 +610,7 @@ void TestLabelFit::everyTextWhole()
         const QImage band = month->grab().toImage();
         if (strongestContrast(band) < 3.0)
             m_cut << QStringLiteral("date pop-up: month \"%1\" hardly readable on its band").arg(month->text());
+        grabFor(calendar, QStringLiteral("date pop-up"));
         auto* days = calendar->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
         QVERIFY(days);
         const QColor ground = commonColour(days->grab().toImage());
@@ -619,6 +627,11 @@ void TestLabelFit::everyTextWhole()
     }
     {
         Search_erase search;
+        {
+            // With the user's own home folder as the place to search in.
+            ModalAnswerer answers;
+            search.setChosenLocation(QDir::homePath());
+        }
         walk(&search, QStringLiteral("search and erase"));
     }
     {
