@@ -5,6 +5,8 @@
 #include <QVector>
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -78,6 +80,15 @@ struct Record
     quint8 flags = 0;
 };
 
+// A folder of the folder table: the one above it (-1: none) and its last name.
+struct Folder
+{
+    qint32 parent = -1;
+    quint32 nameAt = 0; // where its last name starts in the folder name text
+    quint32 nameLength = 0;
+    quint32 length = 0; // of its whole text
+};
+
 // What an item holds beyond its record, for the few that hold more.
 struct Extra
 {
@@ -105,8 +116,14 @@ class JobList::Data : public QSharedData
 public:
     QVector<Record> records;
     QString names;            // every item's name, one after the other
-    QVector<QString> folders; // the folder part of the paths, each once
-    QHash<QString, int> folderIndex;
+    // The folder part of the paths, each once, as a tree: a folder is the
+    // one above it, a slash and its last name. A chain of nested folders
+    // then takes room for its names, not for each folder's whole path again.
+    QVector<Folder> folders;
+    QString folderNames; // the last names of the folders, one after the other
+    // The folders by the hash of their whole text; a hash shared by several
+    // is told apart by comparing the text.
+    QMultiHash<uint, int> folderIndex;
     int lastFolder = -1;      // items come folder by folder: the last one is asked first
     QHash<int, Extra> extras;
     // The method and verification of the items; an item with others keeps them aside.
@@ -116,18 +133,56 @@ public:
 
     QStringView nameOf(const Record& r) const { return QStringView(names).mid(int(r.nameAt), int(r.nameLength)); }
 
+    QStringView lastNameOf(const Folder& f) const
+    {
+        return QStringView(folderNames).mid(int(f.nameAt), int(f.nameLength));
+    }
+
+    // Writes the folder's whole text so that it ends right before `end`.
+    void writeFolder(int folder, QChar* end) const
+    {
+        for (;;) {
+            const Folder& f = folders.at(folder);
+            const QStringView last = lastNameOf(f);
+            end -= last.size();
+            std::memcpy(end, last.data(), size_t(last.size()) * sizeof(QChar));
+            if (f.parent < 0)
+                return;
+            *--end = QLatin1Char('/');
+            folder = f.parent;
+        }
+    }
+
+    // Whether the folder's whole text is `text`, compared from its end.
+    bool folderIs(int folder, QStringView text) const
+    {
+        if (int(folders.at(folder).length) != text.size())
+            return false;
+        for (;;) {
+            const Folder& f = folders.at(folder);
+            const QStringView last = lastNameOf(f);
+            if (f.parent < 0)
+                return text == last;
+            if (!text.endsWith(last) || text.size() <= last.size() ||
+                text.at(text.size() - last.size() - 1) != QLatin1Char('/'))
+                return false;
+            text = text.left(text.size() - last.size() - 1);
+            folder = f.parent;
+        }
+    }
+
     QString pathOf(const Record& r) const
     {
         const QStringView name = nameOf(r);
         if (r.folder < 0)
             return name.isEmpty() && !(r.flags & EmptyPath) ? QString() : name.toString();
-        const QString& folder = folders.at(r.folder);
+        const int folderLength = int(folders.at(r.folder).length);
         // Made in one piece: every item of a run is read once this way.
-        QString path(folder.size() + 1 + int(name.size()), Qt::Uninitialized);
+        QString path(folderLength + 1 + int(name.size()), Qt::Uninitialized);
         QChar* out = path.data();
-        std::memcpy(out, folder.constData(), size_t(folder.size()) * sizeof(QChar));
-        out[folder.size()] = QLatin1Char('/');
-        std::memcpy(out + folder.size() + 1, name.data(), size_t(name.size()) * sizeof(QChar));
+        writeFolder(r.folder, out + folderLength);
+        out[folderLength] = QLatin1Char('/');
+        std::memcpy(out + folderLength + 1, name.data(), size_t(name.size()) * sizeof(QChar));
         return path;
     }
 
@@ -136,22 +191,56 @@ public:
         const QStringView name = nameOf(r);
         if (r.folder < 0)
             return name == QStringView(path) && (!path.isEmpty() || path.isNull() != bool(r.flags & EmptyPath));
-        const QString& folder = folders.at(r.folder);
-        return path.size() == folder.size() + 1 + name.size() && path.startsWith(folder) &&
-               path.at(folder.size()) == QLatin1Char('/') && QStringView(path).mid(folder.size() + 1) == name;
+        const int folderLength = int(folders.at(r.folder).length);
+        return path.size() == folderLength + 1 + name.size() && path.at(folderLength) == QLatin1Char('/') &&
+               QStringView(path).mid(folderLength + 1) == name &&
+               folderIs(r.folder, QStringView(path).left(folderLength));
+    }
+
+    int findFolder(QStringView text, uint hash) const
+    {
+        for (auto it = folderIndex.constFind(hash); it != folderIndex.constEnd() && it.key() == hash; ++it) {
+            if (folderIs(it.value(), text))
+                return it.value();
+        }
+        return -1;
     }
 
     int folderOf(QStringView folder)
     {
-        if (lastFolder >= 0 && folders.at(lastFolder) == folder)
+        if (lastFolder >= 0 && folderIs(lastFolder, folder))
             return lastFolder;
-        const QString text = folder.toString();
-        auto found = folderIndex.constFind(text);
-        if (found == folderIndex.constEnd()) {
-            folders.append(text);
-            found = folderIndex.insert(text, int(folders.size()) - 1);
+        // The folder, or the nearest one above it that is known; those
+        // between are added from the top down. No recursion: a chain may be
+        // deeper than any call stack.
+        std::vector<std::pair<QStringView, uint>> missing;
+        QStringView text = folder;
+        int above = -1;
+        for (;;) {
+            const uint hash = qHash(text);
+            above = findFolder(text, hash);
+            if (above >= 0)
+                break;
+            missing.emplace_back(text, hash);
+            const int slash = int(text.lastIndexOf(QLatin1Char('/')));
+            if (slash < 0)
+                break;
+            text = text.left(slash);
         }
-        lastFolder = found.value();
+        for (auto it = missing.crbegin(); it != missing.crend(); ++it) {
+            const QStringView whole = it->first;
+            const int slash = above < 0 ? -1 : int(folders.at(above).length);
+            Folder f;
+            f.parent = above;
+            f.nameAt = quint32(folderNames.size());
+            f.nameLength = quint32(whole.size() - slash - 1);
+            f.length = quint32(whole.size());
+            folderNames.append(whole.data() + slash + 1, int(f.nameLength));
+            folders.append(f);
+            above = int(folders.size()) - 1;
+            folderIndex.insert(it->second, above);
+        }
+        lastFolder = above;
         return lastFolder;
     }
 
@@ -439,6 +528,7 @@ void JobList::squeeze()
     d->records.squeeze();
     d->names.squeeze();
     d->folders.squeeze();
+    d->folderNames.squeeze();
 }
 
 QList<APPWIPINGINFO> JobList::toList() const

@@ -77,7 +77,7 @@ QString volumePathForSystem(const QString& path)
 
 } // namespace
 
-MainWipeThread::MainWipeThread(QObject* parent) : QThread(parent)
+MainWipeThread::MainWipeThread(QObject* parent) : QThread(parent), m_attributeCover(m_ctx.rng)
 {
     m_ctx.stopFlag = &m_bStop;
     m_ctx.holdPoint = [this] { holdIfAsked(); };
@@ -86,8 +86,6 @@ MainWipeThread::MainWipeThread(QObject* parent) : QThread(parent)
 
 MainWipeThread::~MainWipeThread()
 {
-    for (const HeldFile& held : m_heldFiles)
-        OnCloseDisk(held.fd);
     releaseParentFolder();
     if (m_workLock >= 0)
         ::close(m_workLock);
@@ -245,6 +243,19 @@ void MainWipeThread::run()
     // Tells a scheduled run started meanwhile by another process to wait for this one.
     RunLock runningMark;
     runningMark.tryAcquire();
+    beginRun();
+    const bool buffersReady = prepareBuffers();
+    const RunWalk walk = buffersReady ? wipeItems() : RunWalk();
+    endRun(walk, !buffersReady);
+#ifdef __GLIBC__
+    // What this thread took from the heap it took in an arena of its own,
+    // which nothing gives back to the system once the thread has ended.
+    malloc_trim(0);
+#endif
+}
+
+void MainWipeThread::beginRun()
+{
     // Whoever started the run, a file size limit fails a write instead of ending the process.
     ProcessLimits::prepare();
     m_result = WipeRunResult();
@@ -259,25 +270,23 @@ void MainWipeThread::run()
     pause(s_startPauseMs);
 
     m_ctx.rng.reseedFromSystem();
-    const bool buffersReady = prepareBuffers();
-    bool anyFailed = !buffersReady;
-    bool anyAborted = false;
-    bool itemsLeft = false;
-    bool aheadFailed = false; // the items left could not be kept ahead: failed, not stopped
-
     m_censusTaken = false;
     m_linkNames.clear();
     m_pendingCensus = [this] { takeLinkCensus(m_items); };
-    int lastShownIndex = -1;
     m_keepParentFolder = true;
-    int firstLeft = m_items.size();
     m_aheadEnd = 0;
     m_failedItems.clear();
-    for (int i = 0; buffersReady && i < m_items.size(); ++i) {
+}
+
+MainWipeThread::RunWalk MainWipeThread::wipeItems()
+{
+    RunWalk walk;
+    walk.firstLeft = m_items.size();
+    for (int i = 0; i < m_items.size(); ++i) {
         holdIfAsked();
         if (m_bStop.load()) {
-            itemsLeft = true;
-            firstLeft = i;
+            walk.itemsLeft = true;
+            walk.firstLeft = i;
             break;
         }
         // A batch of items is on the medium, kept for the next start, before
@@ -288,107 +297,119 @@ void MainWipeThread::run()
                 qWarning().noquote() << "MainWipeThread: the items to erase could not be kept ahead of their "
                                         "erasure; the run ends before"
                                      << m_items.path(i);
-                itemsLeft = true;
-                aheadFailed = true;
-                firstLeft = i;
+                walk.itemsLeft = true;
+                walk.aheadFailed = true;
+                walk.firstLeft = i;
                 break;
             }
             m_aheadEnd = end;
         }
-        // The run's copy of the item: what happens to it is stored into the list as well.
-        APPWIPINGINFO item = m_items.at(i);
-        Outcome outcome = Completed;
-        bool recorded = true;
-        clearNote();
-        m_itemIndex = i;
-        expectEntry(item.device, item.inode);
-        if (item.type != APPWIPINGINFO::File) {
-            releaseParentFolder(); // the folders it holds may go now
-            m_itemFolder = -1;
-        } else {
-            m_itemFolder = m_items.folderNumber(i);
-            m_itemNameLength = m_items.nameLength(i);
-        }
-        // What the item is shown by, also once it has its volume's own path.
-        const QString& shown = item.type == APPWIPINGINFO::PlistTrace ? item.name : item.path;
-        lastShownIndex = i;
-        switch (item.type) {
-        case APPWIPINGINFO::File:
-        case APPWIPINGINFO::Folder: {
-            if (isLeftUntouched(item.note)) {
-                // Refused before the run (a scheduled entry that failed its checks,
-                // a mount point below a chosen folder): recorded as failed with
-                // its reason, never touched.
-                setNote(item.note, item.noteSubject);
-                emit WipingStart(item.path);
-                m_itemStartTime = itemTime();
-                outcome = Failed;
-                recordFileItem(i, item, outcome, sizeText(0));
-                break;
-            }
-            const bool folder = item.type == APPWIPINGINFO::Folder;
-            // A folder's size is what it holds before the work; a file's is
-            // what its erasure finds (0 when it is missing or a link).
-            const qint64 held = folder ? FolderWalk::folderBytes(item.path) : 0;
-            const QString folderSize = folder ? folderSizeText(held) : QString();
-            announceItem(item.path);
-            // The start is taken before the work, so records show how long it took.
-            m_itemStartTime = itemTime();
-            m_itemBytes = 0;
-            // A pipe, socket or device node is never opened, not even to look.
-            m_itemSpecial = item.note == NoteSpecialFile;
-            if (m_run.ahead)
-                m_run.ahead->reached(i);
-            const bool ok = folder ? OnDirWipeNow(item.path, item.algorithmId, item.verification)
-                                   : OnFileWipeNow(item.path, item.algorithmId, item.verification);
-            outcome = ok ? Completed : (m_bStop.load() ? Aborted : Failed);
-            recordFileItem(i, item, outcome, folder ? folderSize : sizeText(m_itemBytes));
-            // A walk of a folder later in the run may still erase it.
-            if (outcome == Failed && item.inode != 0)
-                m_failedItems.insert(qMakePair(item.device, item.inode), i);
-            break;
-        }
-        case APPWIPINGINFO::PlistTrace:
-            announceItem(item.name);
-            OnWipePlist(item.name);
-            recorded = false;
-            break;
-        case APPWIPINGINFO::UnusedSpace: {
-            item.path = volumePathForSystem(item.path);
-            m_items.replace(i, item);
-            announceItem(item.path);
-            m_itemStartTime = itemTime();
-            const bool ok = OnWipeUnusedSpace(item.path, item.size, item.algorithmId, item.verification);
-            outcome = ok ? Completed : (m_bStop.load() ? Aborted : Failed);
-            recordVolumeItem(i, item, outcome);
-            break;
-        }
-        default:
-            recorded = false;
-            break;
-        }
-        // A failure always says why, also where no step named its reason.
-        if (recorded && outcome == Failed && m_note == NoteNone)
-            setNote(NoteIncomplete, item.type == APPWIPINGINFO::PlistTrace ? item.name : item.path);
-        // The outcome gave the item the note's own text: mostly nothing to compare.
-        if (item.note != m_note || item.noteBytes != m_noteBytes || item.noteFigure != m_noteFigure ||
-            (!item.noteSubject.isSharedWith(m_noteSubject) && item.noteSubject != m_noteSubject)) {
-            item.note = m_note;
-            item.noteSubject = m_noteSubject;
-            item.noteBytes = m_noteBytes;
-            item.noteFigure = m_noteFigure;
-            m_items.replace(i, item);
-        }
-        if (recorded)
-            anyAborted = anyAborted || outcome == Aborted;
-        // An item that was recorded has just read the clock for its outcome.
-        reportProgress(shown, m_bytesDone.load(), false, recorded ? m_outcomeReportedMs : -1);
+        walk.lastShown = i;
+        walk.anyAborted = wipeItem(i) == Aborted || walk.anyAborted;
     }
+    return walk;
+}
+
+MainWipeThread::Outcome MainWipeThread::wipeItem(int i)
+{
+    // The run's copy of the item: what happens to it is stored into the list as well.
+    APPWIPINGINFO item = m_items.at(i);
+    Outcome outcome = Completed;
+    bool recorded = true;
+    clearNote();
+    m_itemIndex = i;
+    if (item.type != APPWIPINGINFO::File)
+        releaseParentFolder(); // the folders it holds may go now
+    // What the item is shown by, also once it has its volume's own path.
+    const QString& shown = item.type == APPWIPINGINFO::PlistTrace ? item.name : item.path;
+    switch (item.type) {
+    case APPWIPINGINFO::File:
+    case APPWIPINGINFO::Folder:
+        outcome = wipeFileOrFolder(i, item);
+        break;
+    case APPWIPINGINFO::PlistTrace:
+        announceItem(item.name);
+        OnWipePlist(item.name);
+        recorded = false;
+        break;
+    case APPWIPINGINFO::UnusedSpace: {
+        item.path = volumePathForSystem(item.path);
+        m_items.replace(i, item);
+        announceItem(item.path);
+        m_itemStartTime = itemTime();
+        const bool ok = OnWipeUnusedSpace(item.path, item.size, item.algorithmId, item.verification);
+        outcome = ok ? Completed : (m_bStop.load() ? Aborted : Failed);
+        recordVolumeItem(i, item, outcome);
+        break;
+    }
+    default:
+        recorded = false;
+        break;
+    }
+    // A failure always says why, also where no step named its reason.
+    if (recorded && outcome == Failed && m_note == NoteNone)
+        setNote(NoteIncomplete, shown);
+    // The outcome gave the item the note's own text: mostly nothing to compare.
+    if (item.note != m_note || item.noteBytes != m_noteBytes || item.noteFigure != m_noteFigure ||
+        (!item.noteSubject.isSharedWith(m_noteSubject) && item.noteSubject != m_noteSubject)) {
+        item.note = m_note;
+        item.noteSubject = m_noteSubject;
+        item.noteBytes = m_noteBytes;
+        item.noteFigure = m_noteFigure;
+        m_items.replace(i, item);
+    }
+    // An item that was recorded has just read the clock for its outcome.
+    reportProgress(shown, m_bytesDone.load(), false, recorded ? m_outcomeReportedMs : -1);
+    return recorded ? outcome : Completed;
+}
+
+MainWipeThread::Outcome MainWipeThread::wipeFileOrFolder(int i, APPWIPINGINFO& item)
+{
+    const bool folder = item.type == APPWIPINGINFO::Folder;
+    ItemWork work;
+    work.device = item.device;
+    work.inode = item.inode;
+    if (!folder) {
+        work.folder = m_items.folderNumber(i);
+        work.nameLength = m_items.nameLength(i);
+    }
+    if (isLeftUntouched(item.note)) {
+        // Refused before the run (a scheduled entry that failed its checks,
+        // a mount point below a chosen folder): recorded as failed with
+        // its reason, never touched.
+        setNote(item.note, item.noteSubject);
+        emit WipingStart(item.path);
+        m_itemStartTime = itemTime();
+        recordFileItem(i, item, Failed, sizeText(0), folder ? -1 : work.nameLength);
+        return Failed;
+    }
+    // A folder's size is what it holds before the work; a file's is
+    // what its erasure finds (0 when it is missing or a link).
+    const QString folderSize = folder ? folderSizeText(FolderWalk::folderBytes(item.path)) : QString();
+    announceItem(item.path);
+    // The start is taken before the work, so records show how long it took.
+    m_itemStartTime = itemTime();
+    m_itemBytes = 0;
+    work.special = item.note == NoteSpecialFile;
+    if (m_run.ahead)
+        m_run.ahead->reached(i);
+    const bool ok = folder ? wipeFolderItem(item.path, item.algorithmId, item.verification, work)
+                           : wipeFileItem(item.path, item.algorithmId, item.verification, work);
+    const Outcome outcome = ok ? Completed : (m_bStop.load() ? Aborted : Failed);
+    recordFileItem(i, item, outcome, folder ? folderSize : sizeText(m_itemBytes), folder ? -1 : work.nameLength);
+    // A walk of a folder later in the run may still erase it.
+    if (outcome == Failed && item.inode != 0)
+        m_failedItems.insert(qMakePair(item.device, item.inode), i);
+    return outcome;
+}
+
+void MainWipeThread::endRun(const RunWalk& walk, bool anyFailed)
+{
     // Where the run ended, whatever the pace of the updates before.
     const auto reportEnd = [&] {
-        if (lastShownIndex < 0)
+        if (walk.lastShown < 0)
             return;
-        const APPWIPINGINFO last = m_items.at(lastShownIndex);
+        const APPWIPINGINFO last = m_items.at(walk.lastShown);
         const QString& lastShown = last.type == APPWIPINGINFO::PlistTrace ? last.name : last.path;
         if (!lastShown.isEmpty())
             reportProgress(lastShown, m_bytesDone.load(), true);
@@ -396,13 +417,14 @@ void MainWipeThread::run()
     // The files that wait for their attributes' cover to be written home go
     // now; meanwhile the window shows the items done and where the run is.
     m_itemIndex = -1;
-    if (!m_heldFiles.empty()) {
+    if (!m_attributeCover.isEmpty()) {
         reportEnd();
         sendOutcomes();
         releaseHeldFiles();
     }
     m_keepParentFolder = false;
     releaseParentFolder();
+    m_anchoredFolders.clear();
     m_pendingCensus = nullptr;
     fillFreedEntries();
     reportEnd();
@@ -411,30 +433,9 @@ void MainWipeThread::run()
 
     // The run is only as good as its worst item; items a Stop left untouched
     // make it Aborted, also when the stop came before this thread got going.
-    if (itemsLeft) {
-        anyAborted = anyAborted || !aheadFailed;
-        // They are recorded as not erased, so the run's totals count every
-        // item chosen. No live document goes for them: nothing happened to
-        // them, and the final document carries the counts.
-        const QString now = itemTime();
-        for (int i = firstLeft; i < m_items.size(); ++i) {
-            if (m_items.type(i) == APPWIPINGINFO::PlistTrace)
-                continue;
-            APPWIPINGINFO item = m_items.at(i);
-            newOutcome() = notReached(i, item, now);
-            // Not a stop: the run could not keep them for the next start.
-            if (aheadFailed) {
-                WipeItemOutcome& outcome = m_unsentOutcomes.last();
-                item.status = outcomeText(Failed);
-                item.note = NoteNotKeptAhead;
-                outcome.item = item;
-            }
-            m_items.replace(i, item);
-            ++m_result.total;
-            ++m_result.failed;
-            reportOutcome();
-        }
-    }
+    const bool anyAborted = walk.anyAborted || (walk.itemsLeft && !walk.aheadFailed);
+    if (walk.itemsLeft)
+        recordItemsLeft(walk.firstLeft, walk.aheadFailed);
     // Items revised to "Completed" by a later walk no longer count as failed.
     // The count holds the aborted and untouched items too, which make the
     // run Aborted whatever it holds.
@@ -446,11 +447,31 @@ void MainWipeThread::run()
     m_linkNames = {};
     sendOutcomes();
     emit WipingComplete();
-#ifdef __GLIBC__
-    // What this thread took from the heap it took in an arena of its own,
-    // which nothing gives back to the system once the thread has ended.
-    malloc_trim(0);
-#endif
+}
+
+void MainWipeThread::recordItemsLeft(int firstLeft, bool aheadFailed)
+{
+    // They are recorded as not erased, so the run's totals count every
+    // item chosen. No live document goes for them: nothing happened to
+    // them, and the final document carries the counts.
+    const QString now = itemTime();
+    for (int i = firstLeft; i < m_items.size(); ++i) {
+        if (m_items.type(i) == APPWIPINGINFO::PlistTrace)
+            continue;
+        APPWIPINGINFO item = m_items.at(i);
+        newOutcome() = notReached(i, item, now);
+        // Not a stop: the run could not keep them for the next start.
+        if (aheadFailed) {
+            WipeItemOutcome& outcome = m_unsentOutcomes.last();
+            item.status = outcomeText(Failed);
+            item.note = NoteNotKeptAhead;
+            outcome.item = item;
+        }
+        m_items.replace(i, item);
+        ++m_result.total;
+        ++m_result.failed;
+        reportOutcome();
+    }
 }
 
 int MainWipeThread::aheadBatchEnd(int from) const
@@ -547,7 +568,8 @@ void MainWipeThread::applyOutcome(APPWIPINGINFO& item, Outcome outcome)
     m_itemEndTime = itemTime();
 }
 
-void MainWipeThread::recordFileItem(int index, APPWIPINGINFO& item, Outcome outcome, const QString& sizeText)
+void MainWipeThread::recordFileItem(int index, APPWIPINGINFO& item, Outcome outcome, const QString& sizeText,
+                                    int nameLength)
 {
     applyOutcome(item, outcome);
     // Most items end without a note of any kind: only their status changes.
@@ -557,7 +579,6 @@ void MainWipeThread::recordFileItem(int index, APPWIPINGINFO& item, Outcome outc
         m_items.setStatus(index, item.status);
     else
         m_items.replace(index, item);
-    const int nameLength = item.type == APPWIPINGINFO::File ? m_itemNameLength : -1;
     // Made straight into the batch.
     m_unsentOutcomes.append(WipeItemOutcome{index, item, m_itemStartTime, m_itemEndTime, sizeText,
                                             recordName(item, outcome == Failed, nameLength), 0});
@@ -588,76 +609,13 @@ void MainWipeThread::recordVolumeItem(int index, APPWIPINGINFO& item, Outcome ou
 
 void MainWipeThread::releaseHeldFiles(bool waitForAll)
 {
-    if (m_heldFiles.empty())
-        return;
-    if (!waitForAll) {
-        // They were held in the order they were logged: those at the front
-        // that are home go, up to the first that is not.
-        QHash<quint64, LogPlace> tails;
-        while (!m_heldFiles.empty()) {
-            const HeldFile& held = m_heldFiles.front();
-            auto tail = tails.find(held.device);
-            if (tail == tails.end()) {
-                LogPlace place;
-                if (!logPlace(held.device, true, &place))
-                    return;
-                tail = tails.insert(held.device, place);
-            }
-            if (*tail < held.logged)
-                return;
-            if (m_run.ahead)
-                m_run.ahead->releaseMark(held.aheadMark);
-            OnCloseDisk(held.fd);
-            m_heldFiles.pop_front();
-        }
-        return;
-    }
-    // What each volume's held files logged last, and where its log's tail stands.
-    QHash<quint64, LogPlace> logged;
-    for (const HeldFile& held : m_heldFiles) {
-        LogPlace& last = logged[held.device];
-        if (last < held.logged)
-            last = held.logged;
-    }
-    QHash<quint64, LogPlace> tails;
-    // XFS starts writing home all it logged once every interval: twice that
-    // covers one that started just before the files were logged. An interval
-    // shortened after the volume was mounted takes effect only after the
-    // next write-back, which may still come at the default's pace.
-    QElapsedTimer waited;
-    waited.start();
-    const qint64 limitMs = 2LL * std::max(logWritebackIntervalMs(), 30000) + 5000;
-    bool told = false;
-    for (auto it = logged.cbegin(); it != logged.cend(); ++it) {
-        LogPlace tail;
-        while (logPlace(it.key(), true, &tail)) {
-            tails.insert(it.key(), tail);
-            if (!(tail < it.value()) || m_bStop.load() || waited.elapsed() > limitMs)
-                break;
-            // The wait may take half a minute: the window says what it waits for.
-            if (!told) {
-                told = true;
-                for (const HeldFile& held : m_heldFiles) {
-                    if (held.device == it.key()) {
-                        emit WipingStep(StepWaitingForVolume, held.volume);
-                        break;
-                    }
-                }
-            }
-            QThread::msleep(100);
-        }
-    }
-    if (told)
-        emit WipingStep(StepNone, QString());
+    const auto waiting = [this](const QString& volume) {
+        emit WipingStep(volume.isEmpty() ? StepNone : StepWaitingForVolume, volume);
+    };
+    const QVector<XfsAttributeCover::NotHome> notHome =
+        m_attributeCover.release(waitForAll, m_run.ahead.get(), m_bStop, waiting);
     QSet<int> noted;
-    for (const HeldFile& held : m_heldFiles) {
-        const auto tail = tails.constFind(held.device);
-        const bool home = tail != tails.cend() && !(*tail < held.logged);
-        if (home && m_run.ahead)
-            m_run.ahead->releaseMark(held.aheadMark);
-        OnCloseDisk(held.fd);
-        if (home)
-            continue;
+    for (const XfsAttributeCover::NotHome& held : notHome) {
         qCInfo(lcVantor) << "MainWipeThread: the cover of extended attributes was not seen written home on"
                          << held.volume;
         // The item at work (or the one erased outside a run) is told at once.
@@ -674,7 +632,6 @@ void MainWipeThread::releaseHeldFiles(bool waitForAll)
         item.noteSubject = held.volume;
         reviseItem(held.item, item, itemTime());
     }
-    m_heldFiles.clear();
 }
 
 void MainWipeThread::reviseItem(int index, const APPWIPINGINFO& item, const QString& time)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/CompressingFill.h"
 #include "engine/JobList.h"
 #include "engine/WipeFs.h"
 #include "engine/WipeIo.h"
 #include "engine/WipeTypes.h"
+#include "engine/XfsAttributeCover.h"
 #include "platform/VolumeMaintenance.h"
 
 #include <QElapsedTimer>
@@ -107,13 +109,6 @@ public:
     bool OnWipePlist(const QString& path);
     static void removeAllFolders(const QStringList& folders);
 
-    // The identity the listing saw for the next file or folder item (0 = not
-    // known); run() sets it from the item. A path that leads elsewhere now fails.
-    void expectEntry(quint64 device, quint64 inode)
-    {
-        m_expectDevice = device;
-        m_expectInode = inode;
-    }
     // Counts the names the job list gives every file that has more than one,
     // so a file is overwritten only when all its names are being erased.
     void takeLinkCensus(const JobList& items);
@@ -134,8 +129,9 @@ public:
     // ---- unused space ----
     bool OnWipeUnusedSpace(const QString& volume, qint64 size, int algorithm, int verification);
     // remove = false creates the work folder; remove = true measures it, stores
-    // the figure in the job list and deletes it with everything in it.
-    bool OnMakeandRemoveDir(const QString& volume, bool remove, bool* reserveLeft = nullptr);
+    // the figure in the job list and deletes it with everything in it;
+    // released: the bytes the fill gave back before, which it wrote all the same.
+    bool OnMakeandRemoveDir(const QString& volume, bool remove, bool* reserveLeft = nullptr, qint64 released = 0);
     // After the fill: the reserve put back and the work folder removed; what
     // could not be is noted (the fill files left, the reserve still lowered).
     bool clearFill(const QString& volume, const QByteArray& reserve, qint64 released);
@@ -183,7 +179,66 @@ private:
         qint64 largestSize = 0;
         qint64 released = 0; // bytes of the fill given back before the end
         bool neverFull = false; // the volume took more than it holds without running full
+        // Marks the fill failed with its reason, unless it failed before.
+        void fail(int errorNumber, int failedStep);
+        // Flushes the volume of the open folder dir, which the small files
+        // of a fill's later steps are on the medium only after; a flush that
+        // fails fails the fill, with its reason.
+        bool flush(int dir);
     };
+
+    // What the run knows of a file or folder item before its erasure, handed
+    // down the calls that erase it.
+    struct ItemWork
+    {
+        quint64 device = 0;   // the identity the listing saw (0: not known); a
+        quint64 inode = 0;    // path that leads elsewhere now fails
+        int folder = -1;      // its folder's number in the run's list (-1: not from the list)
+        int nameLength = 0;   // the length of its name, with a folder number
+        bool special = false; // listed as a pipe, socket or device node: never opened, not even to look
+    };
+    bool wipeFileItem(const QString& path, int algorithm, int verification, const ItemWork& work);
+    bool wipeFolderItem(const QString& path, int algorithm, int verification, const ItemWork& work);
+
+    // How the walk through the items went, for the end of the run.
+    struct RunWalk
+    {
+        bool anyAborted = false;
+        bool itemsLeft = false;   // items were left untouched (a stop, or the list ahead failed)
+        bool aheadFailed = false; // the items left could not be kept ahead: failed, not stopped
+        int firstLeft = 0;        // the first of them
+        int lastShown = -1;       // the last item the walk showed
+    };
+    // The run's order: its start, the walk through the items, its end.
+    void beginRun();
+    RunWalk wipeItems();
+    // Erases item i of the list and records its outcome; Completed for an
+    // item that is not recorded.
+    Outcome wipeItem(int i);
+    Outcome wipeFileOrFolder(int i, APPWIPINGINFO& item);
+    // Lets the held files go, removes the chosen folders, records the items
+    // the walk left and the run's own outcome (anyFailed: failed already).
+    void endRun(const RunWalk& walk, bool anyFailed);
+    // Records the items from firstLeft on as not reached, or with
+    // aheadFailed as not kept ahead.
+    void recordItemsLeft(int firstLeft, bool aheadFailed);
+
+    // What the steps of an unused-space erasure besides its data fill left,
+    // for judgeFill.
+    struct FillSteps
+    {
+        qint64 recordFailure = 0; // why the reserve could not be lowered for the fill (failureCode)
+        bool logRewritten = true; // the volume's log came round (or it has none)
+        qint64 tableLeft = 0;     // free records of the file table left (-1: not known)
+        qint64 inodesLeft = 0;    // free inodes left (-1: the step could not start)
+    };
+    // Lowers the reserve of the volume for the fill, once its record is
+    // kept in the work folder; the reserve to put back (empty: none), and
+    // in *recordFailure why the record could not be kept.
+    QByteArray lowerReserveForFill(const QString& volume, qint64* recordFailure);
+    // Once the fill holds every block it could get: whether the volume's
+    // unused space is erased, and the note that says what is left.
+    void judgeFill(const QString& volume, FillResult& fill, const FillSteps& steps);
 
     bool prepareBuffers();
     // The end of the batch of items kept ahead that starts at from.
@@ -201,15 +256,45 @@ private:
     bool wipeFileAt(int dirFd, const QByteArray& name, const QString& displayPath, int algorithm,
                     int verification, bool listedRegular = false, quint64 device = 0,
                     quint64 inode = 0);
+    // Whether the item's method is one the program has and the buffers are
+    // there; the note says why not, before anything is written.
+    bool readyToOverwrite(int algorithm, const QString& displayPath);
+    // What lookAtEntry found: a refusal (the note says why), an entry that
+    // goes by its name alone and was removed, or a regular file to overwrite.
+    enum class EntryLook { Refused, Removed, RegularFile };
+    // Looks at the entry before anything of it changes; a link, pipe,
+    // socket or device node goes by its name here. A regular file comes with
+    // its status in st and, when it was opened already, its descriptor in fd
+    // (-1: not yet). device, inode: as wipeFileAt's.
+    EntryLook lookAtEntry(int dirFd, const QByteArray& name, const QString& displayPath, bool listedRegular,
+                          quint64 device, quint64 inode, struct stat& st, int& fd);
+    // Opens the regular file `st` for its overwrite; -1 (the note says why)
+    // when it cannot be, or is no longer that file. opened: its status.
+    int openToOverwrite(int dirFd, const QByteArray& name, const QString& displayPath, const struct stat& st,
+                        struct stat& opened);
+    // Overwrites the open file whole, and what it grew by meanwhile; false
+    // (the note says why) when stopped, still growing or not overwritten as
+    // asked. opened: its status, looked at again after the passes.
+    bool overwriteWhole(int fd, const QString& displayPath, int algorithm, int verification, struct stat& opened);
+    // The note of what an overwrite in place could not reach.
+    void noteReach(const ReachFacts& reach, const QString& displayPath);
+    // After the overwrite: the file emptied, its attributes erased, its name
+    // removed while it still names the file `st`; fd is closed or held.
+    bool removeOverwritten(int dirFd, const QByteArray& name, const QString& displayPath, int fd,
+                           const struct stat& st, quint64 openedDevice);
     // Whether the entry `st` of the open folder dirFd, opened as fd (or not
     // opened, fd < 0), may be written or removed by this run: a file mounted
     // over the name and another user's entry never are. Asked right before
     // the first change; when it says no, the item's note tells why.
     bool mayChangeEntry(int dirFd, int fd, const struct stat& st, const QString& displayPath);
     // The open folder that holds path (kept for the next file of the same
-    // folder), and the last component's bytes in *leaf; -1 with errno on failure.
-    int parentFolderOf(const QString& path, QByteArray* leaf);
+    // folder), and the last component's bytes in *leaf; -1 with errno on
+    // failure. folder, nameLength: the item's (ItemWork), -1 for none.
+    int parentFolderOf(const QString& path, QByteArray* leaf, int folder, int nameLength);
     void releaseParentFolder();
+    // The folder that holds `path`, as openParentAnchored opens it; a run
+    // reaches it from the folders it opened for the items before.
+    int openParentOf(const QByteArray& anchor, const QByteArray& path, QByteArray* leaf);
     // Writes over the free entries of the folders that lost entries on file
     // systems that keep removed entries in place.
     void fillFreedEntries();
@@ -234,24 +319,13 @@ private:
     // to stay open until the change is written home (*hold true): see
     // holdUntilWrittenHome.
     QByteArrayList eraseAttributes(int fd, int* placeNote, bool* hold);
-    // XFS writes a changed attribute beside the old one and frees the old
-    // place as it was, so the attributes are removed instead: in a block of
-    // attributes XFS clears their place (a keeper holds the block), and in
-    // the inode attributes of random name and value then take all the room
-    // attributes may have there. False when that could not be done for all
-    // of them, or a value lay in blocks of its own (XFS frees those as they
-    // were, and keeps them back from every file).
-    bool coverXfsAttributes(int fd, const std::vector<const char*>& names, QByteArrayList& kept);
-    // Keeps the erased file open, so its inode and its attributes stay
-    // taken, until the file system has written the cover to its home place
-    // (releaseHeldFiles); freed earlier, the home place would keep the old
-    // values. dirFd: the file's folder, whose time is touched so that the
-    // log shows when all before it is home; volume: where the file lay.
+    // Keeps the erased file open until the cover of its attributes is
+    // written home (XfsAttributeCover::hold); when that cannot be followed,
+    // the item's note says its attributes may stay.
     void holdUntilWrittenHome(int fd, int dirFd, quint64 device, const QString& volume);
-    // Closes the held files whose cover the file system has written home.
-    // waitForAll: first waits until it has for all of them (XFS writes home
-    // within its write-back interval), and closes them all; an item whose
-    // cover could not be seen home says so in its note.
+    // Closes the held files whose cover the file system has written home
+    // (XfsAttributeCover::release); an item whose cover could not be seen
+    // home says so in its note, or its row is revised to say it.
     void releaseHeldFiles(bool waitForAll = true);
     int namesAccounted(quint64 device, quint64 inode);
     // Removes the entry (flags as for unlinkat) after writing its name over;
@@ -272,6 +346,11 @@ private:
     // a later walk, a note it earned later): it is stored, and its row told
     // again, as of `time`.
     void reviseItem(int index, const APPWIPINGINFO& item, const QString& time);
+    // Fills the open fill file fd until the volume (or the file size limit)
+    // ends it, a failure or a stop; basis: the size the check schedule
+    // works on. The bytes it took; a failure that ends the fill sets hardError.
+    qint64 fillFile(int fd, const QString& volume, qint64 basis, int algorithm, int verification,
+                    const CompressingFill& compressing, FillResult& result, bool& hardError);
     FillResult FillDataInFile(const QString& volume, qint64 size, int algorithm, int verification);
     // Makes the volume's log (XFS) come round once, so what it kept of
     // earlier changes, names of deleted files among them, is written over.
@@ -284,11 +363,9 @@ private:
     // the work folder; the bytes they hold, and in *left how many free
     // records still hold a deleted file afterwards (-1: not known).
     qint64 fillFileTable(const QString& volume, FillResult& fill, qint64* left);
-    // ext2/3/4 keep a small file's contents and attributes inside its inode,
-    // and a freed inode keeps them: every free inode is given to an empty
-    // file of the fill's own, then freed again. Only for a volume with such
-    // a table of inodes (hasInodeTable). *left: the free inodes it could not
-    // take (-1: the step could not start).
+    // Gives every free inode to an empty file of the fill's own
+    // (FreeInodeFill), for a volume with a table of inodes (hasInodeTable).
+    // *left: the free inodes it could not take (-1: the step could not start).
     qint64 fillFreeInodes(const QString& volume, FillResult& fill, qint64* left);
     // Adds bytes an unused-space erasure wrote besides its fill files to the
     // progress, which shows them.
@@ -302,7 +379,9 @@ private:
     // the end. The owner files them as records; the worker writes no rows.
     void applyOutcome(APPWIPINGINFO& item, Outcome outcome);
     // The item (the run's copy of list entry index) gets its outcome, in the list too.
-    void recordFileItem(int index, APPWIPINGINFO& item, Outcome outcome, const QString& sizeText);
+    // nameLength: the length of its name, when known (-1: not known).
+    void recordFileItem(int index, APPWIPINGINFO& item, Outcome outcome, const QString& sizeText,
+                        int nameLength = -1);
     // An entry a walk of a chosen folder found unlisted is kept ahead before
     // it is touched; false (and its row says why) when it cannot be.
     bool keepFound(const QString& displayPath, bool folder);
@@ -336,8 +415,6 @@ private:
     quint64 m_erasedInode = 0;
     int m_aheadEnd = 0; // the items before it were kept ahead of their erasure
 
-    quint64 m_expectDevice = 0;
-    quint64 m_expectInode = 0;
     // The volume where the item removed a name that may stay readable, and
     // for each device whether it is such a volume (its mount point) or not
     // (empty); the volumes whose note the run already gave.
@@ -352,7 +429,6 @@ private:
     ReachCache m_reachCache;
     QSet<QByteArray> m_slotFolders;
     int m_note = 0;
-    qint64 m_fillReleased = 0; // bytes of the fill given back before its files are counted
     QString m_noteSubject;
     qint64 m_noteBytes = 0;
     qint64 m_noteFigure = 0;
@@ -369,28 +445,16 @@ private:
     std::function<void()> m_pendingCensus;
     bool m_keepParentFolder = false; // only a run keeps it, and closes it at its end
     int m_parentFd = -1;
+    // The folders on the way to the last item's folder, while a run lasts.
+    AnchoredFolders m_anchoredFolders;
     QString m_parentText; // the text of the folder m_parentFd holds open
     int m_parentFolder = -1; // its number in the run's list, -1: not known
     quint64 m_parentDevice = 0; // its device once asked, 0: not yet
-    // The file item at work: its folder's number in the run's list (-1: not
-    // from the list) and the length of its name.
-    int m_itemFolder = -1;
-    int m_itemNameLength = 0;
     QByteArray m_leaf;    // the name of the file item at work, in bytes
     QByteArray m_entryName; // the name an entry has while it is removed
     qint64 m_itemBytes = 0; // the bytes of the regular files the item's erasure found
-    bool m_itemSpecial = false; // the file item at work was listed as a pipe, socket or device node
     int m_itemIndex = -1;       // the run's item at work, -1 outside a run
-    struct HeldFile
-    {
-        int fd = -1;
-        quint64 device = 0;
-        LogPlace logged; // the log's head once everything the file changed was in it
-        int item = -1;
-        QString volume;
-        qint64 aheadMark = -1; // its mark in the items kept ahead, cleared once it is home
-    };
-    std::deque<HeldFile> m_heldFiles; // in the order they were held
+    XfsAttributeCover m_attributeCover; // after m_ctx, whose generator it uses
     JobList m_items;
     // What an outcome adds to its item, kept small: a run may have a hundred
     // thousand of them. outcomes() puts the two together again.

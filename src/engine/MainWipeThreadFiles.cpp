@@ -40,42 +40,6 @@ namespace {
 // before the worker gives up on it.
 const int kGrowthRounds = 4;
 
-// How many erased files may wait at once for their attributes' cover to be
-// written home: half of what the process may hold open, whose soft limit is
-// raised for it (XFS takes up to half a minute, and a run of small files
-// erases thousands in that time).
-size_t mostHeldFiles()
-{
-    static const size_t most = [] {
-        ProcessLimits::prepare();
-        return std::max<size_t>(64, size_t(ProcessLimits::openFileLimit() / 2));
-    }();
-    return most;
-}
-// Longer than any value XFS keeps inside an inode.
-constexpr qint64 kXfsKeeperBytes = 256;
-// The most a value inside an XFS inode may take, and the size of one
-// attribute there with an empty value and a name of 8 (its length, the
-// value's and flags, one byte each, and the name), after the 4 bytes that
-// head them all.
-constexpr qint64 kXfsInodeValueMost = 254;
-constexpr int kXfsAttributeEntry = 3 + 8;
-constexpr int kXfsAttributeHeader = 4;
-// What an empty data part keeps of the inode for itself (the root of a tree
-// of three extents, rounded to 8 bytes).
-constexpr int kXfsDataRootBytes = 56;
-
-// Whether the file, emptied by now, still has blocks: any it has hold its
-// extended attributes. False when it cannot be asked.
-bool holdsAttributeBlocks(int fd, bool* blocks)
-{
-    struct stat st;
-    if (::fstat(fd, &st) != 0)
-        return false;
-    *blocks = st.st_blocks > 0;
-    return true;
-}
-
 // The namespaces of extended attributes that users and programs set; the
 // system. ones are the file system's own (access lists, inline data).
 bool isSetByUsers(const char* name)
@@ -302,15 +266,12 @@ void MainWipeThread::takeLinkCensus(const JobList& items)
     }
 }
 
-int MainWipeThread::parentFolderOf(const QString& path, QByteArray* leaf)
+int MainWipeThread::parentFolderOf(const QString& path, QByteArray* leaf, int folder, int nameLength)
 {
     // The folder is known by its text: a name's bytes and its text stand
     // for each other one to one, and the files of one folder then need only
     // their own names made into bytes. An item of the run's list says by
     // its folder's number whether its folder is the open one.
-    const int folder = m_itemFolder;
-    const int nameLength = m_itemNameLength;
-    m_itemFolder = -1;
     if (m_parentFd >= 0 && folder >= 0 && folder == m_parentFolder) {
         FileNames::encodeInto(QStringView(path).right(nameLength), *leaf);
         return m_parentFd;
@@ -323,7 +284,7 @@ int MainWipeThread::parentFolderOf(const QString& path, QByteArray* leaf)
     }
     releaseParentFolder();
     const QByteArray native = FileNames::encode(path);
-    const int fd = openParentAnchored(anchorOf(m_run.folders, native), native, leaf);
+    const int fd = openParentOf(anchorOf(m_run.folders, native), native, leaf);
     if (fd >= 0 && slash >= 0 && m_keepParentFolder) {
         m_parentFd = fd;
         m_parentText = path.left(slash);
@@ -345,6 +306,12 @@ void MainWipeThread::fillFreedEntries()
     m_slotFolders.clear();
 }
 
+int MainWipeThread::openParentOf(const QByteArray& anchor, const QByteArray& path, QByteArray* leaf)
+{
+    return m_keepParentFolder ? m_anchoredFolders.openParent(anchor, path, leaf)
+                              : openParentAnchored(anchor, path, leaf);
+}
+
 void MainWipeThread::releaseParentFolder()
 {
     if (m_parentFd >= 0)
@@ -357,15 +324,17 @@ void MainWipeThread::releaseParentFolder()
 
 bool MainWipeThread::OnFileWipeNow(const QString& path, int algorithm, int verification)
 {
-    const quint64 device = m_expectDevice;
-    const quint64 inode = m_expectInode;
-    m_expectDevice = m_expectInode = 0;
+    return wipeFileItem(path, algorithm, verification, ItemWork());
+}
+
+bool MainWipeThread::wipeFileItem(const QString& path, int algorithm, int verification, const ItemWork& work)
+{
     // Files of one folder follow each other in a job list: their folder is
     // opened (step by step from the chosen folder) once for all of them.
     // The name's bytes go where the last file's went: no new room for
     // each of the files that follow one another.
     QByteArray& leaf = m_leaf;
-    const int parent = parentFolderOf(path, &leaf);
+    const int parent = parentFolderOf(path, &leaf, work.folder, work.nameLength);
     if (parent < 0) {
         const int error = errno;
         // EXDEV: a folder on the way has something else mounted on it.
@@ -385,9 +354,8 @@ bool MainWipeThread::OnFileWipeNow(const QString& path, int algorithm, int verif
     // place since, is never followed (the open refuses a link, and opens a
     // pipe or device node without waiting for it) and is then looked at by
     // name; the identity decides either way.
-    const bool special = m_itemSpecial;
-    m_itemSpecial = false;
-    const bool ok = wipeFileAt(parent, leaf, path, algorithm, verification, inode != 0 && !special, device, inode);
+    const bool ok = wipeFileAt(parent, leaf, path, algorithm, verification, work.inode != 0 && !work.special,
+                               work.device, work.inode);
     if (parent != m_parentFd)
         ::close(parent);
     // Outside a run, the file is let go before its outcome is read.
@@ -457,7 +425,7 @@ QByteArrayList MainWipeThread::eraseAttributes(int fd, int* placeNote, bool* hol
         return kept;
     const unsigned long type = FileSystemType::of(fd);
     if (type == FileSystemType::kXfs) {
-        if (!coverXfsAttributes(fd, ours, kept))
+        if (!m_attributeCover.cover(fd, ours, kept))
             *placeNote = NoteAttributesStay;
         *hold = true;
         return kept;
@@ -477,8 +445,14 @@ QByteArrayList MainWipeThread::eraseAttributes(int fd, int* placeNote, bool* hol
         }
         kept << QByteArray(name);
     }
-    // The random values reach the medium before the attributes go.
-    ::fsync(fd);
+    // The random values reach the medium before the attributes go; those
+    // the medium may not have taken may still be read there.
+    if (::fsync(fd) != 0) {
+        for (const char* name : ours) {
+            if (!kept.contains(QByteArray(name)))
+                kept << QByteArray(name);
+        }
+    }
     // ext4 frees a block of attributes without ever writing its new content
     // to its home place, which keeps the old one: the journal is written home
     // first (only the administrator may ask for that), so the values there
@@ -495,121 +469,97 @@ QByteArrayList MainWipeThread::eraseAttributes(int fd, int* placeNote, bool* hol
     return kept;
 }
 
-bool MainWipeThread::coverXfsAttributes(int fd, const std::vector<const char*>& names, QByteArrayList& kept)
-{
-    QByteArray value;
-    const auto addRandom = [&](int nameSize, qint64 valueSize) {
-        const QByteArray name = randomName(nameSize);
-        value.resize(int(valueSize));
-        m_ctx.rng.fill(reinterpret_cast<unsigned char*>(value.data()), valueSize);
-        return ::fsetxattr(fd, ("user." + name).constData(), value.constData(), size_t(value.size()),
-                           XATTR_CREATE) == 0;
-    };
-    bool blocks = false;
-    bool covered = holdsAttributeBlocks(fd, &blocks);
-    // In a block of attributes XFS clears what an attribute took when it is
-    // removed; but once what is left fits in the inode, it moves that back
-    // there and frees the block as it was. A keeper, too long ever to live
-    // in the inode, holds the block.
-    if (covered && blocks)
-        covered = addRandom(8, kXfsKeeperBytes);
-    struct statfs fs;
-    const qint64 block = ::fstatfs(fd, &fs) == 0 ? qint64(fs.f_bsize) : 4096;
-    bool remote = false;
-    for (const char* name : names) {
-        const ssize_t size = ::fgetxattr(fd, name, nullptr, 0);
-        if (::fremovexattr(fd, name) != 0) {
-            if (errno != ENODATA)
-                kept << QByteArray(name);
-            continue;
-        }
-        // A value too long for a block of attributes lay in blocks of its
-        // own, which XFS frees as they were, and keeps back from every file
-        // (they refill the lists of blocks kept for its own trees).
-        remote = remote || (blocks && qint64(std::strlen(name)) + size >= block * 3 / 4 - kXfsAttributeEntry);
-    }
-    if (!covered || blocks)
-        return covered && !remote;
-    // In the inode, the removed attributes' bytes stay where they were until
-    // something else is written there: attributes of random name and value
-    // take all the room attributes may have in it (what the empty data part
-    // leaves: the root of a tree of three extents), wherever XFS had put
-    // the old ones.
-    const int literal = inodeLiteralBytes(fd);
-    int room = literal - kXfsDataRootBytes - kXfsAttributeHeader;
-    if (literal <= 0)
-        return false;
-    while (covered && room >= kXfsAttributeEntry) {
-        qint64 size = std::min<qint64>(kXfsInodeValueMost, room - kXfsAttributeEntry);
-        const int rest = room - kXfsAttributeEntry - int(size);
-        if (rest > 0 && rest < kXfsAttributeEntry)
-            size -= kXfsAttributeEntry - rest;
-        covered = addRandom(kXfsAttributeEntry - 3, size);
-        room -= kXfsAttributeEntry + int(size);
-    }
-    // Had they not fitted after all, XFS would have moved them into a block.
-    return covered && holdsAttributeBlocks(fd, &blocks) && !blocks;
-}
-
 void MainWipeThread::holdUntilWrittenHome(int fd, int dirFd, quint64 device, const QString& volume)
 {
-    HeldFile held;
-    held.fd = fd;
-    held.device = device;
-    held.item = m_itemIndex;
-    held.volume = volume;
-    // A run that ends during the wait leaves the mark for the next start.
-    if (m_run.ahead)
-        held.aheadMark = m_run.ahead->holdMark();
-    // All the file changed goes into the log; then one change more, not of
-    // the file (its folder's access time, set to what it is: the folder
-    // shows no change but the one the removal made): once everything before
-    // that change is home, the log's tail stands past the place noted here,
-    // also on a volume where nothing else happens.
-    struct stat folder;
-    const bool known = ::fsync(fd) == 0 && logPlace(device, false, &held.logged) && ::fstat(dirFd, &folder) == 0 &&
-                       [&] {
-                           const struct timespec times[2] = {folder.st_atim, {0, UTIME_OMIT}};
-                           return ::futimens(dirFd, times) == 0;
-                       }() &&
-                       ::fsync(dirFd) == 0;
-    if (!known) {
-        OnCloseDisk(fd);
-        setNote(NoteAttributesStay, held.volume);
+    if (!m_attributeCover.hold(fd, dirFd, device, volume, m_itemIndex, m_run.ahead.get())) {
+        setNote(NoteAttributesStay, volume);
         return;
     }
-    m_heldFiles.push_back(held);
     // Those written home by now go; with too many still open, the run waits
     // for them here and goes on.
-    releaseHeldFiles(m_heldFiles.size() >= mostHeldFiles());
+    releaseHeldFiles(m_attributeCover.isFull());
 }
 
 bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString& displayPath, int algorithm,
                                 int verification, bool listedRegular, quint64 device,
                                 quint64 inode)
 {
+    struct stat st;
+    int fd = -1;
+    const EntryLook look = lookAtEntry(dirFd, name, displayPath, listedRegular, device, inode, st, fd);
+    if (look != EntryLook::RegularFile)
+        return look == EntryLook::Removed;
+    const auto refuse = [&] {
+        OnCloseDisk(fd);
+        return false;
+    };
+    m_itemBytes += st.st_size;
+    // Another name of this file outside the selection would lose its content
+    // with this one: such a file is left as it is.
+    if (st.st_nlink > 1 && int(st.st_nlink) > namesAccounted(quint64(st.st_dev), quint64(st.st_ino))) {
+        setNote(NoteOtherNames, displayPath);
+        return refuse();
+    }
+    // Nothing was written in these cases; the file stays as it is.
+    if (!readyToOverwrite(algorithm, displayPath))
+        return refuse();
+
+    reportProgress(displayPath, m_bytesDone.load(), false);
+    struct stat opened = st;
+    if (fd < 0) {
+        fd = openToOverwrite(dirFd, name, displayPath, st, opened);
+        if (fd < 0)
+            return false;
+    }
+    // Asked before the first pass: afterwards a file whose blocks were shared
+    // already lies in new blocks of its own and shows no sharing any more.
+    const ReachFacts reach = overwriteReach(fd, &m_reachCache, quint64(opened.st_dev));
+    if (!overwriteWhole(fd, displayPath, algorithm, verification, opened)) {
+        // Stopped, still growing, or not overwritten as asked: the file stays
+        // under its name, so the user can see it and erase it again; cutting
+        // it now would only hide what is left of it on the medium, with no
+        // name left to erase it by.
+        return refuse();
+    }
+    noteReach(reach, displayPath);
+    return removeOverwritten(dirFd, name, displayPath, fd, st, quint64(opened.st_dev));
+}
+
+bool MainWipeThread::readyToOverwrite(int algorithm, const QString& displayPath)
+{
+    if (!hasPassSequence(algorithm)) {
+        setNote(NoteUnknownMethod, displayPath);
+        return false;
+    }
+    if (!prepareBuffers()) {
+        setNote(NoteRefused, displayPath, ENOMEM);
+        return false;
+    }
+    return true;
+}
+
+MainWipeThread::EntryLook MainWipeThread::lookAtEntry(int dirFd, const QByteArray& name, const QString& displayPath,
+                                                      bool listedRegular, quint64 device, quint64 inode,
+                                                      struct stat& st, int& fd)
+{
     // A name the folder listing gave as a regular file is opened at once and
     // looked at through its descriptor: one look-up per file. Anything else
     // is looked at by name first, since opening a device node or a pipe is
     // not harmless.
-    struct stat st;
-    int fd = listedRegular ? OnOpenDiskAt(dirFd, name.constData()) : -1;
+    fd = listedRegular ? OnOpenDiskAt(dirFd, name.constData()) : -1;
     if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
         OnCloseDisk(fd);
         fd = -1;
     }
     if (fd < 0 && ::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         setNote(NoteRefused, displayPath, errno);
-        return false;
+        return EntryLook::Refused;
     }
+    // Every way out that fails says why, in the item's note.
     const auto refuse = [&] {
         OnCloseDisk(fd);
-        return false;
-    };
-    // Every way out that fails says why, in the item's note.
-    const auto refused = [&](int error) {
-        setNote(NoteRefused, displayPath, error);
-        return refuse();
+        fd = -1;
+        return EntryLook::Refused;
     };
     // A file mounted over the name since it was listed is no longer what
     // the listing saw either, and is told as what it is.
@@ -620,72 +570,61 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
         setNote(NotePathChanged, displayPath);
         return refuse();
     }
-    if (fd < 0) {
-        if (!mayChangeEntry(dirFd, -1, st, displayPath))
-            return false;
-        if (S_ISLNK(st.st_mode)) {
-            // The link itself is what was chosen; whatever it points to stays.
-            if (!removeEntryAt(dirFd, name, 0, displayPath)) {
-                noteNotRemoved(displayPath, errno);
-                return false;
-            }
-            noteNameKept(displayPath);
-            return true;
-        }
-        if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
-            // A pipe, socket or device node holds no data of its own: it is
-            // never opened, and its name goes as any other entry's.
-            if (!removeEntryAt(dirFd, name, 0, displayPath, quint64(st.st_ino))) {
-                noteNotRemoved(displayPath, errno);
-                return false;
-            }
-            noteNameKept(displayPath);
-            setNote(NoteSpecialFile, displayPath);
-            return true;
-        }
-        if (!S_ISREG(st.st_mode)) {
-            setNote(NoteIncomplete, displayPath);
-            return false;
-        }
+    if (fd >= 0)
+        return EntryLook::RegularFile;
+    if (!mayChangeEntry(dirFd, -1, st, displayPath))
+        return EntryLook::Refused;
+    if (S_ISREG(st.st_mode))
+        return EntryLook::RegularFile;
+    if (S_ISDIR(st.st_mode)) {
+        setNote(NoteIncomplete, displayPath);
+        return EntryLook::Refused;
     }
-    m_itemBytes += st.st_size;
-    // Another name of this file outside the selection would lose its content
-    // with this one: such a file is left as it is.
-    if (st.st_nlink > 1 && int(st.st_nlink) > namesAccounted(quint64(st.st_dev), quint64(st.st_ino))) {
-        setNote(NoteOtherNames, displayPath);
-        return refuse();
+    // A link is what was chosen, whatever it points to stays; a pipe,
+    // socket or device node holds no data of its own: it is never opened,
+    // and its name goes as any other entry's.
+    const bool link = S_ISLNK(st.st_mode);
+    if (!removeEntryAt(dirFd, name, 0, displayPath, link ? 0 : quint64(st.st_ino))) {
+        noteNotRemoved(displayPath, errno);
+        return EntryLook::Refused;
     }
-    // Nothing was written in these cases; the file stays as it is.
-    if (!hasPassSequence(algorithm)) {
-        setNote(NoteUnknownMethod, displayPath);
-        return refuse();
-    }
-    if (!prepareBuffers())
-        return refused(ENOMEM);
+    noteNameKept(displayPath);
+    if (!link)
+        setNote(NoteSpecialFile, displayPath);
+    return EntryLook::Removed;
+}
 
-    reportProgress(displayPath, m_bytesDone.load(), false);
-    struct stat opened = st;
-    if (fd < 0) {
-        fd = OnOpenDiskAt(dirFd, name.constData());
-        if (fd < 0)
-            return refused(int(failureCode(errno, WipeStepOpen)));
-        if (::fstat(fd, &opened) != 0)
-            return refused(int(failureCode(errno, WipeStepStat)));
-        if (!S_ISREG(opened.st_mode) || opened.st_ino != st.st_ino || opened.st_dev != st.st_dev) {
-            setNote(NotePathChanged, displayPath);
-            return refuse();
-        }
-        if (!mayChangeEntry(dirFd, fd, opened, displayPath))
-            return refuse();
+int MainWipeThread::openToOverwrite(int dirFd, const QByteArray& name, const QString& displayPath,
+                                    const struct stat& st, struct stat& opened)
+{
+    const int fd = OnOpenDiskAt(dirFd, name.constData());
+    const auto refused = [&](int error) {
+        OnCloseDisk(fd);
+        setNote(NoteRefused, displayPath, error);
+        return -1;
+    };
+    if (fd < 0)
+        return refused(int(failureCode(errno, WipeStepOpen)));
+    if (::fstat(fd, &opened) != 0)
+        return refused(int(failureCode(errno, WipeStepStat)));
+    if (!S_ISREG(opened.st_mode) || opened.st_ino != st.st_ino || opened.st_dev != st.st_dev) {
+        OnCloseDisk(fd);
+        setNote(NotePathChanged, displayPath);
+        return -1;
     }
+    if (!mayChangeEntry(dirFd, fd, opened, displayPath)) {
+        OnCloseDisk(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool MainWipeThread::overwriteWhole(int fd, const QString& displayPath, int algorithm, int verification,
+                                    struct stat& opened)
+{
     m_ctx.lastError = 0;
     m_ctx.lastStep = WipeStepNone;
     m_ctx.wroteAny = false;
-
-    // Asked before the first pass: afterwards a file whose blocks were shared
-    // already lies in new blocks of its own and shows no sharing any more.
-    const ReachFacts reach = overwriteReach(fd, &m_reachCache, quint64(opened.st_dev));
-
     m_ctx.fd = fd;
     m_ctx.mayEndShort = false;
     m_ctx.stopped = false;
@@ -713,27 +652,26 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
         covered = opened.st_size;
     }
     m_ctx.fd = -1;
+    if (!stopped && settled && allCounted)
+        return true;
+    // Stopped, still growing, or not overwritten as asked (a write, a flush
+    // or a check failed, or the device did not keep what it was given).
+    if (stopped)
+        setNote(NoteLeftPartly, displayPath);
+    else if (sizeUnknown != 0)
+        setNote(NoteLeftAfterError, displayPath, failureCode(sizeUnknown, WipeStepStat));
+    else if (!settled)
+        setNote(NoteKeptGrowing, displayPath);
+    else if (m_ctx.lastError == 0 && m_ctx.lastStep != WipeStepCompare)
+        setNote(NoteIncomplete, displayPath);
+    else
+        setNote(m_ctx.wroteAny ? NoteLeftAfterError : NoteRefused, displayPath,
+                failureCode(m_ctx.lastError, m_ctx.lastStep));
+    return false;
+}
 
-    if (stopped || !settled || !allCounted) {
-        // Stopped, still growing, or not overwritten as asked (a write, a
-        // flush or a check failed, or the device did not keep what it was
-        // given): the file stays under its name, so the user can see it and
-        // erase it again; cutting it now would only hide what is left of it
-        // on the medium, with no name left to erase it by.
-        OnCloseDisk(fd);
-        if (stopped)
-            setNote(NoteLeftPartly, displayPath);
-        else if (sizeUnknown != 0)
-            setNote(NoteLeftAfterError, displayPath, failureCode(sizeUnknown, WipeStepStat));
-        else if (!settled)
-            setNote(NoteKeptGrowing, displayPath);
-        else if (m_ctx.lastError == 0 && m_ctx.lastStep != WipeStepCompare)
-            setNote(NoteIncomplete, displayPath);
-        else
-            setNote(m_ctx.wroteAny ? NoteLeftAfterError : NoteRefused, displayPath,
-                    failureCode(m_ctx.lastError, m_ctx.lastStep));
-        return false;
-    }
+void MainWipeThread::noteReach(const ReachFacts& reach, const QString& displayPath)
+{
     switch (reach.reach) {
     case OverwriteReach::InPlace:
         break;
@@ -759,11 +697,20 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
         setNote(NoteUnconfirmed, volumeOf(displayPath));
         break;
     }
+}
 
+bool MainWipeThread::removeOverwritten(int dirFd, const QByteArray& name, const QString& displayPath, int fd,
+                                       const struct stat& st, quint64 openedDevice)
+{
     // Cut to zero length before the name goes, so no later owner of the name
-    // can see any of the old size.
-    if (::ftruncate(fd, 0) != 0)
-        qCDebug(lcVantor) << "MainWipeThread: cannot truncate" << displayPath << ::strerror(errno);
+    // can see any of the old size. A file that cannot be emptied keeps its
+    // name, so the user sees it and can erase it again.
+    if (::ftruncate(fd, 0) != 0) {
+        const int error = errno;
+        OnCloseDisk(fd);
+        setNote(NoteLeftAfterError, displayPath, failureCode(error, WipeStepTruncate));
+        return false;
+    }
     // What programs noted about the file (the address it was downloaded
     // from, a comment) goes with it.
     int attributePlaces = NoteNone;
@@ -783,7 +730,7 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
     const bool removed = same && removeEntryAt(dirFd, name, 0, displayPath, quint64(st.st_ino));
     const int error = errno;
     if (hold)
-        holdUntilWrittenHome(fd, dirFd, quint64(opened.st_dev), heldVolume);
+        holdUntilWrittenHome(fd, dirFd, openedDevice, heldVolume);
     if (!same)
         setNote(NotePathChanged, displayPath);
     else if (!removed && m_strandedName.isEmpty() && (error == EPERM || error == EACCES || error == EROFS))
@@ -995,12 +942,17 @@ bool MainWipeThread::wipeTreeAt(int dirFd, quint64 mount, const QString& display
 
 bool MainWipeThread::OnDirWipeNow(const QString& path, int algorithm, int verification)
 {
+    return wipeFolderItem(path, algorithm, verification, ItemWork());
+}
+
+bool MainWipeThread::wipeFolderItem(const QString& path, int algorithm, int verification, const ItemWork& work)
+{
     const QByteArray native = QFile::encodeName(path);
-    const quint64 device = m_expectDevice;
-    const quint64 inode = m_expectInode;
+    const quint64 device = work.device;
+    const quint64 inode = work.inode;
     QByteArray leaf;
     const QByteArray anchor = anchorOf(m_run.folders, native);
-    const int parent = openParentAnchored(anchor, native, &leaf);
+    const int parent = openParentOf(anchor, native, &leaf);
     struct stat st;
     if (parent < 0 || ::fstatat(parent, leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         const int error = errno;
@@ -1013,14 +965,12 @@ bool MainWipeThread::OnDirWipeNow(const QString& path, int algorithm, int verifi
             setNote(NoteRefused, path, error);
         if (parent >= 0)
             ::close(parent);
-        m_expectDevice = m_expectInode = 0;
         return false;
     }
     if (!S_ISDIR(st.st_mode)) {
         ::close(parent);
-        return OnFileWipeNow(path, algorithm, verification);
+        return wipeFileItem(path, algorithm, verification, work);
     }
-    m_expectDevice = m_expectInode = 0;
     const auto fail = [&] {
         ::close(parent);
         return false;
@@ -1029,14 +979,8 @@ bool MainWipeThread::OnDirWipeNow(const QString& path, int algorithm, int verifi
         setNote(NotePathChanged, path);
         return fail();
     }
-    if (!hasPassSequence(algorithm)) {
-        setNote(NoteUnknownMethod, path);
+    if (!readyToOverwrite(algorithm, path))
         return fail();
-    }
-    if (!prepareBuffers()) {
-        setNote(NoteRefused, path, ENOMEM);
-        return fail();
-    }
     const int fd = openFolderAt(parent, leaf.constData());
     if (fd < 0)
         setNote(NoteRefused, path, errno);

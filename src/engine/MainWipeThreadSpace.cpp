@@ -1,5 +1,7 @@
 #include "engine/MainWipeThread.h"
 
+#include "engine/CompressingFill.h"
+#include "engine/FreeInodeFill.h"
 #include "engine/WipeFs.h"
 #include "engine/WipeNote.h"
 #include "engine/WipeTypes.h"
@@ -196,15 +198,6 @@ qint64 freeBytes(const QString& volume)
     return static_cast<qint64>(vfs.f_bavail) * static_cast<qint64>(vfs.f_frsize);
 }
 
-// The bytes the volume holds in all, free or not.
-qint64 capacityBytes(const QString& volume)
-{
-    struct statvfs vfs;
-    if (::statvfs(QFile::encodeName(volume).constData(), &vfs) != 0)
-        return 0;
-    return static_cast<qint64>(vfs.f_blocks) * static_cast<qint64>(vfs.f_frsize);
-}
-
 } // namespace
 
 bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int algorithm, int verification)
@@ -219,94 +212,30 @@ bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int a
     // included) for everything else on it. It holds before the next item.
     m_holdInside = false;
     const auto holdAgain = qScopeGuard([this] { m_holdInside = true; });
-    // What the file system keeps back from every file is given to the fill
-    // too, where the user may change it; the record goes first, so a crash
-    // cannot leave the volume without its reserve for good.
-    QByteArray reserve = lowerReserve(volume);
-    qint64 recordFailure = 0; // why the reserve could not be lowered for the fill
-    int recordStep = 0;
-    if (!reserve.isEmpty() && !writeReserveRecord(QFile::encodeName(m_workFolder), reserve, &recordStep)) {
-        recordFailure = failureCode(errno, recordStep);
-        if (!restoreReserve(volume, reserve))
-            m_reserveLowered = volume;
-        reserve.clear();
-    }
+    FillSteps steps;
+    const QByteArray reserve = lowerReserveForFill(volume, &steps.recordFailure);
     // The log goes round first, while there is still room for the changes
     // that move it.
-    const bool logRewritten = rewriteJournal(volume);
-    // A file system that compresses what it is given never runs full on
-    // constant patterns, and its free blocks would keep what they held: the
-    // fill is random data then, which does not compress.
-    int fillAlgorithm = algorithm;
+    steps.logRewritten = rewriteJournal(volume);
     // Only a file system with a fixed inode table keeps what a freed inode held.
-    bool inodeTable = false;
-    {
-        const int work = openFolderAt(AT_FDCWD, QFile::encodeName(m_workFolder).constData());
-        if (work >= 0 && compressesWrites(work) && !lastPassIsRandom(algorithm))
-            fillAlgorithm = kOneRandomPass;
-        inodeTable = work >= 0 && hasInodeTable(work);
-        if (work >= 0)
-            ::close(work);
-    }
+    const int work = openFolderAt(AT_FDCWD, QFile::encodeName(m_workFolder).constData());
+    const int fillAlgorithm = CompressingFill::methodFor(work, algorithm);
+    const bool inodeTable = work >= 0 && hasInodeTable(work);
+    if (work >= 0)
+        ::close(work);
     FillResult fill = FillDataInFile(volume, size, fillAlgorithm, verification);
-    if (fill.neverFull)
-        setNote(lastPassIsRandom(fillAlgorithm) ? NoteFillNeverFull : NoteFillCompressed, volume);
-    else if (fillAlgorithm != algorithm)
-        setNote(NoteFillRandom, volume);
+    const int compressingNote = CompressingFill::noteFor(fill.neverFull, fillAlgorithm, algorithm);
+    if (compressingNote != NoteNone)
+        setNote(compressingNote, volume);
     if (!m_bStop.load() && !fill.failed && keepsSmallFilesInTrees(volume))
         fill.written += fillTrees(volume, fill);
     const bool fileTable = keepsSmallFilesInFileTable(volume);
-    qint64 tableLeft = 0;
     if (!m_bStop.load() && !fill.failed && fileTable)
-        fill.written += fillFileTable(volume, fill, &tableLeft);
-    qint64 inodesLeft = 0;
+        fill.written += fillFileTable(volume, fill, &steps.tableLeft);
     if (!m_bStop.load() && !fill.failed && inodeTable)
-        fill.written += fillFreeInodes(volume, fill, &inodesLeft);
-    if (!m_bStop.load() && !fill.failed) {
-        // While the fill holds every block a file can get, what is still
-        // free is only what the file system keeps back.
-        checkpointJournal(volume);
-        discardFreeSpace(volume);
-        // What the fill gave back itself holds nothing but the fill's bytes.
-        const qint64 reported = unwrittenFreeBytes(volume);
-        const qint64 left = reported < 0 ? reported : std::max<qint64>(0, reported - fill.released);
-        struct statvfs vfs;
-        // What the fill gave back for the steps after it is no room the user was kept from.
-        const qint64 forUser = ::statvfs(QFile::encodeName(volume).constData(), &vfs) == 0
-                                   ? std::max<qint64>(0, qint64(vfs.f_bavail) * qint64(vfs.f_frsize) - fill.released)
-                                   : 0;
-        qCDebug(lcVantor) << "MainWipeThread:" << left << "bytes left free after the fill of" << volume;
-        if (left != 0 && (fill.quota || recordFailure != 0)) {
-            // Not what the file system keeps back: this user's quota ended
-            // the fill, or the reserve could not be lowered safely.
-            fill.failed = true;
-            setNote(NoteRefused, volume, fill.quota ? failureCode(EDQUOT, WipeStepWrite) : recordFailure);
-        } else if (left != 0) {
-            // Old data may lie in what nobody could write: never an erased volume.
-            fill.failed = true;
-            // The share the file system keeps for the administrator (ext4's
-            // root share, XFS's reserve pool) is reached with his rights;
-            // what else a file system keeps back nobody's fill reaches.
-            const bool rootShare =
-                ::geteuid() != 0 && forUser <= kFullSlack && hasAdministratorShare(volume);
-            setNote(rootShare ? NoteReservedByUser : NoteUncovered, volume, std::max<qint64>(left, 0));
-        } else if (tableLeft != 0) {
-            fill.failed = true;
-            setNote(tableLeft < 0 ? NoteTableUnchecked : NoteTableLeft, volume,
-                    std::max<qint64>(tableLeft, 0));
-        } else if (inodesLeft != 0) {
-            fill.failed = true;
-            setNote(inodesLeft < 0 ? NoteRefused : NoteInodesLeft, volume, inodesLeft < 0 ? EIO : inodesLeft);
-        } else if (!logRewritten) {
-            fill.failed = true;
-            setNote(NoteJournalKept, volume);
-        } else if (keepsDeletedNamesInFolders(volume)) {
-            // Every free block (and record) is overwritten, but a folder's
-            // listing keeps the names it held in its unused entries, where
-            // no fill reaches.
-            setNote(NoteFolderNames, volume);
-        }
-    }
+        fill.written += fillFreeInodes(volume, fill, &steps.inodesLeft);
+    if (!m_bStop.load() && !fill.failed)
+        judgeFill(volume, fill, steps);
     // A failure says what failed, in its own words.
     if (fill.failed && fill.error != 0)
         setNote(NoteRefused, volume, failureCode(fill.error, fill.step));
@@ -317,15 +246,76 @@ bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int a
     return !m_bStop.load() && !fill.failed && fill.written > 0 && cleared;
 }
 
+QByteArray MainWipeThread::lowerReserveForFill(const QString& volume, qint64* recordFailure)
+{
+    // What the file system keeps back from every file is given to the fill
+    // too, where the user may change it; the record goes first, so a crash
+    // cannot leave the volume without its reserve for good.
+    QByteArray reserve = lowerReserve(volume);
+    int recordStep = 0;
+    if (!reserve.isEmpty() && !writeReserveRecord(QFile::encodeName(m_workFolder), reserve, &recordStep)) {
+        *recordFailure = failureCode(errno, recordStep);
+        if (!restoreReserve(volume, reserve))
+            m_reserveLowered = volume;
+        reserve.clear();
+    }
+    return reserve;
+}
+
+void MainWipeThread::judgeFill(const QString& volume, FillResult& fill, const FillSteps& steps)
+{
+    // While the fill holds every block a file can get, what is still
+    // free is only what the file system keeps back.
+    checkpointJournal(volume);
+    discardFreeSpace(volume);
+    // What the fill gave back itself holds nothing but the fill's bytes.
+    const qint64 reported = unwrittenFreeBytes(volume);
+    const qint64 left = reported < 0 ? reported : std::max<qint64>(0, reported - fill.released);
+    struct statvfs vfs;
+    // What the fill gave back for the steps after it is no room the user was kept from.
+    const qint64 forUser = ::statvfs(QFile::encodeName(volume).constData(), &vfs) == 0
+                               ? std::max<qint64>(0, qint64(vfs.f_bavail) * qint64(vfs.f_frsize) - fill.released)
+                               : 0;
+    qCDebug(lcVantor) << "MainWipeThread:" << left << "bytes left free after the fill of" << volume;
+    if (left != 0 && (fill.quota || steps.recordFailure != 0)) {
+        // Not what the file system keeps back: this user's quota ended
+        // the fill, or the reserve could not be lowered safely.
+        fill.failed = true;
+        setNote(NoteRefused, volume, fill.quota ? failureCode(EDQUOT, WipeStepWrite) : steps.recordFailure);
+    } else if (left != 0) {
+        // Old data may lie in what nobody could write: never an erased volume.
+        fill.failed = true;
+        // The share the file system keeps for the administrator (ext4's
+        // root share, XFS's reserve pool) is reached with his rights;
+        // what else a file system keeps back nobody's fill reaches.
+        const bool rootShare = ::geteuid() != 0 && forUser <= kFullSlack && hasAdministratorShare(volume);
+        setNote(rootShare ? NoteReservedByUser : NoteUncovered, volume, std::max<qint64>(left, 0));
+    } else if (steps.tableLeft != 0) {
+        fill.failed = true;
+        setNote(steps.tableLeft < 0 ? NoteTableUnchecked : NoteTableLeft, volume,
+                std::max<qint64>(steps.tableLeft, 0));
+    } else if (steps.inodesLeft != 0) {
+        fill.failed = true;
+        setNote(steps.inodesLeft < 0 ? NoteRefused : NoteInodesLeft, volume,
+                steps.inodesLeft < 0 ? EIO : steps.inodesLeft);
+    } else if (!steps.logRewritten) {
+        fill.failed = true;
+        setNote(NoteJournalKept, volume);
+    } else if (keepsDeletedNamesInFolders(volume)) {
+        // Every free block (and record) is overwritten, but a folder's
+        // listing keeps the names it held in its unused entries, where
+        // no fill reaches.
+        setNote(NoteFolderNames, volume);
+    }
+}
+
 bool MainWipeThread::clearFill(const QString& volume, const QByteArray& reserve, qint64 released)
 {
     bool reserveBack = reserve.isEmpty() || restoreReserve(volume, reserve);
     // The temporary files go whatever happened, a stop or an error included.
     // What the fill gave back on the way was written all the same.
-    m_fillReleased = released;
     bool reserveLeft = false;
-    const bool removed = OnMakeandRemoveDir(volume, true, &reserveLeft);
-    m_fillReleased = 0;
+    const bool removed = OnMakeandRemoveDir(volume, true, &reserveLeft, released);
     // Put back by the second try, with the record: no longer lowered.
     reserveBack = reserveBack || !reserveLeft;
     const QString folder = m_workFolder;
@@ -423,8 +413,10 @@ qint64 MainWipeThread::fillTrees(const QString& volume, FillResult& fill)
     // block in reserve; the full volume has none left, so the end of the
     // largest fill file (its blocks hold nothing but the fill) is given
     // back for that. A commit now and then returns the reservations.
-    if (releaseFillRoom(fill, kTreeRoom) > 0)
-        ::syncfs(dir);
+    if (releaseFillRoom(fill, kTreeRoom) > 0 && !fill.flush(dir)) {
+        ::close(dir);
+        return 0;
+    }
     QByteArray content(kInlineBytes, '\0');
     QByteArray name(kTreeNameBytes, '\0');
     // Each file also gets an attribute as large as a tree block takes: far
@@ -469,10 +461,11 @@ qint64 MainWipeThread::fillTrees(const QString& volume, FillResult& fill)
             if (!ok)
                 break;
             ++made;
-            if (made % kTreeFilesPerCommit == 0)
-                ::syncfs(dir);
+            if (made % kTreeFilesPerCommit == 0 && !fill.flush(dir))
+                break;
         }
-        ::syncfs(dir);
+        if (!fill.flush(dir))
+            break;
     }
     ::close(dir);
     qCDebug(lcVantor) << "MainWipeThread:" << made << "small files filled the trees of" << m_workFolder;
@@ -554,81 +547,17 @@ qint64 MainWipeThread::fillFileTable(const QString& volume, FillResult& fill, qi
 
 qint64 MainWipeThread::fillFreeInodes(const QString& volume, FillResult& fill, qint64* left)
 {
-    // ext4 clears the whole of an inode on the medium when it gives it to a
-    // new file, inline contents and attributes included, so an empty file per
-    // free inode is enough; each is made by one call, none is flushed on its
-    // own, and a single flush of the volume follows.
-    *left = 0;
     // A long step on a large volume: the window names it.
     emit WipingStep(StepClearingEntries, volume);
     const auto told = qScopeGuard([this] { emit WipingStep(StepNone, QString()); });
-    const QByteArray folder = QFile::encodeName(m_workFolder) + "/inodes";
-    // A full volume may have no block left for the folder: the fill gives one back.
-    bool made = ::mkdir(folder.constData(), 0700) == 0;
-    if (!made && errno == ENOSPC && releaseFillRoom(fill, kTableRoom) > 0)
-        made = ::mkdir(folder.constData(), 0700) == 0;
-    const int dir = made ? openFolderAt(AT_FDCWD, folder.constData()) : -1;
-    if (dir < 0) {
-        *left = -1;
-        return 0;
-    }
-    // The files are spread over folders of a few thousand each, whose
-    // listings stay small.
-    constexpr quint64 kFilesPerFolder = 4096;
-    // What the progress counts for each inode written: its usual size.
-    constexpr qint64 kInodeBytes = 256;
-    constexpr quint64 kFilesPerReport = 256;
-    quint64 files = 0;
-    quint64 number = 0;
-    int sub = -1;
-    qint64 written = 0;
-    struct statvfs vfs;
-    for (int round = 0; round < kTableRounds && !m_bStop.load(); ++round) {
-        while (!m_bStop.load()) {
-            if (sub < 0 || number % kFilesPerFolder == 0) {
-                if (sub >= 0)
-                    ::close(sub);
-                const QByteArray name = "d" + QByteArray::number(number / kFilesPerFolder);
-                sub = ::mkdirat(dir, name.constData(), 0700) == 0 || errno == EEXIST
-                          ? openFolderAt(dir, name.constData())
-                          : -1;
-                if (sub < 0)
-                    break;
-            }
-            char name[24];
-            std::snprintf(name, sizeof name, "%llu", static_cast<unsigned long long>(number));
-            if (::mknodat(sub, name, S_IFREG | 0600, 0) != 0) {
-                if (errno != EEXIST)
-                    break; // no free inode, or no room in the listing
-                ++number;
-                continue;
-            }
-            ++number;
-            ++files;
-            if (files % kFilesPerReport == 0) {
-                written += qint64(kFilesPerReport) * kInodeBytes;
-                countWritten(volume, qint64(kFilesPerReport) * kInodeBytes);
-            }
-        }
-        if (::fstatvfs(dir, &vfs) != 0) {
-            *left = -1;
-            break;
-        }
-        *left = qint64(vfs.f_ffree);
-        // Out of inodes is the end; out of room for the listings is met by
-        // giving back some of the fill.
-        if (*left == 0 || releaseFillRoom(fill, kTableRoom) == 0)
-            break;
-    }
-    if (sub >= 0)
-        ::close(sub);
-    ::syncfs(dir);
-    ::close(dir);
-    // The files stay until the work folder goes: the blocks their folders
-    // took would count as free space the fill never wrote.
-    qCDebug(lcVantor) << "MainWipeThread:" << files << "files took the free inodes of" << volume << "-" << *left
-                      << "left";
-    return written;
+    FreeInodeFill inodes(QFile::encodeName(m_workFolder) + "/inodes", m_bStop);
+    const FreeInodeFill::Result taken = inodes.run([&] { return releaseFillRoom(fill, kTableRoom); },
+                                                   [&](qint64 bytes) { countWritten(volume, bytes); });
+    if (taken.flushError != 0)
+        fill.fail(taken.flushError, WipeStepFlush);
+    *left = taken.left;
+    qCDebug(lcVantor) << "MainWipeThread: the free inodes of" << volume << "taken -" << *left << "left";
+    return taken.written;
 }
 
 QString MainWipeThread::ownWorkFolderName()
@@ -714,7 +643,7 @@ int clearEndedFills(const QString& volume)
 
 } // namespace
 
-bool MainWipeThread::OnMakeandRemoveDir(const QString& volume, bool remove, bool* reserveLeft)
+bool MainWipeThread::OnMakeandRemoveDir(const QString& volume, bool remove, bool* reserveLeft, qint64 released)
 {
     m_workFolder =
         (volume.endsWith(QLatin1Char('/')) ? volume : volume + QLatin1Char('/')) + ownWorkFolderName();
@@ -748,7 +677,7 @@ bool MainWipeThread::OnMakeandRemoveDir(const QString& volume, bool remove, bool
     }
     if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
         return false;
-    const qint64 written = FolderWalk::folderBytes(m_workFolder) + m_fillReleased;
+    const qint64 written = FolderWalk::folderBytes(m_workFolder) + released;
     qCDebug(lcVantor) << "MainWipeThread: work folder" << m_workFolder << "holds" << written << "bytes";
     for (int i = 0; i < m_items.size(); ++i) {
         if (m_items.type(i) != APPWIPINGINFO::UnusedSpace)
@@ -806,6 +735,77 @@ int MainWipeThread::OnCreateFile(QString* createdPath)
     return -1;
 }
 
+void MainWipeThread::FillResult::fail(int errorNumber, int failedStep)
+{
+    if (failed)
+        return;
+    failed = true;
+    error = errorNumber;
+    step = failedStep;
+}
+
+bool MainWipeThread::FillResult::flush(int dir)
+{
+    if (::syncfs(dir) == 0)
+        return true;
+    fail(errno, WipeStepFlush);
+    return false;
+}
+
+qint64 MainWipeThread::fillFile(int fd, const QString& volume, qint64 basis, int algorithm, int verification,
+                                const CompressingFill& compressing, FillResult& result, bool& hardError)
+{
+    const qint64 chunk = m_bufferSize;
+    m_ctx.fd = fd;
+    m_ctx.mayEndShort = true;
+    m_ctx.volumeFull = false;
+    m_ctx.fileLimitHit = false;
+    m_ctx.lastError = 0;
+    m_ctx.lastStep = WipeStepNone;
+    ChunkSchedule schedule(basis, chunk, verification);
+    qint64 offset = 0;
+    while (!m_bStop.load()) {
+        if (compressing.tookAll(result.written)) {
+            qWarning() << "MainWipeThread:" << volume << "took" << result.written << "bytes without running full";
+            result.failed = true;
+            result.neverFull = true;
+            hardError = true;
+            break;
+        }
+        const ChunkPlan plan = schedule.plan(offset);
+        qint64 length = chunk;
+        bool sequenceOk = false;
+        const bool counted = runChunk(offset, length, algorithm, verification, plan, volume, &sequenceOk);
+        if (counted) {
+            result.written += length;
+        } else if (length > 0 || !(m_ctx.volumeFull || m_ctx.fileLimitHit)) {
+            // Not the normal end of a full volume: a write or a check failed,
+            // or a stop cut the chunk short, which the run reports itself.
+            if (!m_bStop.load())
+                qWarning() << "MainWipeThread: the fill of" << volume << "failed at" << offset << "after"
+                           << result.written << "bytes:" << ::strerror(m_ctx.lastError);
+            result.failed = true;
+            result.error = m_bStop.load() ? 0 : m_ctx.lastError;
+            result.step = m_ctx.lastStep;
+            hardError = true;
+            break;
+        }
+        if (length > 0 && !sequenceOk) {
+            qWarning() << "MainWipeThread: a fill chunk of" << volume << "was saved by the fallback write:"
+                       << ::strerror(m_ctx.lastError);
+            result.failed = true;
+            result.error = m_ctx.lastError;
+            result.step = m_ctx.lastStep;
+        }
+        schedule.advance(plan);
+        offset += length;
+        if (m_ctx.volumeFull || m_ctx.fileLimitHit)
+            break;
+    }
+    m_ctx.fd = -1;
+    return offset;
+}
+
 MainWipeThread::FillResult MainWipeThread::FillDataInFile(const QString& volume, qint64 size, int algorithm,
                                                           int verification)
 {
@@ -819,11 +819,7 @@ MainWipeThread::FillResult MainWipeThread::FillDataInFile(const QString& volume,
     int files = 0;
     const qint64 chunk = m_bufferSize;
     qint64 basis = size > 0 ? size : freeBytes(volume);
-    // No fill can honestly write more than the whole volume holds. A file
-    // system that compresses or deduplicates takes such a fill without ever
-    // running full, and its free blocks are not overwritten: the fill ends
-    // there and is not taken for an erased volume.
-    const qint64 capacity = capacityBytes(volume);
+    const CompressingFill compressing(volume);
     bool hardError = false;
     while (!m_bStop.load() && !hardError && files++ < kMaxFillFiles) {
         QString path;
@@ -838,54 +834,7 @@ MainWipeThread::FillResult MainWipeThread::FillDataInFile(const QString& volume,
             result.quota = result.quota || errno == EDQUOT;
             break;
         }
-        m_ctx.fd = fd;
-        m_ctx.mayEndShort = true;
-        m_ctx.volumeFull = false;
-        m_ctx.fileLimitHit = false;
-        m_ctx.lastError = 0;
-        m_ctx.lastStep = WipeStepNone;
-        ChunkSchedule schedule(basis, chunk, verification);
-        qint64 offset = 0;
-        while (!m_bStop.load()) {
-            if (capacity > 0 && result.written >= capacity) {
-                qWarning() << "MainWipeThread:" << volume << "took" << result.written
-                           << "bytes without running full";
-                result.failed = true;
-                result.neverFull = true;
-                hardError = true;
-                break;
-            }
-            const ChunkPlan plan = schedule.plan(offset);
-            qint64 length = chunk;
-            bool sequenceOk = false;
-            const bool counted = runChunk(offset, length, algorithm, verification, plan, volume, &sequenceOk);
-            if (counted) {
-                result.written += length;
-            } else if (length > 0 || !(m_ctx.volumeFull || m_ctx.fileLimitHit)) {
-                // Not the normal end of a full volume: a write or a check failed,
-                // or a stop cut the chunk short, which the run reports itself.
-                if (!m_bStop.load())
-                    qWarning() << "MainWipeThread: the fill of" << volume << "failed at" << offset << "after"
-                               << result.written << "bytes:" << ::strerror(m_ctx.lastError);
-                result.failed = true;
-                result.error = m_bStop.load() ? 0 : m_ctx.lastError;
-                result.step = m_ctx.lastStep;
-                hardError = true;
-                break;
-            }
-            if (length > 0 && !sequenceOk) {
-                qWarning() << "MainWipeThread: a fill chunk of" << volume << "was saved by the fallback write:"
-                           << ::strerror(m_ctx.lastError);
-                result.failed = true;
-                result.error = m_ctx.lastError;
-                result.step = m_ctx.lastStep;
-            }
-            schedule.advance(plan);
-            offset += length;
-            if (m_ctx.volumeFull || m_ctx.fileLimitHit)
-                break;
-        }
-        m_ctx.fd = -1;
+        const qint64 offset = fillFile(fd, volume, basis, algorithm, verification, compressing, result, hardError);
         m_ctx.mayEndShort = false;
         OnCloseDisk(fd);
         result.quota = result.quota || (m_ctx.volumeFull && m_ctx.lastError == EDQUOT);

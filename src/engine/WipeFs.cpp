@@ -160,6 +160,109 @@ int openParentAnchored(const QByteArray& anchor, const QByteArray& path, QByteAr
     return fd;
 }
 
+void AnchoredFolders::clear()
+{
+    for (const Mark& mark : m_marks)
+        ::close(mark.fd);
+    m_marks.clear();
+    m_anchor.clear();
+    m_path.clear();
+    m_mount = 0;
+}
+
+void AnchoredFolders::thin()
+{
+    // The deepest folder and the anchor stay; between them a folder stays
+    // when it lies at least twice as far above the next one kept as that
+    // one lay above its own.
+    if (m_marks.size() <= 2)
+        return;
+    std::vector<Mark> kept;
+    kept.push_back(m_marks.back());
+    int gap = 1;
+    for (size_t i = m_marks.size() - 1; i-- > 0;) {
+        const Mark& mark = m_marks[i];
+        if (i == 0 || kept.back().level - mark.level >= gap) {
+            kept.push_back(mark);
+            gap *= 2;
+        } else {
+            ::close(mark.fd);
+        }
+    }
+    m_marks.assign(kept.rbegin(), kept.rend());
+}
+
+int AnchoredFolders::openParent(const QByteArray& anchor, const QByteArray& path, QByteArray* leaf)
+{
+    const int slash = path.lastIndexOf('/');
+    const bool below = !anchor.isEmpty() && path.size() > anchor.size() + 1 && path.startsWith(anchor) &&
+                       (anchor.endsWith('/') || path.at(anchor.size()) == '/');
+    if (!below)
+        return openParentAnchored(anchor, path, leaf);
+    *leaf = path.mid(slash + 1);
+    if (anchor != m_anchor)
+        clear();
+    if (m_marks.empty()) {
+        const int fd = ::open(anchor.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+        m_anchor = anchor;
+        m_path = anchor;
+        m_mount = FolderWalk::mountIdOf(fd);
+        m_marks.push_back(Mark{int(anchor.size()), 0, fd});
+    }
+    // The folders held that lie on the way to this item's folder: those
+    // whose text begins it, up to a slash or its end.
+    const int parentLength = slash;
+    int common = 0;
+    const int most = std::min(int(m_path.size()), parentLength);
+    while (common < most && m_path.at(common) == path.at(common))
+        ++common;
+    while (m_marks.size() > 1) {
+        const Mark& deepest = m_marks.back();
+        if (deepest.length <= common && (deepest.length == parentLength || path.at(deepest.length) == '/'))
+            break;
+        ::close(deepest.fd);
+        m_marks.pop_back();
+    }
+    int pos = m_marks.back().length;
+    m_path = path.left(pos);
+    while (pos < parentLength) {
+        if (path.at(pos) == '/') {
+            ++pos;
+            continue;
+        }
+        int end = path.indexOf('/', pos);
+        if (end < 0 || end > parentLength)
+            end = parentLength;
+        const QByteArray step = path.mid(pos, end - pos);
+        pos = end;
+        if (step == ".")
+            continue;
+        const Mark& from = m_marks.back();
+        int next = step == ".." ? (errno = ELOOP, -1) : openFolderAt(from.fd, step.constData());
+        // Where a mount cannot be told, the step counts as onto another one.
+        if (next >= 0 && FolderWalk::onOtherMount(m_mount, FolderWalk::mountIdOf(next))) {
+            ::close(next);
+            next = -1;
+            errno = EXDEV;
+        }
+        if (next < 0) {
+            const int saved = errno;
+            thin();
+            errno = saved;
+            return -1;
+        }
+        m_marks.push_back(Mark{end, from.level + 1, next});
+        m_path = path.left(end);
+    }
+    const int fd = ::fcntl(m_marks.back().fd, F_DUPFD_CLOEXEC, 0);
+    const int saved = errno;
+    thin();
+    errno = saved;
+    return fd;
+}
+
 bool isSameEntry(int dirFd, const char* name, quint64 device, quint64 inode)
 {
     struct stat st;
@@ -715,4 +818,13 @@ QByteArray mountPointOf(const QByteArray& path)
         best = at;
     }
     return best;
+}
+
+bool holdsAttributeBlocks(int fd, bool* blocks)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return false;
+    *blocks = st.st_blocks > 0;
+    return true;
 }

@@ -43,6 +43,41 @@ int openFolderAt(int dirFd, const char* name);
 // folder; EXDEV: something else is mounted on a step).
 int openParentAnchored(const QByteArray& anchor, const QByteArray& path, QByteArray* leaf);
 
+// openParentAnchored for one item after another: the folders opened on the
+// way to the last item's folder stay open, a few of them (the nearer the last
+// folder, the closer together; about twice the number of binary digits of
+// the depth), and the next item's folder is opened from the deepest of them
+// that lies on its way. A run over a chain of nested folders, deepest first,
+// then opens a few folders an item instead of every folder above it, and the
+// folders it reaches again are the very ones it opened, by their handles.
+class AnchoredFolders
+{
+public:
+    AnchoredFolders() = default;
+    ~AnchoredFolders() { clear(); }
+    AnchoredFolders(const AnchoredFolders&) = delete;
+    AnchoredFolders& operator=(const AnchoredFolders&) = delete;
+
+    // As openParentAnchored; the descriptor returned is the caller's to close.
+    int openParent(const QByteArray& anchor, const QByteArray& path, QByteArray* leaf);
+    // Closes every folder held.
+    void clear();
+
+private:
+    struct Mark
+    {
+        int length; // of the folder's text in m_path
+        int level;  // steps below the anchor
+        int fd;
+    };
+    void thin();
+
+    QByteArray m_anchor;
+    QByteArray m_path; // the folder the last item lay in; each mark is a folder on its way
+    quint64 m_mount = 0;
+    std::vector<Mark> m_marks; // from the anchor down
+};
+
 // True when the entry (not followed) has this device and inode.
 bool isSameEntry(int dirFd, const char* name, quint64 device, quint64 inode);
 
@@ -142,3 +177,7 @@ bool restoreName(int dirFd, const QByteArray& now, const QByteArray& name);
 
 // The mount point of the volume that holds path: its highest ancestor on the same device.
 QByteArray mountPointOf(const QByteArray& path);
+
+// Whether the open file, emptied by now, still has blocks: any it has hold
+// its extended attributes. False when it cannot be asked.
+bool holdsAttributeBlocks(int fd, bool* blocks);

@@ -130,12 +130,29 @@ QString moveAside()
         return QString();
     }
     // A rollback journal or log left beside it belongs to the damaged file:
-    // SQLite would otherwise play it into the new one.
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+    // SQLite would otherwise play it into the new one. One that cannot go
+    // with it puts the database back where it was: the damaged file stays in
+    // use rather than its journal being rolled into a new one. The shared
+    // index (-shm) SQLite builds again from the log, so it only goes along.
+    const auto move = [](const QString& from, const QString& to) {
+        return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0 ||
+               errno == ENOENT;
+    };
+    QStringList moved;
+    for (const char* suffix : {"-journal", "-wal"}) {
         const QString own = base + QLatin1String(suffix);
-        ::rename(QFile::encodeName(own).constData(),
-                 QFile::encodeName(keptAs + QLatin1String(suffix)).constData());
+        if (move(own, keptAs + QLatin1String(suffix))) {
+            moved << QLatin1String(suffix);
+            continue;
+        }
+        qWarning().noquote() << "Records database: cannot move" << own << "aside with the damaged database:"
+                             << QString::fromLocal8Bit(std::strerror(errno)) << "- the database stays in use";
+        for (const QString& back : moved)
+            move(keptAs + back, base + back);
+        move(keptAs, base);
+        return QString();
     }
+    move(base + QStringLiteral("-shm"), keptAs + QStringLiteral("-shm"));
     return keptAs;
 }
 

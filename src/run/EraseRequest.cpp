@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
+#include <vector>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -326,29 +328,41 @@ bool EraseRequestBuilder::addChosenPath(const QString& chosenPath)
     // Below a clean path every path the walk makes is clean too: a name
     // holds no slash and is never "." or "..".
     const bool cleanBelow = cleanKey(chosen.absoluteFilePath()) == chosen.absoluteFilePath();
-    QList<FolderWalk::Entry> emptiedLater;
-    FolderWalk::below(path, [this, &emptiedLater, cleanBelow](const FolderWalk::Entry& entry) {
+    // The folders to empty, kept until the walk is over: their paths in a
+    // job list, which keeps a chain of nested folders in room for its names
+    // rather than for every folder's whole path.
+    JobList later;
+    std::vector<struct stat> laterSeen;
+    std::vector<int> laterDepth;
+    auto keepForLater = [&](const QString& folder, const struct stat& seen) {
+        later.appendListed(APPWIPINGINFO::Folder, folder, 0, 0, 0, 0, 0);
+        laterSeen.push_back(seen);
+        laterDepth.push_back(int(folder.count(QLatin1Char('/'))));
+    };
+    FolderWalk::below(path, [this, &keepForLater, cleanBelow](const FolderWalk::Entry& entry) {
         if (entry.mountPoint)
             addMountPoint(entry.path, cleanBelow, entry.isRealFolder() ? NoteMountedHere : NoteFileMountedHere);
         else if (entry.isRealFolder() && !entry.emptyFolder)
-            emptiedLater << entry;
+            keepForLater(entry.path, entry.st);
         else
             addEntry(entry.path, entry.st, entry.isRegularFile() ? qint64(entry.st.st_size) : 0, cleanBelow);
     });
     // The chosen folder comes last: its erasure walks what is left by name
     // bytes, so an entry the walk could not name is erased too, and a folder
     // that cannot be emptied fails instead of being skipped.
-    FolderWalk::Entry own;
-    own.path = chosen.absoluteFilePath();
-    own.st = chosenSeen;
-    emptiedLater << own;
-    std::stable_sort(emptiedLater.begin(), emptiedLater.end(),
-                     [](const FolderWalk::Entry& a, const FolderWalk::Entry& b) {
-                         return a.path.count(QLatin1Char('/')) > b.path.count(QLatin1Char('/'));
-                     });
-    for (const FolderWalk::Entry& folder : qAsConst(emptiedLater)) {
-        addEntry(folder.path, folder.st, 0);
-        m_listedFolders.insert(cleanKey(folder.path));
+    keepForLater(chosen.absoluteFilePath(), chosenSeen);
+    std::vector<int> order(laterDepth.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return laterDepth[a] > laterDepth[b]; });
+    for (const int at : order) {
+        const QString folder = later.path(at);
+        addEntry(folder, laterSeen[size_t(at)], 0);
+        // Known by the number of its item: a set of every such folder's
+        // whole path would grow with depth times path length.
+        const QString key = cleanKey(folder);
+        const int item = m_keys.find(keyHash(key, false));
+        if (item >= 0 && itemKey(m_request.items.at(item)) == key)
+            m_listedFolders.insert(item);
     }
     return true;
 }
@@ -531,11 +545,15 @@ EraseRequest EraseRequestBuilder::finish() const
         if (hasKey(met.key(), false))
             chosenMountPoints.insert(met.value());
     }
+    // The number each item had before the mount points chosen were taken out.
+    std::vector<int> builtAs;
     if (!chosenMountPoints.isEmpty()) {
         JobList kept;
         for (int i = 0; i < request.items.size(); ++i) {
-            if (!chosenMountPoints.contains(i))
+            if (!chosenMountPoints.contains(i)) {
                 kept.append(request.items.at(i));
+                builtAs.push_back(i);
+            }
         }
         request.items = kept;
     }
@@ -571,11 +589,11 @@ EraseRequest EraseRequestBuilder::finish() const
         if (type == APPWIPINGINFO::File || type == APPWIPINGINFO::UnusedSpace) {
             request.totalBytes += items.itemSize(i);
         } else if (type == APPWIPINGINFO::Folder) {
+            // A folder whose every entry the walk made an item of holds no bytes of its own.
+            if (m_listedFolders.contains(builtAs.empty() ? i : builtAs[size_t(i)]))
+                continue;
             const QString path = items.path(i);
             const QString key = cleanKey(path);
-            // A folder whose every entry the walk made an item of holds no bytes of its own.
-            if (m_listedFolders.contains(key))
-                continue;
             // A folder walked while building counts what that walk found; one of the files
             // page, or one with listed files below it, is walked here, once.
             const auto walked = m_folderBytes.constFind(key);

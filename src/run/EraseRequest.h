@@ -140,8 +140,8 @@ private:
     QSet<QString> m_otherKeys;
     QHash<QString, qint64> m_folderBytes; // folder items whose walk was made while building
     // Folders below a chosen path (and the path itself) whose entries were all
-    // made items by its walk: their bytes are those of the items.
-    QSet<QString> m_listedFolders;
+    // made items by its walk, by their items' numbers: their bytes are those of the items.
+    QSet<int> m_listedFolders;
     FolderWalk::CountedFiles m_counted;   // files of several names taken so far
     // The mount points met below chosen folders, by key, with their items.
     QHash<QString, int> m_mountPoints;

@@ -4,6 +4,7 @@
 #include "platform/CommandRunner.h"
 #include "platform/FileNames.h"
 #include "platform/FolderWalk.h"
+#include "run/EraseRequest.h"
 #include "scheduler/SchedulerTask.h"
 #include "support/RecordingCommandRunner.h"
 #include "support/RootProcesses.h"
@@ -19,9 +20,11 @@
 #include <QtTest>
 
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 // Linked in from the fault library: the calls it is to make fail.
@@ -63,6 +66,19 @@ bool makeChain(const QString& top, int depth)
         ::close(file);
     ::close(fd);
     return ok;
+}
+
+// A figure of this process's memory from /proc/self/status, in KiB.
+qint64 memoryKib(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(std::strlen(field))).simplified().split(' ').value(0).toLongLong();
+    }
+    return -1;
 }
 
 } // namespace
@@ -160,6 +176,8 @@ private slots:
              "the system kept interrupting the call (while writing)", false},
             {"size unknown after the overwrite", "fstat:victim:EIO:1", 0, NoteLeftAfterError,
              "input/output error (while checking its size)", true},
+            {"emptying refused", "truncate:victim:EIO", 0, NoteLeftAfterError,
+             "input/output error (while emptying it)", true},
         };
         for (const auto& c : cases) {
             for (const bool folder : {false, true}) {
@@ -212,6 +230,28 @@ private slots:
         }
         // Read back from its record, the row says the same.
         QCOMPARE(recordNoteText(wipeNoteRecordText(done)), text);
+    }
+
+    // Values of extended attributes that may not have reached the medium
+    // were not erased: the row names those attributes.
+    void attributeValuesNotFlushed()
+    {
+        const QString victim = caseDir(QStringLiteral("attributes")) + QStringLiteral("/victim.bin");
+        QVERIFY(TestRoot::writeFile(victim, QByteArray(10000, 'a')));
+        const QByteArray value("https://example.org/from-here");
+        if (::setxattr(QFile::encodeName(victim).constData(), "user.origin", value.constData(), size_t(value.size()),
+                       0) != 0)
+            QSKIP("not possible here: the test root's file system takes no user attributes");
+        APPWIPINGINFO done;
+        {
+            const Faults faults("fsync:victim:EIO");
+            done = runOne(item(APPWIPINGINFO::File, victim, 6, 0));
+            QVERIFY(vantor_faults_hits() > 0);
+        }
+        QCOMPARE(done.status, QStringLiteral("Completed"));
+        QCOMPARE(done.note, int(NoteAttributesKept));
+        QVERIFY2(done.noteSubject.contains(QLatin1String("user.origin")), qPrintable(done.noteSubject));
+        QVERIFY(!QFileInfo::exists(victim));
     }
 
     // Faults the worker rides out: the file is erased as if nothing had happened.
@@ -327,22 +367,57 @@ private slots:
         QCOMPARE(bottom.size(), top.size() + depth * 2 + 11);
         QVERIFY2(most - openBefore < 100, qPrintable(QString::number(most - openBefore)));
 
+        // A run of the items under `folder`, to its end: the most descriptors open while it went.
+        // A chain this deep takes a while on a busy machine; the test's own time limit stops a hang.
+        const auto erase = [](MainWipeThread& worker, const JobList& items, const QString& folder) {
+            worker.setItems(items);
+            worker.setRunContext(WipeRunContext{QStringList{folder}, nullptr, nullptr, nullptr});
+            int mostOpen = 0;
+            connect(
+                &worker, &MainWipeThread::WipingStatus, &worker,
+                [&](qint64, const QString&) { mostOpen = std::max(mostOpen, openDescriptors()); },
+                Qt::DirectConnection);
+            worker.start();
+            return worker.wait() ? mostOpen : -1;
+        };
+
         // The worker erases the chain as the user chose it, through the same depth.
         MainWipeThread worker;
-        worker.setItems({item(APPWIPINGINFO::Folder, top, 6, 0)});
-        worker.setRunContext(WipeRunContext{QStringList{top}, nullptr, nullptr, nullptr});
-        int mostErasing = 0;
-        connect(
-            &worker, &MainWipeThread::WipingStatus, &worker,
-            [&](qint64, const QString&) { mostErasing = std::max(mostErasing, openDescriptors()); },
-            Qt::DirectConnection);
-        worker.start();
-        // A chain this deep takes a while on a busy machine; the test's own time limit stops a hang.
-        QVERIFY(worker.wait());
+        const int mostErasing = erase(worker, {item(APPWIPINGINFO::Folder, top, 6, 0)}, top);
+        QVERIFY(mostErasing >= 0);
         const APPWIPINGINFO done = worker.items().at(0);
         QCOMPARE(done.status, QStringLiteral("Completed"));
         QVERIFY2(!QFileInfo::exists(top), qPrintable(wipeNoteText(done)));
         QVERIFY2(mostErasing - openBefore < 100, qPrintable(QString::number(mostErasing - openBefore)));
+
+        // The same chain as a run gets it: listed folder by folder into a
+        // request, then erased an item at a time, deepest first. The list,
+        // and the folders a run opens for its items, grow with the number of
+        // folders, not with their number times their paths' length.
+        const QString listed = caseDir(QStringLiteral("deep-listed")) + QStringLiteral("/chain");
+        QVERIFY(QDir().mkpath(listed));
+        QVERIFY(makeChain(listed, depth));
+        QVERIFY(QFile::exists(QStringLiteral("/proc/self/clear_refs")));
+        {
+            QFile clear(QStringLiteral("/proc/self/clear_refs"));
+            QVERIFY(clear.open(QIODevice::WriteOnly) && clear.write("5") == 1); // the peak starts anew
+        }
+        const qint64 residentBefore = memoryKib("VmRSS:");
+        EraseRequestBuilder builder(6, 0);
+        QVERIFY(builder.addChosenPath(listed));
+        const EraseRequest request = builder.finish();
+        QCOMPARE(request.items.size(), depth + 2);
+        MainWipeThread run;
+        const int mostRunning = erase(run, request.items, listed);
+        QVERIFY(mostRunning >= 0);
+        const JobList ran = run.items();
+        for (int i = 0; i < ran.size(); ++i)
+            QVERIFY2(ran.completed(i), qPrintable(wipeNoteText(ran.at(i))));
+        QVERIFY(!QFileInfo::exists(listed));
+        QVERIFY2(mostRunning - openBefore < 100, qPrintable(QString::number(mostRunning - openBefore)));
+        // Every path whole, each kept: 20,000 levels would take 800 MB.
+        const qint64 grewKib = memoryKib("VmHWM:") - residentBefore;
+        QVERIFY2(grewKib < 256 * 1024, qPrintable(QString::number(grewKib)));
     }
 
     // A scheduled run of the real program under a file size limit: the

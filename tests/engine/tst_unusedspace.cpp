@@ -564,6 +564,8 @@ private slots:
                                                 << "what was read back differed" << false;
         QTest::newRow("disk quota") << QByteArray("write:$$SWUSTEMP:EDQUOT:40") << 0 << int(NoteRefused)
                                     << "this user's disk quota is used up" << false;
+        QTest::newRow("freed inodes not flushed") << QByteArray("syncfs:/inodes:EIO") << 0 << int(NoteRefused)
+                                                  << "input/output error (while flushing it to the device)" << false;
         QTest::newRow("fill files that cannot be removed")
             << QByteArray("unlink:$$RUZA:EROFS") << 0 << int(NoteFillFilesLeft) << "fill files could not be removed"
             << false;

@@ -8,7 +8,8 @@
 //
 //     call:match:action[:skip[:times]]
 //
-// call    write, sync, read, open, rename, unlink, truncate, fallocate, fstat
+// call    write, sync, read, open, rename, unlink, truncate, fallocate, fstat;
+//         fsync and syncfs (sync covers fsync and fdatasync, not syncfs)
 // match   a part of the path of the file (for a call on a descriptor, the
 //         path the descriptor has now); empty matches every file
 // action  an errno name (EIO, ENOSPC, EDQUOT, EFBIG, EBUSY, EACCES, EXDEV,
@@ -32,7 +33,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-enum Call { CallWrite, CallSync, CallRead, CallOpen, CallRename, CallUnlink, CallTruncate, CallFallocate, CallFstat, CallCount };
+enum Call { CallWrite, CallSync, CallRead, CallOpen, CallRename, CallUnlink, CallTruncate, CallFallocate, CallFstat, CallFsync, CallSyncfs, CallCount };
 enum { ActError, ActShort, ActDrop };
 
 struct Rule
@@ -52,7 +53,7 @@ static int g_loaded = 0;
 static long g_hits = 0;
 static pthread_mutex_t g_lock = PTHREAD_MUTEX_INITIALIZER;
 
-static const char* const kCallNames[CallCount] = {"write", "sync", "read", "open", "rename", "unlink", "truncate", "fallocate", "fstat"};
+static const char* const kCallNames[CallCount] = {"write", "sync", "read", "open", "rename", "unlink", "truncate", "fallocate", "fstat", "fsync", "syncfs"};
 
 static int errorByName(const char* name)
 {
@@ -289,7 +290,9 @@ typedef int (*fd_t)(int);
 int fsync(int fd)
 {
     NEXT(fsync, fd_t);
-    const struct Rule* r = ruleFor(CallSync, fd, 0, NULL);
+    const struct Rule* r = ruleFor(CallFsync, fd, 0, NULL);
+    if (!r)
+        r = ruleFor(CallSync, fd, 0, NULL);
     return r && r->action == ActError ? fail(r) : next_fsync(fd);
 }
 
@@ -298,6 +301,13 @@ int fdatasync(int fd)
     NEXT(fdatasync, fd_t);
     const struct Rule* r = ruleFor(CallSync, fd, 0, NULL);
     return r && r->action == ActError ? fail(r) : next_fdatasync(fd);
+}
+
+int syncfs(int fd)
+{
+    NEXT(syncfs, fd_t);
+    const struct Rule* r = ruleFor(CallSyncfs, fd, 0, NULL);
+    return r && r->action == ActError ? fail(r) : next_syncfs(fd);
 }
 
 // ---------------------------------------------------------------- opens

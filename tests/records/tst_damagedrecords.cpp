@@ -9,7 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QtTest>
+
+extern "C" void vantor_faults_set(const char* rules);
 
 // A records database SQLite cannot read is set aside at the next start, never
 // deleted; a new one takes the rows the journal kept meanwhile, and the user
@@ -121,6 +124,52 @@ private slots:
         QVERIFY(app->InitSettings(false));
         QCOMPARE(setAside().size(), 1);
         QCOMPARE(DamagedRecords::takeNotice(), QString());
+    }
+
+    // SQLite's journal or log beside a damaged database goes aside with it;
+    // one that cannot go keeps the database where it was, so SQLite never
+    // rolls the damaged file's journal into a new database.
+    void companionFilesGoAlong_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("refused");
+        for (const char* suffix : {"-journal", "-wal"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 moved").arg(QLatin1String(suffix)))) << suffix << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1 cannot move").arg(QLatin1String(suffix)))) << suffix << true;
+        }
+    }
+
+    void companionFilesGoAlong()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(bool, refused);
+        const QString path = LocalDb::databasePath();
+        QByteArray bytes(64 * 1024, '\0');
+        for (char& c : bytes)
+            c = char(QRandomGenerator::global()->generate());
+        QVERIFY(TestRoot::writeFile(path, bytes));
+        const QByteArray companion("rows of the damaged file");
+        QVERIFY(TestRoot::writeFile(path + suffix, companion));
+        QString keptAs;
+        {
+            vantor_faults_set(refused ? QByteArray("rename:" + suffix.toLatin1() + ":EACCES").constData() : nullptr);
+            const auto clear = qScopeGuard([] { vantor_faults_set(nullptr); });
+            keptAs = DamagedRecords::setAsideIfDamaged();
+        }
+        if (refused) {
+            QCOMPARE(keptAs, QString());
+            QCOMPARE(setAside(), QStringList());
+            QCOMPARE(TestRoot::readFile(path), bytes);
+            QCOMPARE(TestRoot::readFile(path + suffix), companion);
+        } else {
+            QVERIFY(!keptAs.isEmpty());
+            QCOMPARE(TestRoot::readFile(keptAs), bytes);
+            QCOMPARE(TestRoot::readFile(keptAs + suffix), companion);
+            QVERIFY(!QFileInfo::exists(path + suffix));
+            QFile::remove(keptAs + suffix);
+        }
+        QFile::remove(path + suffix);
+        DamagedRecords::takeNotice();
     }
 
     void writerFollowsAReplacedDatabase_data()

@@ -696,7 +696,7 @@ void TestDownloadApp::modelessArchiveReadableByAll()
 
     // Read and started by another user of the computer.
     if (::geteuid() != 0)
-        return;
+        QSKIP("needs root: files read as another user (the modes above were checked)");
     // Only this test's own folders are opened for passing through.
     for (QString folder = m_bundle; folder.startsWith(m_root.base()); folder = QFileInfo(folder).path()) {
         struct stat st;
