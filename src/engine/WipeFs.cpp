@@ -170,6 +170,12 @@ void AnchoredFolders::clear()
     m_mount = 0;
 }
 
+namespace {
+// The folders a walk down holds before it lets go of some: the thinning keeps
+// about two a binary digit of the depth, so this is reached only on the way down.
+constexpr size_t kMostMarks = 40;
+} // namespace
+
 void AnchoredFolders::thin()
 {
     // The deepest folder and the anchor stay; between them a folder stays
@@ -241,6 +247,13 @@ int AnchoredFolders::openParent(const QByteArray& anchor, const QByteArray& path
             continue;
         const Mark& from = m_marks.back();
         int next = step == ".." ? (errno = ELOOP, -1) : openFolderAt(from.fd, step.constData());
+        if (next < 0 && (errno == EMFILE || errno == ENFILE) && m_marks.size() > 2) {
+            // Short of descriptors: only the anchor and this folder stay open, and the step is tried again.
+            for (size_t k = 1; k + 1 < m_marks.size(); ++k)
+                ::close(m_marks[k].fd);
+            m_marks.erase(m_marks.begin() + 1, m_marks.end() - 1);
+            next = openFolderAt(m_marks.back().fd, step.constData());
+        }
         // Where a mount cannot be told, the step counts as onto another one.
         if (next >= 0 && FolderWalk::onOtherMount(m_mount, FolderWalk::mountIdOf(next))) {
             ::close(next);
@@ -253,8 +266,11 @@ int AnchoredFolders::openParent(const QByteArray& anchor, const QByteArray& path
             errno = saved;
             return -1;
         }
-        m_marks.push_back(Mark{end, from.level + 1, next});
+        m_marks.push_back(Mark{end, m_marks.back().level + 1, next});
         m_path = path.left(end);
+        // However far down this walk goes, it holds no more folders than it keeps.
+        if (m_marks.size() > kMostMarks)
+            thin();
     }
     const int fd = ::fcntl(m_marks.back().fd, F_DUPFD_CLOEXEC, 0);
     const int saved = errno;
