@@ -107,6 +107,7 @@ struct Extra
     qint64 noteFigure = 0;
     int volumeNote = 0;
     QString volumeNoteSubject;
+    QVector<WipeItemNote> moreNotes;
 };
 
 } // namespace
@@ -277,7 +278,8 @@ public:
                            item.bytesWritten == 0 && item.category.isEmpty() && item.totalSize == 0 &&
                            item.count == 0 && status >= 0 && item.note >= 0 && item.note <= 255 &&
                            (item.noteSubject.isEmpty() || noteAboutPath) && item.noteBytes == 0 &&
-                           item.noteFigure == 0 && item.volumeNote == 0 && item.volumeNoteSubject.isEmpty();
+                           item.noteFigure == 0 && item.volumeNote == 0 && item.volumeNoteSubject.isEmpty() &&
+                           item.moreNotes.isEmpty();
         r.flags = (r.flags & EmptyPath) | (noteAboutPath ? NoteAboutPath : 0);
         if (plain) {
             r.type = quint8(item.type);
@@ -308,6 +310,7 @@ public:
         extra.noteFigure = item.noteFigure;
         extra.volumeNote = item.volumeNote;
         extra.volumeNoteSubject = item.volumeNoteSubject;
+        extra.moreNotes = item.moreNotes;
     }
 
     APPWIPINGINFO itemAt(int index) const
@@ -346,6 +349,7 @@ public:
         item.noteFigure = extra.noteFigure;
         item.volumeNote = extra.volumeNote;
         item.volumeNoteSubject = extra.volumeNoteSubject;
+        item.moreNotes = extra.moreNotes;
         return item;
     }
 

@@ -351,11 +351,13 @@ MainWipeThread::Outcome MainWipeThread::wipeItem(int i)
         setNote(NoteIncomplete, shown);
     // The outcome gave the item the note's own text: mostly nothing to compare.
     if (item.note != m_note || item.noteBytes != m_noteBytes || item.noteFigure != m_noteFigure ||
-        (!item.noteSubject.isSharedWith(m_noteSubject) && item.noteSubject != m_noteSubject)) {
+        (!item.noteSubject.isSharedWith(m_noteSubject) && item.noteSubject != m_noteSubject) ||
+        item.moreNotes.size() != m_moreNotes.size()) {
         item.note = m_note;
         item.noteSubject = m_noteSubject;
         item.noteBytes = m_noteBytes;
         item.noteFigure = m_noteFigure;
+        item.moreNotes = m_moreNotes;
         m_items.replace(i, item);
     }
     // An item that was recorded has just read the clock for its outcome.
@@ -544,8 +546,10 @@ void MainWipeThread::applyOutcome(APPWIPINGINFO& item, Outcome outcome)
     item.noteSubject = m_noteSubject;
     item.noteBytes = m_noteBytes;
     item.noteFigure = m_noteFigure;
+    item.moreNotes = m_moreNotes;
     // A second thing a volume's fill left undone, beside the first.
-    if (!m_reserveLowered.isEmpty()) {
+    const bool reserveNoted = !m_reserveLowered.isEmpty();
+    if (reserveNoted) {
         item.volumeNote = NoteReserveLowered;
         item.volumeNoteSubject = m_reserveLowered;
         m_reserveLowered.clear();
@@ -557,6 +561,9 @@ void MainWipeThread::applyOutcome(APPWIPINGINFO& item, Outcome outcome)
     if (!m_itemNamesVolume.isEmpty() && !m_itemNamesVolume.isSharedWith(m_lastNamesNoted)) {
         if (!m_namesNoted.contains(m_itemNamesVolume)) {
             m_namesNoted.insert(m_itemNamesVolume);
+            // A reserve not put back stays told beside the names.
+            if (reserveNoted)
+                item.moreNotes.append(WipeItemNote{item.volumeNote, item.volumeNoteSubject, 0, 0});
             item.volumeNote = m_namesInInodes.contains(m_itemNamesVolume) ? NoteNamesInInodes : NoteNamesKept;
             item.volumeNoteSubject = m_itemNamesVolume;
         }
@@ -575,7 +582,7 @@ void MainWipeThread::recordFileItem(int index, APPWIPINGINFO& item, Outcome outc
     // Most items end without a note of any kind: only their status changes.
     if (item.note == NoteNone && item.noteSubject.isEmpty() && item.noteBytes == 0 && item.noteFigure == 0 &&
         item.volumeNote == 0 &&
-        item.volumeNoteSubject.isEmpty() && m_items.bare(index))
+        item.volumeNoteSubject.isEmpty() && item.moreNotes.isEmpty() && m_items.bare(index))
         m_items.setStatus(index, item.status);
     else
         m_items.replace(index, item);

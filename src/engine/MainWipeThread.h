@@ -432,6 +432,7 @@ private:
     QString m_noteSubject;
     qint64 m_noteBytes = 0;
     qint64 m_noteFigure = 0;
+    QVector<WipeItemNote> m_moreNotes; // the item's reasons beyond m_note
     // The volume whose reserve could not be put back, told beside the item's own note.
     QString m_reserveLowered;
     // What the last removeEntryAt met: the error that refused every rename

@@ -102,19 +102,37 @@ void MainWipeThread::clearNote()
     m_noteSubject.clear();
     m_noteBytes = 0;
     m_noteFigure = 0;
+    m_moreNotes.clear();
 }
 
 void MainWipeThread::setNote(int note, const QString& subject, qint64 bytes, qint64 figure)
 {
-    // The first reason of an item stands; only a stop, which ends the item,
+    // The first reason of an item leads; only a stop, which ends the item,
     // speaks louder (the user has to know what was left half done), and the
     // reason an item failed goes before what an overwrite could not reach.
-    if (m_note != NoteNone && note != NoteLeftPartly && !(isFailureNote(note) && !isFailureNote(m_note)))
+    // Every other reason is kept after it, each kind once: a folder of many
+    // files refused alike says it once, not once a file.
+    WipeItemNote incoming{note, subject, bytes, figure};
+    if (m_note == NoteNone) {
+        m_note = note;
+        m_noteSubject = subject;
+        m_noteBytes = bytes;
+        m_noteFigure = figure;
         return;
-    m_note = note;
-    m_noteSubject = subject;
-    m_noteBytes = bytes;
-    m_noteFigure = figure;
+    }
+    if (note == NoteLeftPartly || (isFailureNote(note) && !isFailureNote(m_note))) {
+        std::swap(incoming.note, m_note);
+        std::swap(incoming.subject, m_noteSubject);
+        std::swap(incoming.bytes, m_noteBytes);
+        std::swap(incoming.figure, m_noteFigure);
+    }
+    if (incoming.note == m_note)
+        return;
+    for (const WipeItemNote& more : m_moreNotes) {
+        if (more.note == incoming.note)
+            return;
+    }
+    m_moreNotes.append(incoming);
 }
 
 void MainWipeThread::noteNotRemoved(const QString& displayPath, int error)
@@ -1038,6 +1056,7 @@ bool MainWipeThread::wipeFolderItem(const QString& path, int algorithm, int veri
     ok = removed && ok;
     if (ok && keptBelow) {
         m_note = NoteNone;
+        m_moreNotes.clear();
         if (lowerFolder.isEmpty())
             setNote(NoteLowerLayerHidden, volumeOf(path));
         else

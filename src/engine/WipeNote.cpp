@@ -410,21 +410,45 @@ QString withoutAdvice(const QString& text, bool translated)
     return text.endsWith(advice) ? text.left(text.size() - advice.size()).trimmed() : text;
 }
 
-// The item's own note and its volume note, joined; advice both end with is
-// given once, at the end.
+// Every note of the item, then its volume note, joined, each text once;
+// advice several end with is given once, at the end.
 QString notesOf(const APPWIPINGINFO& item, bool translated, QChar between)
 {
     QStringList parts;
+    const auto add = [&parts](const QString& text) {
+        if (!text.isEmpty() && !parts.contains(text))
+            parts << text;
+    };
     if (const char* source = noteSource(item.note))
-        parts << noteText(item, source, translated);
+        add(noteText(item, source, translated));
+    for (const WipeItemNote& more : item.moreNotes) {
+        const char* source = noteSource(more.note);
+        if (!source)
+            continue;
+        APPWIPINGINFO one;
+        one.note = more.note;
+        one.noteSubject = more.subject;
+        one.noteBytes = more.bytes;
+        one.noteFigure = more.figure;
+        add(noteText(one, source, translated));
+    }
     if (const char* source = noteSource(item.volumeNote)) {
         const QString text =
             translated ? QCoreApplication::translate("WipeNote", source) : QString::fromUtf8(source);
-        const QString volumeText = text.arg(item.volumeNoteSubject);
-        if (!parts.isEmpty() && volumeText.endsWith(spaceAdvice(translated)))
-            parts.last() = withoutAdvice(parts.last(), translated);
-        parts << volumeText;
+        add(text.arg(item.volumeNoteSubject));
     }
+    if (parts.size() < 2)
+        return parts.join(between);
+    const QString advice = spaceAdvice(translated);
+    bool advised = false;
+    for (int i = 0; i + 1 < parts.size(); ++i) {
+        if (parts.at(i).endsWith(advice)) {
+            parts[i] = withoutAdvice(parts.at(i), translated);
+            advised = true;
+        }
+    }
+    if (advised && !parts.last().endsWith(advice))
+        parts << advice;
     return parts.join(between);
 }
 
@@ -576,10 +600,12 @@ QString localReason(const QString& recorded)
 
 // One note alone in the interface language, with the length of its words;
 // empty (and 0) when the text is no note.
-QString localNote(const QString& recorded, int* words)
+QString localNote(const QString& recorded, int* words, int* note = nullptr)
 {
     int best = 0;
     QString text;
+    if (note)
+        *note = NoteNone;
     for (const NotePattern& p : notePatterns()) {
         const int length = p.words;
         if (length <= best)
@@ -589,6 +615,8 @@ QString localNote(const QString& recorded, int* words)
             continue;
         const QString words = QCoreApplication::translate("WipeNote", noteSource(p.note));
         best = length;
+        if (note)
+            *note = p.note;
         switch (p.note) {
         case NoteReservedByUser:
         case NoteUncovered:
@@ -623,27 +651,81 @@ QString localNote(const QString& recorded, int* words)
 
 } // namespace
 
-QString recordNoteText(const QString& recorded)
+namespace {
+
+// A record's note text read as one or more notes, one after the other with
+// a blank between.
+struct NoteReading
 {
-    if (recorded.isEmpty())
-        return recorded;
-    int best = 0;
-    QString text = localNote(recorded, &best);
-    // An item's note and its volume's note are kept on one line with a blank between.
+    int words = 0;           // how much of the text the notes' own words account for
+    QStringList segments;    // each note's English text as recorded
+    QVector<int> notes;      // which note each is
+};
+
+NoteReading readNotes(const QString& recorded, int depth = 0)
+{
+    NoteReading best;
+    int note = NoteNone;
+    localNote(recorded, &best.words, &note);
+    if (best.words > 0) {
+        best.segments << recorded;
+        best.notes << note;
+    }
+    // An item keeps a few notes at most; a text of many is no record of ours.
+    if (depth >= 8)
+        return best;
     for (const NotePattern& p : notePatterns()) {
         const QRegularExpressionMatch m = p.ending.match(recorded);
         if (!m.hasMatch())
             continue;
-        int firstWords = 0;
-        int secondWords = 0;
-        const QString first = localNote(m.captured(1), &firstWords);
-        const QString second = localNote(recorded.mid(m.capturedEnd(1) + 1), &secondWords);
-        if (firstWords > 0 && secondWords > 0 && firstWords + secondWords > best) {
-            best = firstWords + secondWords;
-            text = first + QLatin1Char('\n') + second;
+        const QString last = recorded.mid(m.capturedEnd(1) + 1);
+        int lastWords = 0;
+        int lastNote = NoteNone;
+        localNote(last, &lastWords, &lastNote);
+        if (lastWords == 0)
+            continue;
+        NoteReading head = readNotes(m.captured(1), depth + 1);
+        if (head.words == 0 || head.words + lastWords <= best.words)
+            continue;
+        head.words += lastWords;
+        head.segments << last;
+        head.notes << lastNote;
+        best = head;
+    }
+    return best;
+}
+
+} // namespace
+
+QString recordNoteText(const QString& recorded)
+{
+    if (recorded.isEmpty())
+        return recorded;
+    NoteReading reading = readNotes(recorded);
+    // Advice that several notes end with stands once at the end, on its own
+    // where the last note does not end with it.
+    const QString adviceEnd = QLatin1Char(' ') + spaceAdvice(false);
+    bool adviceApart = false;
+    if (recorded.endsWith(adviceEnd) && recorded.size() > adviceEnd.size()) {
+        const NoteReading before = readNotes(recorded.left(recorded.size() - adviceEnd.size()));
+        if (before.words > 0 && before.words >= reading.words) {
+            reading = before;
+            const QString lastSource = QString::fromUtf8(noteSource(reading.notes.last()));
+            if (lastSource.endsWith(spaceAdvice(false)))
+                reading.segments.last() += adviceEnd;
+            else
+                adviceApart = true;
         }
     }
-    return best > 0 ? text : recorded;
+    if (reading.words == 0)
+        return recorded;
+    QStringList parts;
+    int words = 0;
+    for (const QString& segment : qAsConst(reading.segments))
+        parts << localNote(segment, &words);
+    if (adviceApart)
+        parts << spaceAdvice(true);
+    return parts.join(QLatin1Char('\n'));
 }
 
 QString notReachedText(int count)

@@ -9,6 +9,15 @@
 #include <atomic>
 #include <memory>
 
+// A reason an item ended as it did beyond its first one (see WipeNote.h).
+struct WipeItemNote
+{
+    int note = 0;
+    QString subject;
+    qint64 bytes = 0;
+    qint64 figure = 0;
+};
+
 // One item of the erasure job list.
 struct APPWIPINGINFO
 {
@@ -38,6 +47,9 @@ struct APPWIPINGINFO
     QString noteSubject; // the path or volume the note speaks of
     qint64 noteBytes = 0;
     qint64 noteFigure = 0; // a second figure some notes give (the free bytes a volume was left with)
+    // The item's further reasons, each of another kind than the note and
+    // each other, in the order they came: all of them reach its record.
+    QVector<WipeItemNote> moreNotes;
     // What the item leaves on its volume beyond itself (NoteNamesKept): said
     // once per volume in a run, by the first item that removed a name there.
     int volumeNote = 0;
@@ -60,6 +72,7 @@ struct WipeItemOutcome
 };
 
 // Both are texts and numbers only, so a batch may move them as plain bytes.
+Q_DECLARE_TYPEINFO(WipeItemNote, Q_MOVABLE_TYPE);
 Q_DECLARE_TYPEINFO(APPWIPINGINFO, Q_MOVABLE_TYPE);
 Q_DECLARE_TYPEINFO(WipeItemOutcome, Q_MOVABLE_TYPE);
 

@@ -1,6 +1,7 @@
 #include "platform/PlistFormat.h"
 
 #include <QDateTime>
+#include <QDebug>
 #include <QFile>
 #include <QIODevice>
 #include <QXmlStreamReader>
@@ -281,7 +282,18 @@ bool readFunc(QIODevice& device, QSettings::SettingsMap& map)
 
 bool writeFunc(QIODevice& device, const QSettings::SettingsMap& map)
 {
-    return PlistFormat::write(device, map);
+    if (!PlistFormat::write(device, map))
+        return false;
+    // The settings file keeps what was written in its buffer until it is
+    // committed, and a disk that takes only part of it is not told then: a
+    // full disk would leave the file cut short. Flushed here, a failure keeps
+    // the old file as it was.
+    auto* file = qobject_cast<QFileDevice*>(&device);
+    if (!file || file->flush())
+        return true;
+    qWarning().noquote() << "Settings:" << file->fileName() << "could not be written (" + file->errorString() +
+                                "); it was left as it was.";
+    return false;
 }
 
 } // namespace

@@ -44,12 +44,14 @@ constexpr qint64 kMaxBytes = qint64(1) << 30;
 constexpr qint64 kLineRoom = 48;
 
 // Whether the worker erases the item, and so keeps it ahead; read without
-// making the whole item for the many that carry no note.
+// making the whole item for the many that carry no note. An item the request
+// left untouched (refused, something mounted there, another user's) is
+// never erased: its row says why, and a kill never makes it "reached".
 bool keptAhead(const JobList& items, int i)
 {
     const int type = items.type(i);
     return (type == APPWIPINGINFO::File || type == APPWIPINGINFO::Folder) &&
-           !(items.noted(i) && items.at(i).note == NoteRejected);
+           !(items.noted(i) && isLeftUntouched(items.at(i).note));
 }
 
 // A path in a line of its own: a tab, a new line and the backslash escaped.

@@ -701,24 +701,22 @@ void quitAtHome()
     QCoreApplication::quit();
 }
 
-// A run that crashed during an unused-space erasure left its fill on the
-// volume; it goes before anything else, so the volume is not left full. Only
-// the volumes a fill can be run on are looked at (never a network share that
-// might not answer), and in a prefixed installation only those inside the
-// prefix. Only the one running instance may take a fill away, and the engine
-// leaves it alone while a run of another process holds the run lock.
-void removeLeftoverFills(const SingleInstance& instance)
+// A run that ended during an unused-space erasure (killed, crashed) left its
+// fill on the volume; it goes before anything else, so the volume is not
+// left full. Every volume a fill can be run on is looked at (never a network
+// share that might not answer), the same ones the unused-space page offers,
+// whatever folder the program is installed under. Each fill names its owner
+// and holds a lock while it works: the engine removes only this user's fills
+// whose process has ended and whose lock nobody holds, whoever starts and
+// with whichever data folder, so a fill at work is never touched. A folder of
+// the name earlier versions used, which names no owner, goes only while no
+// run holds this data folder's run lock.
+void removeLeftoverFills()
 {
-    if (!instance.holdsDataFolder())
-        return;
-    const QString prefix = Root::prefix();
     QStringList volumes;
     for (const VolumeFacts& volume : ErasableVolumes::listedVolumes()) {
-        const QString& point = volume.mountPoint;
-        if (!ErasableVolumes::isErasable(volume) ||
-            (!prefix.isEmpty() && point != prefix && !point.startsWith(prefix + QLatin1Char('/'))))
-            continue;
-        volumes << point;
+        if (ErasableVolumes::isErasable(volume))
+            volumes << volume.mountPoint;
     }
     MainWipeThread::removeLeftoverWork(volumes);
 }
@@ -727,7 +725,7 @@ void removeLeftoverFills(const SingleInstance& instance)
 // it, on a thread of its own: the fills a crashed run left, then the records
 // (a damaged database set aside, the journal's rows, the runs that never
 // ended). A database set aside is told over the home screen, once.
-void afterHomePainted(QWidget* home, const SingleInstance& instance)
+void afterHomePainted(QWidget* home)
 {
     const QPointer<QWidget> shown(home);
     // A database set aside, and the runs the program did not live to end,
@@ -745,14 +743,14 @@ void afterHomePainted(QWidget* home, const SingleInstance& instance)
     // beside the bundle; they go here, off the window's thread.
     const QString bundle = UpdateInstaller::bundlePathFor(QCoreApplication::applicationDirPath());
     VantorApp::GetInstance()->BeginRecordsSetUp(
-        [&instance, bundle] {
-            removeLeftoverFills(instance);
+        [bundle] {
+            removeLeftoverFills();
             UpdateStaging::removeLeftovers(bundle);
         },
         [tellNotice] { QMetaObject::invokeMethod(qApp, tellNotice, Qt::QueuedConnection); });
 }
 
-int normalStart(const SingleInstance& instance)
+int normalStart()
 {
     // The start-up thread and the records database are under way; the
     // splash's thread waits for the database before the home screen opens.
@@ -770,8 +768,8 @@ int normalStart(const SingleInstance& instance)
         }
     }
     const bool quit = qEnvironmentVariableIsSet("VANTOR_QUIT_AT_HOME");
-    AfterHomePainted homePainted([&instance, quit](QWidget* home) {
-        afterHomePainted(home, instance);
+    AfterHomePainted homePainted([quit](QWidget* home) {
+        afterHomePainted(home);
         if (quit)
             quitAtHome();
     });
@@ -999,7 +997,7 @@ int start(const QString& taskName, const QString& applicationDir)
     }
 
     if (!splashLoads)
-        removeLeftoverFills(instance);
+        removeLeftoverFills();
 
     if (bFileEraserLauncher)
         return launcherMode(app, requestOfFiles);
@@ -1016,7 +1014,7 @@ int start(const QString& taskName, const QString& applicationDir)
     const QString moved = SchedulerTask::followMovedProgram();
     if (!moved.isEmpty())
         tell(false, QCoreApplication::translate("Startup", "Schedule Erasure"), moved);
-    return normalStart(instance);
+    return normalStart();
 }
 
 int main(int argc, char** argv)

@@ -988,6 +988,42 @@ private slots:
             wipeNoteText(done).toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"))));
     }
 
+    // A file with two reasons of its own (overwritten on a volume that keeps
+    // earlier copies, and its name kept by a folder that allows no removal):
+    // its row says both, the advice once at the end, and the report reads
+    // the record back to the same words.
+    void everyReasonReachesTheRecord()
+    {
+        LoopVolume volume;
+        const QString cannot = makeVolume(QStringLiteral("btrfs"), 128, volume);
+        if (!cannot.isEmpty())
+            QSKIP(qPrintable(cannot));
+        const QString folder = volume.mnt + QStringLiteral("/kept");
+        const QString path = folder + QStringLiteral("/secret.txt");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeAt(path, QByteArray(5000, 's'), 0));
+        QCOMPARE(QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+a"), folder}), 0);
+        const auto release = qScopeGuard(
+            [&folder] { QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-a"), folder}); });
+        APPWIPINGINFO file;
+        file.path = path;
+        file.type = APPWIPINGINFO::File;
+        file.algorithmId = 6;
+        MainWipeThread worker;
+        worker.setItems({file});
+        worker.start();
+        QVERIFY(worker.wait(60000));
+        const APPWIPINGINFO done = worker.items().at(0);
+        const QString record = wipeNoteRecordText(done);
+        QVERIFY2(record.contains(QStringLiteral("Overwritten, but its name could not be removed: ") + folder),
+                 qPrintable(record));
+        QVERIFY2(record.contains(QStringLiteral("keeps earlier copies of the data")), qPrintable(record));
+        const QString advice = QStringLiteral("Erase the unused space of that volume to finish.");
+        QCOMPARE(record.count(advice), 1);
+        QVERIFY(record.endsWith(advice));
+        QCOMPARE(recordNoteText(record), wipeNoteText(done));
+    }
+
     // One byte changes on the medium after the chunk was flushed, while the
     // cache still holds what was written: the check must see the change.
     // Two chunks of several I/O blocks; the first chunk's first check meets it.

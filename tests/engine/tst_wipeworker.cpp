@@ -983,34 +983,64 @@ private slots:
         QCOMPARE(processRow(id), (QVariantList{0, 0, 0, QStringLiteral("Completed"), 0}));
     }
 
-    // Two notes of one row that end with the same advice give it once, at
-    // the end; the record's text reads back to the same notes.
+    // Every note of a row is said once; advice several end with is given
+    // once, at the end; the record's text reads back to the same notes.
     void notesSayEachThingOnce_data()
     {
         QTest::addColumn<int>("note");
+        QTest::addColumn<QList<int>>("moreNotes");
         QTest::addColumn<int>("volumeNote");
-        QTest::newRow("copy-on-write and names") << int(NoteCopyOnWrite) << int(NoteNamesKept);
-        QTest::newRow("journal copies and names") << int(NoteJournalData) << int(NoteNamesKept);
-        QTest::newRow("copy-on-write alone") << int(NoteCopyOnWrite) << int(NoteNone);
-        QTest::newRow("names alone") << int(NoteNone) << int(NoteNamesKept);
+        QTest::newRow("copy-on-write and names") << int(NoteCopyOnWrite) << QList<int>() << int(NoteNamesKept);
+        QTest::newRow("journal copies and names") << int(NoteJournalData) << QList<int>() << int(NoteNamesKept);
+        QTest::newRow("copy-on-write alone") << int(NoteCopyOnWrite) << QList<int>() << int(NoteNone);
+        QTest::newRow("names alone") << int(NoteNone) << QList<int>() << int(NoteNamesKept);
+        QTest::newRow("copy-on-write and an attribute kept")
+            << int(NoteCopyOnWrite) << QList<int>{NoteAttributesKept} << int(NoteNone);
+        QTest::newRow("copy-on-write, an attribute kept and names")
+            << int(NoteCopyOnWrite) << QList<int>{NoteAttributesKept} << int(NoteNamesKept);
+        QTest::newRow("name kept, copy-on-write, attribute copies")
+            << int(NoteNameKept) << QList<int>{NoteCopyOnWrite, NoteAttributeCopies} << int(NoteNone);
+        QTest::newRow("copy-on-write and names in inodes")
+            << int(NoteCopyOnWrite) << QList<int>() << int(NoteNamesInInodes);
     }
 
     void notesSayEachThingOnce()
     {
         QFETCH(int, note);
+        QFETCH(QList<int>, moreNotes);
         QFETCH(int, volumeNote);
         APPWIPINGINFO row = item(APPWIPINGINFO::File, QStringLiteral("/mnt/vol/a.txt"));
         row.status = QStringLiteral("Completed");
         row.note = note;
         row.noteSubject = QStringLiteral("/mnt/vol");
+        for (const int more : moreNotes)
+            row.moreNotes.append(
+                WipeItemNote{more, more == NoteAttributesKept ? QStringLiteral("/mnt/vol/a.txt: security.test")
+                                                              : QStringLiteral("/mnt/vol"),
+                             0, 0});
         row.volumeNote = volumeNote;
         row.volumeNoteSubject = QStringLiteral("/mnt/vol");
         const QString advice = QStringLiteral("Erase the unused space of that volume to finish.");
         const QString shown = wipeNoteText(row);
+        const QString recorded = wipeNoteRecordText(row);
+        // Each reason is there, once.
+        for (const int one : QList<int>{note, volumeNote} + moreNotes) {
+            if (one == NoteNone)
+                continue;
+            APPWIPINGINFO alone = row;
+            alone.moreNotes.clear();
+            alone.note = one;
+            alone.noteSubject = one == NoteAttributesKept ? row.moreNotes.constFirst().subject : row.noteSubject;
+            alone.volumeNote = NoteNone;
+            const QString words = wipeNoteRecordText(alone).remove(advice).trimmed();
+            QCOMPARE(recorded.count(words), 1);
+        }
+        // Advice several of them give stands once, at the end.
         QCOMPARE(shown.count(advice), 1);
         QVERIFY(shown.endsWith(advice));
-        QCOMPARE(wipeNoteRecordText(row).count(advice), 1);
-        QCOMPARE(recordNoteText(wipeNoteRecordText(row)), shown);
+        QCOMPARE(recorded.count(advice), 1);
+        QVERIFY(recorded.endsWith(advice));
+        QCOMPARE(recordNoteText(recorded), shown);
     }
 
     // The file systems that never overwrite in place are known by the

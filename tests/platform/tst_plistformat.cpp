@@ -1,6 +1,8 @@
 #include "platform/PlistFormat.h"
 #include "traces/SchedulerList.h"
 #include "support/TestRoot.h"
+#include "support/TimeBounds.h"
+#include "support/ScratchMounts.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -9,7 +11,12 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 class TestPlistFormat : public QObject
 {
@@ -227,6 +234,65 @@ private slots:
         file.write(data);
         file.close();
         QCOMPARE(PlistFormat::checkFile(path) == PlistFormat::FileState::Valid, !read.isNull());
+    }
+
+    // A settings file rewritten on a disk with too little room for it (a
+    // value changed during a run on a full data folder) stays as it was: the
+    // user's erasure method is never lost to a file cut short.
+    void fullDiskKeepsTheFile_data()
+    {
+        QTest::addColumn<int>("freeKb");
+        QTest::newRow("no room") << 0;
+        QTest::newRow("room for one block of it") << 4;
+        QTest::newRow("room for two blocks of it") << 8;
+    }
+
+    void fullDiskKeepsTheFile()
+    {
+        QFETCH(int, freeKb);
+        const QString cannot = enterOwnMountNamespace();
+        if (!cannot.isEmpty())
+            QSKIP(qPrintable(cannot));
+        TestRoot root;
+        const QString folder = root.path(QStringLiteral("/data"));
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k"), 0);
+        const auto unmount = qScopeGuard([&folder] { ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH); });
+        const QString path = folder + QStringLiteral("/vxf_setting.plist");
+        {
+            QSettings s(path, PlistFormat::format());
+            s.setValue(QStringLiteral("VXF_Algorithm"), QStringLiteral("3"));
+            s.setValue(QStringLiteral("ReportHeader"), QString(8000, QLatin1Char('h')));
+            s.sync();
+            QCOMPARE(s.status(), QSettings::NoError);
+        }
+        const QByteArray before = TestRoot::readFile(path);
+        QVERIFY(before.size() > 8000);
+        // The rest of the disk is taken, but for freeKb.
+        const QByteArray filler = QFile::encodeName(folder + QStringLiteral("/filler"));
+        const int fd = ::open(filler.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        QVERIFY(fd >= 0);
+        const QByteArray block(1024, 'f');
+        qint64 written = 0;
+        while (::write(fd, block.constData(), size_t(block.size())) == block.size())
+            written += block.size();
+        QCOMPARE(errno, ENOSPC);
+        QCOMPARE(::ftruncate(fd, off_t(written - qint64(freeKb) * 1024)), 0);
+        ::close(fd);
+        struct statvfs vfs;
+        QCOMPARE(::statvfs(QFile::encodeName(folder).constData(), &vfs), 0);
+        QCOMPARE(qint64(vfs.f_bavail) * qint64(vfs.f_frsize), qint64(freeKb) * 1024);
+        {
+            QSettings s(path, PlistFormat::format());
+            s.setValue(QStringLiteral("CloudDummyID"), QStringLiteral("7"));
+            s.sync();
+            QCOMPARE(s.status(), QSettings::AccessError);
+        }
+        QCOMPARE(TestRoot::readFile(path), before);
+        const QSettings s(path, PlistFormat::format());
+        QCOMPARE(s.value(QStringLiteral("VXF_Algorithm")).toString(), QStringLiteral("3"));
+        // Nothing half written is left beside it.
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
 
     // What lies at the settings path, looked at without blocking or following links.

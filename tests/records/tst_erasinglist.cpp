@@ -1,5 +1,6 @@
 #include "app/VantorApp.h"
 #include "engine/MainWipeThread.h"
+#include "engine/WipeNote.h"
 #include "records/ErasingList.h"
 #include "records/LocalDb.h"
 #include "records/RecordsJournal.h"
@@ -178,6 +179,57 @@ private slots:
                               (afterwards == QLatin1String("folder erased") ? 1 : 0);
         QCOMPARE(dbRows(QStringLiteral("SELECT TotalFiles, SuccesfullErased, Status FROM ProcessInfo")),
                  (QList<QStringList>{{"3", QString::number(completed), "Aborted"}}));
+    }
+
+    // An item the request leaves untouched (refused, something mounted
+    // there, another user's) is never erased, so it is not kept ahead: a
+    // kill never gives it a row that says the run did not reach it.
+    void itemsLeftUntouchedAreNotKeptAhead_data()
+    {
+        QTest::addColumn<int>("note");
+        QTest::newRow("refused") << int(NoteRejected);
+        QTest::newRow("folder mounted here") << int(NoteMountedHere);
+        QTest::newRow("file mounted over it") << int(NoteFileMountedHere);
+        QTest::newRow("another user's") << int(NoteOtherUsersEntry);
+        QTest::newRow("another user's, sticky folder") << int(NoteOtherUsersSticky);
+    }
+
+    void itemsLeftUntouchedAreNotKeptAhead()
+    {
+        QFETCH(int, note);
+        const QString data = VantorApp::GetInstance()->m_dataPath;
+        QDir(data).removeRecursively();
+        QVERIFY(QDir().mkpath(data));
+        LocalDb db;
+        QCOMPARE(db.initDb().type(), QSqlError::NoError);
+        const QString folder = m_root.home() + QStringLiteral("/untouched/%1").arg(QTest::currentDataTag());
+        const QString left = folder + QStringLiteral("/left.txt");
+        const QString erased = folder + QStringLiteral("/erased.txt");
+        QVERIFY(TestRoot::writeFile(left, "x"));
+        QVERIFY(TestRoot::writeFile(erased, "x"));
+        JobList items;
+        APPWIPINGINFO item;
+        item.type = APPWIPINGINFO::File;
+        item.path = left;
+        item.note = note;
+        item.noteSubject = left;
+        items.append(item);
+        item.path = erased;
+        item.note = NoteNone;
+        item.noteSubject.clear();
+        items.append(item);
+        const QString id = QStringLiteral("Local43");
+        QVERIFY(db.OnInsertIntoProcessInfo(id, 0, 0, 0, "2026-01-02 10:00:00", "", 2, 1, QString(), 0));
+        {
+            ErasingList list;
+            QString why;
+            QVERIFY2(list.begin(id, "2026-01-02 10:00:00", 2, 1, items, &why), qPrintable(why));
+            QVERIFY(list.keep(items, 0, 2));
+            // Ended without a word before the second item.
+        }
+        QCOMPARE(UnendedRuns::closeAll(), QStringList{id});
+        QCOMPARE(dbRows(QStringLiteral("SELECT FilePath FROM VantorFileData WHERE FileStatus = 'Aborted'")),
+                 (QList<QStringList>{{erased}}));
     }
 
     // A run going on (in another instance, or this one) holds its list: a

@@ -25,6 +25,7 @@
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -76,6 +77,7 @@ private slots:
     void secondInstance();
     void secondInstanceLeavesTheFillAlone_data();
     void secondInstanceLeavesTheFillAlone();
+    void endedFillsGoOnEveryVolume();
     void consentAskedOnceAccepted();
     void runThatNeverEndedIsClosedRightAfterTheHomeScreen();
     void valuesOutOfRangeFallBack_data();
@@ -930,6 +932,75 @@ void tst_Startup::runThatNeverEndedIsClosedRightAfterTheHomeScreen()
     QCOMPARE(statusAtPaint, QString());
     QCOMPARE(statusRead, QStringLiteral("Aborted"));
     QCOMPARE(storedStatus(), QStringLiteral("Aborted"));
+}
+
+// A start removes the fills of runs that ended without clearing them on
+// every volume an unused-space erasure can fill, also one outside the folder
+// the program is installed under; a fill at work (its lock held) stays.
+void tst_Startup::endedFillsGoOnEveryVolume()
+{
+    QTemporaryDir outside(QStringLiteral("/tmp/tst_startup-volume-XXXXXX"));
+    QVERIFY(outside.isValid());
+    QVERIFY(!outside.path().startsWith(m_root->base()));
+    const QStringList volumes{m_root->path(QStringLiteral("/media/scratch")), outside.path()};
+    QProcess ended;
+    ended.start(QStringLiteral("true"), QStringList());
+    QVERIFY(ended.waitForStarted(30000));
+    const qint64 endedProcess = ended.processId();
+    QVERIFY(ended.waitForFinished(30000));
+    const QString owner = QStringLiteral("-%1-").arg(::geteuid());
+    const QString endedName = MainWipeThread::workFolderName() + owner + QString::number(endedProcess);
+    QStringList endedFills;
+    for (const QString& volume : volumes) {
+        endedFills << volume + QLatin1Char('/') + endedName;
+        QVERIFY(TestRoot::writeFile(endedFills.last() + QLatin1Char('/') + MainWipeThread::tempFilePrefix() + "1",
+                                    QByteArray(4096, 'f')));
+    }
+    // A fill at work outside: its owner runs and holds its lock.
+    QProcess working;
+    working.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    QVERIFY(working.waitForStarted(30000));
+    const QString workingFill = outside.path() + QLatin1Char('/') + MainWipeThread::workFolderName() + owner +
+                                QString::number(working.processId());
+    const QString workingFile = workingFill + QLatin1Char('/') + MainWipeThread::tempFilePrefix() + "1";
+    QVERIFY(TestRoot::writeFile(workingFile, QByteArray(4096, 'w')));
+    {
+        const OtherProcessLock held(workingFill);
+        QVERIFY(held.held());
+        ErasableVolumes::setVolumeSource([volumes] {
+            QList<VolumeFacts> list;
+            for (const QString& point : volumes) {
+                VolumeFacts facts;
+                facts.mountPoint = point;
+                facts.device = QStringLiteral("/dev/sdz1");
+                facts.fileSystem = QStringLiteral("ext4");
+                facts.valid = facts.ready = true;
+                list << facts;
+            }
+            return list;
+        });
+        auto restoreVolumes = qScopeGuard([] { ErasableVolumes::setVolumeSource(nullptr); });
+        // The clean-up comes right after the home screen is first drawn.
+        bool painted = false;
+        HomePaint paint([&painted] { painted = true; });
+        qApp->installEventFilter(&paint);
+        QTimer homeWatch;
+        connect(&homeWatch, &QTimer::timeout, [&] {
+            if (auto* agreement = qobject_cast<LicenseAgreement*>(QApplication::activeModalWidget()))
+                agreement->findChild<QPushButton*>(QStringLiteral("Agree_Btn"))->click();
+            if (painted)
+                QCoreApplication::quit();
+        });
+        homeWatch.start(5);
+        QCOMPARE(Startup::start(QString::fromLatin1(Startup::privilegedMarker()), kMacOsDir), 0);
+        qApp->removeEventFilter(&paint);
+        QVERIFY(painted);
+    }
+    for (const QString& fill : endedFills)
+        QVERIFY2(!QFileInfo::exists(fill), qPrintable(fill));
+    QCOMPARE(TestRoot::readFile(workingFile), QByteArray(4096, 'w'));
+    working.kill();
+    working.waitForFinished(30000);
 }
 
 namespace {
