@@ -1789,6 +1789,10 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
         <source>Dutch</source>
         <translation>Niederländisch</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved in %1: its disk may be full or read-only. The saved settings stay as they were, and scheduled erasures keep using them; the new ones apply until the program is closed.</source>
+        <translation>Ihre Einstellungen konnten nicht in %1 gespeichert werden: Der Datenträger ist möglicherweise voll oder schreibgeschützt. Die gespeicherten Einstellungen bleiben unverändert, und geplante Löschaufgaben verwenden sie weiterhin; die neuen gelten, bis das Programm geschlossen wird.</translation>
+    </message>
 </context>
 <context>
     <name>ShowMajorVerAvail</name>

@@ -1789,6 +1789,10 @@ Deze map kan niet worden gewist.</translation>
         <source>Dutch</source>
         <translation>Nederlands</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved in %1: its disk may be full or read-only. The saved settings stay as they were, and scheduled erasures keep using them; the new ones apply until the program is closed.</source>
+        <translation>Uw instellingen konden niet worden opgeslagen in %1: de schijf is mogelijk vol of alleen-lezen. De opgeslagen instellingen blijven zoals ze waren en geplande wistaken blijven ze gebruiken; de nieuwe gelden tot het programma wordt gesloten.</translation>
+    </message>
 </context>
 <context>
     <name>ShowMajorVerAvail</name>

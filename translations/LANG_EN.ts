@@ -1789,6 +1789,10 @@ Selected folder can&apos;t be erased.</translation>
         <source>Dutch</source>
         <translation>Dutch</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved in %1: its disk may be full or read-only. The saved settings stay as they were, and scheduled erasures keep using them; the new ones apply until the program is closed.</source>
+        <translation>Your settings could not be saved in %1: its disk may be full or read-only. The saved settings stay as they were, and scheduled erasures keep using them; the new ones apply until the program is closed.</translation>
+    </message>
 </context>
 <context>
     <name>ShowMajorVerAvail</name>

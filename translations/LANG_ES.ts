@@ -1789,6 +1789,10 @@ La carpeta seleccionada no se puede borrar.</translation>
         <source>Dutch</source>
         <translation>Neerlandés</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved in %1: its disk may be full or read-only. The saved settings stay as they were, and scheduled erasures keep using them; the new ones apply until the program is closed.</source>
+        <translation>No se ha podido guardar su configuración en %1: puede que el disco esté lleno o sea de solo lectura. La configuración guardada se mantiene como estaba y las tareas de borrado programadas siguen usándola; la nueva se aplica hasta que se cierre el programa.</translation>
+    </message>
 </context>
 <context>
     <name>ShowMajorVerAvail</name>

@@ -1789,6 +1789,10 @@ Ce dossier ne peut pas être effacé.</translation>
         <source>Dutch</source>
         <translation>Néerlandais</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved in %1: its disk may be full or read-only. The saved settings stay as they were, and scheduled erasures keep using them; the new ones apply until the program is closed.</source>
+        <translation>Vos paramètres n&apos;ont pas pu être enregistrés dans %1&#xa0;: son disque est peut-être plein ou en lecture seule. Les paramètres enregistrés restent tels quels et les tâches d&apos;effacement planifiées continuent de les utiliser&#xa0;; les nouveaux s&apos;appliquent jusqu&apos;à la fermeture du programme.</translation>
+    </message>
 </context>
 <context>
     <name>ShowMajorVerAvail</name>

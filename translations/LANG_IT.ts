@@ -1789,6 +1789,10 @@ La cartella selezionata non può essere cancellata.</translation>
         <source>Dutch</source>
         <translation>Olandese</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved in %1: its disk may be full or read-only. The saved settings stay as they were, and scheduled erasures keep using them; the new ones apply until the program is closed.</source>
+        <translation>Non è stato possibile salvare le tue impostazioni in %1: il disco potrebbe essere pieno o di sola lettura. Le impostazioni salvate restano come erano e le attività di cancellazione pianificate continuano a usarle; le nuove valgono fino alla chiusura del programma.</translation>
+    </message>
 </context>
 <context>
     <name>ShowMajorVerAvail</name>

@@ -1789,6 +1789,10 @@ Selected folder can&apos;t be erased.</source>
         <source>Dutch</source>
         <translation>オランダ語</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved in %1: its disk may be full or read-only. The saved settings stay as they were, and scheduled erasures keep using them; the new ones apply until the program is closed.</source>
+        <translation>設定を %1 に保存できませんでした。ディスクがいっぱいか、読み取り専用になっている可能性があります。保存済みの設定はそのまま残り、スケジュールされた消去タスクは引き続きそれを使用します。新しい設定はプログラムを閉じるまで有効です。</translation>
+    </message>
 </context>
 <context>
     <name>ShowMajorVerAvail</name>

@@ -6,6 +6,7 @@
 #include "widgets/PageFormat.h"
 #include "pages/TraceTree.h"
 #include "pages/WipingWizard.h"
+#include "platform/FileNames.h"
 #include "platform/PlistFormat.h"
 #include "widgets/MessageBox.h"
 #include "traces/SchedulerList.h"
@@ -504,7 +505,7 @@ QString Setting::getItemFullPath(QTreeWidgetItem* item)
     return TraceTree::fullPath(item);
 }
 
-void Setting::OnSvaeTracesSettings()
+QString Setting::OnSvaeTracesSettings()
 {
     VantorApp* app = VantorApp::GetInstance();
     app->m_schedulerFileCount = 0;
@@ -530,6 +531,7 @@ void Setting::OnSvaeTracesSettings()
     }
 
     bool changed = selected != TraceTree::savedSelection();
+    QString unsaved;
     {
         QSettings selection(TraceTree::selectionFilePath(), PlistFormat::format());
         selection.setValue(QStringLiteral("selectedItems"), selected);
@@ -537,14 +539,19 @@ void Setting::OnSvaeTracesSettings()
         if (selection.status() != QSettings::NoError) {
             qCDebug(lcVantor) << "The traces selection could not be saved:" << TraceTree::selectionFilePath();
             changed = false;
+            unsaved = TraceTree::selectionFilePath();
         }
     }
     if (changed)
         emit tracesSelectionSaved();
-    if (SchedulerList::write(app->m_tracesSchedulerPath, patterns))
+    if (SchedulerList::write(app->m_tracesSchedulerPath, patterns)) {
         app->m_schedulerFileCount = patterns.size();
-    else
+    } else {
         qCDebug(lcVantor) << "The traces schedule list could not be saved:" << app->m_tracesSchedulerPath;
+        if (unsaved.isEmpty())
+            unsaved = app->m_tracesSchedulerPath;
+    }
+    return unsaved;
 }
 
 // ---------------------------------------------------------------------------
@@ -671,7 +678,7 @@ void Setting::ThemeChanger12()
 // ---------------------------------------------------------------------------
 // OK, Reset, close
 
-void Setting::writeOwnKeys()
+bool Setting::writeOwnKeys()
 {
     const VantorApp* app = VantorApp::GetInstance();
     std::unique_ptr<QSettings> settings(openSettings());
@@ -682,6 +689,10 @@ void Setting::writeOwnKeys()
     settings->setValue(QStringLiteral("VXF_Language"), app->m_languageIndex);
     settings->setValue(QStringLiteral("ThemeIndex"), app->m_themeIndex);
     settings->sync();
+    if (settings->status() == QSettings::NoError)
+        return true;
+    qWarning().noquote() << "Setting: the settings could not be saved in" << app->m_settingsPath;
+    return false;
 }
 
 void Setting::on_ok_btn_clicked()
@@ -700,8 +711,20 @@ void Setting::on_ok_btn_clicked()
     writeOwnKeys();
     app->InitSettings(true);
     // The loader's save writes these keys as text; the window keeps its own types.
-    writeOwnKeys();
-    OnSvaeTracesSettings();
+    QString unsaved = writeOwnKeys() ? QString() : app->m_settingsPath;
+    const QString tracesUnsaved = OnSvaeTracesSettings();
+    if (unsaved.isEmpty())
+        unsaved = tracesUnsaved;
+    // A disk that is full or read-only keeps the stored settings as they were;
+    // the user is told, since scheduled erasures go by the stored ones.
+    if (!unsaved.isEmpty())
+        MessageBox(tr("Settings"),
+                   tr("Your settings could not be saved in %1: its disk may be full or read-only. The saved "
+                      "settings stay as they were, and scheduled erasures keep using them; the new ones apply "
+                      "until the program is closed.")
+                       .arg(FileNames::shown(unsaved)),
+                   MessageIcon::Warning, ButtonRole::Ok)
+            .exec();
 
     // A language that Reset put into the combo is switched to now; the
     // restart message follows.

@@ -95,8 +95,9 @@ public:
                         const QString& rootIcon, const QVector<APPLICATIONINFO>& records);
     static QString getItemFullPath(QTreeWidgetItem* item);
     // Saves the checked traces ("selection.plist") and their path patterns (the
-    // traces scheduler list).
-    void OnSvaeTracesSettings();
+    // traces scheduler list); the file that could not be written, empty when
+    // both were.
+    QString OnSvaeTracesSettings();
 
     // Restyles the window for the theme held by the application, without
     // saving anything or rebuilding the trees.
@@ -148,8 +149,9 @@ private:
     // The traces page's tab widths for their names, in the look given.
     void fitTabs(bool dark);
     void loadLanguage(int languageType);
-    // The window's own keys, with their types.
-    void writeOwnKeys();
+    // The window's own keys, with their types; false when the settings file
+    // could not be written (it then stays as it was).
+    bool writeOwnKeys();
     // Quits now, or once the erasure that runs has ended.
     static void quitForRestart();
 

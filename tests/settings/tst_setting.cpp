@@ -11,6 +11,7 @@
 #include "shell/VantorMain.h"
 #include "support/Contrast.h"
 #include "support/ModalAnswerer.h"
+#include "support/ScratchMounts.h"
 #include "support/TestRoot.h"
 #include "theme/Theme.h"
 #include "ui_TracesMain.h"
@@ -29,6 +30,7 @@
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <cmath>
@@ -120,6 +122,7 @@ private slots:
     void triState_data();
     void triState();
     void okWritesKeysAndLists();
+    void unsavedSettingsAreTold();
     void savingDuringARunKeepsTheRequestLists();
     void themeChangeKeepsChecks();
     void resetThenCloseChangesNothing();
@@ -235,6 +238,45 @@ void TestSetting::lockRule()
     form->m_Algo_comboBox->setCurrentIndex(17);
     QVERIFY(form->m_Verification_comboBox->isEnabled());
     QCOMPARE(form->m_Verification_comboBox->currentIndex(), locked ? 2 : 1);
+}
+
+// A settings file that cannot be written (its disk is full): OK says so,
+// and the stored settings stay as they were.
+void TestSetting::unsavedSettingsAreTold()
+{
+    const QString cannot = enterOwnMountNamespace();
+    if (!cannot.isEmpty())
+        QSKIP(qPrintable(cannot));
+    const QString folder = m_root.home() + "/full";
+    QVERIFY(QDir().mkpath(folder));
+    QCOMPARE(::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k"), 0);
+    const auto unmount = qScopeGuard([folder] { ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH); });
+    VantorApp* app = VantorApp::GetInstance();
+    const QString stored = app->m_settingsPath;
+    const auto restore = qScopeGuard([app, stored] { app->m_settingsPath = stored; });
+    app->m_settingsPath = folder + "/vxf_setting.plist";
+    {
+        QSettings settings(app->m_settingsPath, PlistFormat::format());
+        settings.setValue("VXF_Algorithm", 3);
+        settings.setValue("ReportHeader", QString(8000, 'h'));
+    }
+    const QByteArray before = TestRoot::readFile(app->m_settingsPath);
+    QVERIFY(!before.isEmpty());
+    // The rest of the disk is taken.
+    QFile filler(folder + "/filler");
+    QVERIFY(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(1024, 'f');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+    filler.close();
+    Setting window;
+    window.form()->m_Algo_comboBox->setCurrentIndex(1);
+    ModalAnswerer answerer;
+    window.on_ok_btn_clicked();
+    QCOMPARE(answerer.messages().size(), 1);
+    QVERIFY2(answerer.messages().first().contains("could not be saved in " + app->m_settingsPath),
+             qPrintable(answerer.messages().first()));
+    QCOMPARE(TestRoot::readFile(app->m_settingsPath), before);
 }
 
 void TestSetting::triState_data()
