@@ -428,6 +428,7 @@ void TestLabelFit::cleanup()
     VantorApp* app = VantorApp::GetInstance();
     Startup::removeTranslators(app);
     app->setLanguageType(LangEnglish);
+    QLocale::setDefault(VantorApp::localeOf(LangEnglish));
     Theme::apply(0);
 }
 
@@ -469,6 +470,8 @@ void TestLabelFit::everyTextWhole()
     Startup::removeTranslators(app);
     app->setLanguageType(language);
     Startup::loadTranslators(app, QStringLiteral(VANTOR_INNER_RESOURCES_DIR));
+    // Dates and numbers in the interface language, as a start sets them.
+    QLocale::setDefault(VantorApp::localeOf(language));
     Theme::applyInterfaceFont(language == LangJapanese);
     // The look as a start would have it: the home screen takes it from the settings file.
     {
