@@ -2325,11 +2325,11 @@ Bitte schreiben Sie an:
     <name>UserTempFolder</name>
     <message>
         <source>the folder %1 could not be used (%2)</source>
-        <translation>der Ordner %1 konnte nicht verwendet werden (%2)</translation>
+        <translation type="vanished">der Ordner %1 konnte nicht verwendet werden (%2)</translation>
     </message>
     <message>
         <source>the folder %1 belongs to another user</source>
-        <translation>der Ordner %1 gehört einem anderen Benutzer</translation>
+        <translation type="vanished">der Ordner %1 gehört einem anderen Benutzer</translation>
     </message>
 </context>
 <context>
@@ -2735,6 +2735,14 @@ Bitte schreiben Sie an:
     <message>
         <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
         <translation>die Aufgabenliste ist leer: nichts, was sie nannte, ist noch zu löschen. Planen Sie die Aufgabe erneut</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be used (%2)</source>
+        <translation>der Ordner %1 konnte nicht verwendet werden (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>der Ordner %1 gehört einem anderen Benutzer</translation>
     </message>
     <message>
         <source>Not erased: %1: %2. It was left in place, partly overwritten. Erase it again.</source>
@@ -3210,11 +3218,11 @@ Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
     </message>
     <message>
         <source>Successful</source>
-        <translation>Erfolgreich</translation>
+        <translation>Gelöscht</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation>Fehlgeschlagen</translation>
+        <translation>Nicht gelöscht</translation>
     </message>
     <message>
         <source>Process Status</source>

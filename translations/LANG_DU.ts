@@ -2325,11 +2325,11 @@ Schrijf naar:
     <name>UserTempFolder</name>
     <message>
         <source>the folder %1 could not be used (%2)</source>
-        <translation>de map %1 kon niet worden gebruikt (%2)</translation>
+        <translation type="vanished">de map %1 kon niet worden gebruikt (%2)</translation>
     </message>
     <message>
         <source>the folder %1 belongs to another user</source>
-        <translation>de map %1 is van een andere gebruiker</translation>
+        <translation type="vanished">de map %1 is van een andere gebruiker</translation>
     </message>
 </context>
 <context>
@@ -2735,6 +2735,14 @@ Schrijf naar:
     <message>
         <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
         <translation>de takenlijst is leeg: er is niets meer te wissen van wat erin stond. Plan de taak opnieuw</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be used (%2)</source>
+        <translation>de map %1 kon niet worden gebruikt (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>de map %1 is van een andere gebruiker</translation>
     </message>
     <message>
         <source>Not erased: %1: %2. It was left in place, partly overwritten. Erase it again.</source>

@@ -2325,11 +2325,11 @@ Please write to:
     <name>UserTempFolder</name>
     <message>
         <source>the folder %1 could not be used (%2)</source>
-        <translation>the folder %1 could not be used (%2)</translation>
+        <translation type="vanished">the folder %1 could not be used (%2)</translation>
     </message>
     <message>
         <source>the folder %1 belongs to another user</source>
-        <translation>the folder %1 belongs to another user</translation>
+        <translation type="vanished">the folder %1 belongs to another user</translation>
     </message>
 </context>
 <context>
@@ -2735,6 +2735,14 @@ Please write to:
     <message>
         <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
         <translation>the task list is empty: nothing it named is left to erase. Schedule the task again</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be used (%2)</source>
+        <translation>the folder %1 could not be used (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>the folder %1 belongs to another user</translation>
     </message>
     <message>
         <source>Not erased: %1: %2. It was left in place, partly overwritten. Erase it again.</source>

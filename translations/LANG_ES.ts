@@ -2325,11 +2325,11 @@ Escriba a:
     <name>UserTempFolder</name>
     <message>
         <source>the folder %1 could not be used (%2)</source>
-        <translation>no se pudo usar la carpeta %1 (%2)</translation>
+        <translation type="vanished">no se pudo usar la carpeta %1 (%2)</translation>
     </message>
     <message>
         <source>the folder %1 belongs to another user</source>
-        <translation>la carpeta %1 pertenece a otro usuario</translation>
+        <translation type="vanished">la carpeta %1 pertenece a otro usuario</translation>
     </message>
 </context>
 <context>
@@ -2735,6 +2735,14 @@ Escriba a:
     <message>
         <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
         <translation>la lista de tareas está vacía: no queda nada de lo que nombraba por borrar. Programe la tarea de nuevo</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be used (%2)</source>
+        <translation>no se pudo usar la carpeta %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>la carpeta %1 pertenece a otro usuario</translation>
     </message>
     <message>
         <source>Not erased: %1: %2. It was left in place, partly overwritten. Erase it again.</source>

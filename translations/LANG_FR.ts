@@ -2325,11 +2325,11 @@ Veuillez écrire à&#xa0;:
     <name>UserTempFolder</name>
     <message>
         <source>the folder %1 could not be used (%2)</source>
-        <translation>le dossier %1 n&apos;a pas pu être utilisé (%2)</translation>
+        <translation type="vanished">le dossier %1 n&apos;a pas pu être utilisé (%2)</translation>
     </message>
     <message>
         <source>the folder %1 belongs to another user</source>
-        <translation>le dossier %1 appartient à un autre utilisateur</translation>
+        <translation type="vanished">le dossier %1 appartient à un autre utilisateur</translation>
     </message>
 </context>
 <context>
@@ -2735,6 +2735,14 @@ Veuillez écrire à&#xa0;:
     <message>
         <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
         <translation>la liste de tâches est vide&#xa0;: plus rien de ce qu&apos;elle nommait n&apos;est à effacer. Planifiez de nouveau la tâche</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be used (%2)</source>
+        <translation>le dossier %1 n&apos;a pas pu être utilisé (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>le dossier %1 appartient à un autre utilisateur</translation>
     </message>
     <message>
         <source>Not erased: %1: %2. It was left in place, partly overwritten. Erase it again.</source>

@@ -2325,11 +2325,11 @@ Scrivi a:
     <name>UserTempFolder</name>
     <message>
         <source>the folder %1 could not be used (%2)</source>
-        <translation>impossibile usare la cartella %1 (%2)</translation>
+        <translation type="vanished">impossibile usare la cartella %1 (%2)</translation>
     </message>
     <message>
         <source>the folder %1 belongs to another user</source>
-        <translation>la cartella %1 appartiene a un altro utente</translation>
+        <translation type="vanished">la cartella %1 appartiene a un altro utente</translation>
     </message>
 </context>
 <context>
@@ -2735,6 +2735,14 @@ Scrivi a:
     <message>
         <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
         <translation>l&apos;elenco delle attività è vuoto: non resta nulla di ciò che nominava da cancellare. Pianifica di nuovo l&apos;attività</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be used (%2)</source>
+        <translation>impossibile usare la cartella %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>la cartella %1 appartiene a un altro utente</translation>
     </message>
     <message>
         <source>Not erased: %1: %2. It was left in place, partly overwritten. Erase it again.</source>

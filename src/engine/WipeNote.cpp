@@ -4,6 +4,7 @@
 #include "engine/WipeIo.h"
 #include "engine/WipeTypes.h"
 #include "platform/FileNames.h"
+#include "platform/UserTempFolder.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -300,6 +301,10 @@ const char* refusalSource(Refusal reason)
     case Refusal::ListEmpty:
         return QT_TRANSLATE_NOOP("WipeNote", "the task list is empty: nothing it named is left to erase. Schedule the "
                                              "task again");
+    case Refusal::TempFolderUnusable:
+        return UserTempFolder::kUnusable;
+    case Refusal::TempFolderOthers:
+        return UserTempFolder::kOtherUsers;
     }
     return "";
 }
@@ -308,7 +313,8 @@ const Refusal kRefusals[] = {Refusal::ProtectedFolder,  Refusal::OtherUsersEntry
                              Refusal::ListNotOwn,       Refusal::ListMissing,       Refusal::ListUnreadable,
                              Refusal::ListDamaged,      Refusal::ListTooLarge,      Refusal::NotFullPath,
                              Refusal::RecordsListUnmade, Refusal::RecordsListUnlocked, Refusal::NoRoomForRecords, Refusal::HandOffUnwritten,
-                             Refusal::HandOffGone,      Refusal::ProgramUnstarted,  Refusal::ListEmpty};
+                             Refusal::HandOffGone,      Refusal::ProgramUnstarted,  Refusal::ListEmpty,
+                             Refusal::TempFolderUnusable, Refusal::TempFolderOthers};
 
 QString noteText(const APPWIPINGINFO& item, const char* source, bool translated)
 {

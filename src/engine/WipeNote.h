@@ -100,6 +100,8 @@ enum class Refusal {
     HandOffGone,          // the hand-off record %1 was taken by another start
     ProgramUnstarted,     // the program could not be started from %1
     ListEmpty,            // the task list names nothing left to erase
+    TempFolderUnusable,   // the user's temporary folder %1 cannot be used; %2 the system's reason
+    TempFolderOthers,     // the user's temporary folder %1 belongs to another user
 };
 // The reason in English, with its values, as a record keeps it.
 QString refusalText(Refusal reason, const QStringList& values = {});

@@ -15,6 +15,9 @@
 
 namespace UserTempFolder {
 
+const char* const kUnusable = QT_TRANSLATE_NOOP("WipeNote", "the folder %1 could not be used (%2)");
+const char* const kOtherUsers = QT_TRANSLATE_NOOP("WipeNote", "the folder %1 belongs to another user");
+
 QString path()
 {
     return Root::path(QStringLiteral("/var/tmp/VantorFileEraser-%1").arg(::geteuid()));
@@ -29,8 +32,7 @@ QString make(const QString& folder)
 {
     const QByteArray native = QFile::encodeName(folder);
     auto failed = [&folder](int error) {
-        return QCoreApplication::translate("UserTempFolder", "the folder %1 could not be used (%2)")
-            .arg(folder, QString::fromLocal8Bit(std::strerror(error)));
+        return QString::fromUtf8(kUnusable).arg(folder, QString::fromLocal8Bit(std::strerror(error)));
     };
     // The shared temporary folder is there on every system; an installation
     // under another root may still lack it.
@@ -50,7 +52,7 @@ QString make(const QString& folder)
         why = failed(errno);
     } else if (st.st_uid != ::geteuid()) {
         // Made by someone else before us: whatever lies in it may be theirs.
-        why = QCoreApplication::translate("UserTempFolder", "the folder %1 belongs to another user").arg(folder);
+        why = QString::fromUtf8(kOtherUsers).arg(folder);
     } else if ((st.st_mode & 07777) != 0700 && ::fchmod(fd, 0700) != 0) {
         why = failed(errno);
     }

@@ -15,9 +15,15 @@ QString path();
 // Makes the folder when it is missing: created exclusively by this user with
 // room for this user alone (0700), never reached through a link and never
 // taken over from someone else. Empty when it is ready; otherwise why not, in
-// words for the log and the run's records.
+// English for the log and the run's records, as one of the two reasons
+// below (the refusal table names them, so the windows say them in the
+// interface language).
 QString make();
 // The same for another folder of this user in a shared place (same policy).
 QString make(const QString& folder);
+
+// The reasons: %1 the folder, %2 the system's words; %1 the folder.
+extern const char* const kUnusable;
+extern const char* const kOtherUsers;
 
 } // namespace UserTempFolder

@@ -28,6 +28,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTableWidget>
+#include <QTextBoundaryFinder>
 #include <QThread>
 
 #include <algorithm>
@@ -158,8 +159,8 @@ reportview::reportview(QWidget* parent) : QWidget(parent)
     applyTheme(Theme::isDark());
     applyLanguageLayout(false);
     table->setHorizontalHeaderLabels(m_headerTexts);
-    // A cell's text takes a second line before it is cut; a heading keeps to
-    // one line and is cut with an ellipsis here, measured in its own font.
+    // A cell's text takes a second line before it is cut; a heading is set
+    // on its lines by fitColumns(), measured in its own font.
     table->setWordWrap(true);
     table->horizontalHeader()->setTextElideMode(Qt::ElideNone);
     dateEdit_ReportFrom->setDate(QDate(2022, 12, 1));
@@ -211,7 +212,7 @@ void reportview::nameKindsAndColumns()
     // column headings: named once, in the language the page is made in.
     for (const QString& kind : {tr("All"), tr("Erase File Folders"), tr("Erase Traces"), tr("Erase Free Space")})
         comboBox_Report->addItem(kind);
-    // The whole headings; fitColumns() puts them in the header, cut where they do not fit.
+    // The whole headings; fitColumns() puts them in the header, on more lines where they need them.
     m_headerTexts = QStringList{QStringLiteral(" "), tr("Report ID"), tr("Type"), tr("Date"),
                                 tr("Total Files"), tr("Successful"), tr("Failed"), tr("Process Status"),
                                 // These two headings name the columns' actions as they are in every language.
@@ -267,6 +268,9 @@ void reportview::fill(bool searchButton)
                                                             : int(Qt::AlignCenter));
             }
             if (column == ColPreview || column == ColUpload) {
+                // The link's word stays its accessible name while its cell
+                // shows the icon alone (see fitColumns).
+                item->setData(Qt::AccessibleTextRole, texts[column]);
                 // A link's blue, readable on the table of either look.
                 item->setForeground(Theme::color(QStringLiteral("link")));
                 if (column == ColPreview)
@@ -446,23 +450,73 @@ void reportview::setColumnWidths(bool dark)
 
 namespace {
 
-// The narrowest width that shows the text on at most two lines, broken at a
-// blank; `at` gets the blank it breaks at (-1 where one line is narrowest).
-int twoLineAdvance(const QFontMetrics& metrics, const QString& text, int* at = nullptr)
+// Where a line may end inside a text: after a blank or a hyphen, and between
+// two characters of a script written without blanks.
+QVector<int> breakPlaces(const QString& text)
 {
-    int best = metrics.horizontalAdvance(text);
-    if (at)
-        *at = -1;
-    for (int i = text.indexOf(QLatin1Char(' ')); i >= 0; i = text.indexOf(QLatin1Char(' '), i + 1)) {
-        const int width = qMax(metrics.horizontalAdvance(text.left(i)), metrics.horizontalAdvance(text.mid(i + 1)));
-        if (width < best) {
-            best = width;
-            if (at)
-                *at = i;
-        }
+    QVector<int> places;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    for (int at = finder.toNextBoundary(); at > 0 && at < text.size(); at = finder.toNextBoundary())
+        places << at;
+    // The view breaks at every blank, also where the line-break rules keep
+    // two numbers together (a date and its time).
+    for (int at = 1; at < text.size(); ++at) {
+        if (text.at(at - 1).isSpace() && !text.at(at).isSpace())
+            places << at;
     }
-    return best;
+    places << text.size();
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    return places;
 }
+
+// The text set on lines no wider than width, each line as long as it can be;
+// empty when a piece that cannot be broken is wider.
+QStringList setOnLines(const QFontMetrics& metrics, const QString& text, int width)
+{
+    QStringList lines;
+    const QVector<int> places = breakPlaces(text);
+    int start = 0;
+    int i = 0;
+    while (start < text.size()) {
+        int end = -1;
+        for (; i < places.size(); ++i) {
+            if (metrics.horizontalAdvance(text.mid(start, places.at(i) - start).trimmed()) > width)
+                break;
+            end = places.at(i);
+        }
+        if (end < 0)
+            return {};
+        lines << text.mid(start, end - start).trimmed();
+        start = end;
+    }
+    return lines;
+}
+
+// The narrowest width that sets the text on at most maxLines lines.
+int narrowest(const QFontMetrics& metrics, const QString& text, int maxLines)
+{
+    int hi = metrics.horizontalAdvance(text);
+    int lo = 0;
+    int start = 0;
+    for (int end : breakPlaces(text)) {
+        lo = qMax(lo, metrics.horizontalAdvance(text.mid(start, end - start).trimmed()));
+        start = end;
+    }
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        const QStringList set = setOnLines(metrics, text, mid);
+        if (!set.isEmpty() && set.size() <= maxLines)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    return hi;
+}
+
+// A cell's text takes at most two lines (the rows' height), a heading three.
+const int kCellLines = 2;
+const int kHeadingLines = 3;
 
 } // namespace
 
@@ -477,32 +531,44 @@ void reportview::fitColumns()
     const QFontMetrics cellMetrics(table->font());
     // Room for the section's padding and divider and a little air.
     const int headerExtra = 4 + 1 + 6;
+    const int least = 24;
+    auto isLink = [](int c) { return c == ColPreview || c == ColUpload; };
 
-    QVector<int> need(ColumnCount), floor(ColumnCount), headerNeed(ColumnCount), headerTwoLines(ColumnCount),
-        headerBreak(ColumnCount), cellExtra(ColumnCount);
+    // The links show their words again where a refit finds room for them.
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int c : {int(ColPreview), int(ColUpload)}) {
+            if (QTableWidgetItem* item = table->item(row, c))
+                item->setText(item->data(Qt::AccessibleTextRole).toString());
+        }
+    }
+
+    QVector<int> need(ColumnCount), floor(ColumnCount), iconsOnly(ColumnCount), headerNeed(ColumnCount),
+        headerLines(ColumnCount), cellExtra(ColumnCount);
     for (int c = 0; c < ColumnCount; ++c) {
         const QString title = m_headerTexts.value(c);
-        headerNeed[c] = title.trimmed().isEmpty() ? 0 : headerMetrics.horizontalAdvance(title) + headerExtra;
-        headerTwoLines[c] =
-            title.trimmed().isEmpty() ? 0 : twoLineAdvance(headerMetrics, title, &headerBreak[c]) + headerExtra;
+        const bool untitled = title.trimmed().isEmpty();
+        headerNeed[c] = untitled ? 0 : headerMetrics.horizontalAdvance(title) + headerExtra;
+        headerLines[c] = untitled ? 0 : narrowest(headerMetrics, title, kHeadingLines) + headerExtra;
         // The cells as the view's own delegate sizes them (icons, tick boxes
         // and the sheet's padding included); what is not text is the same in every row.
         int widest = 0;
-        int widestTwoLines = 0;
+        int widestLines = 0;
         for (int row = 0; row < table->rowCount(); ++row) {
             if (const QTableWidgetItem* item = table->item(row, c)) {
                 widest = qMax(widest, cellMetrics.horizontalAdvance(item->text()));
-                widestTwoLines = qMax(widestTwoLines, twoLineAdvance(cellMetrics, item->text()));
+                widestLines = qMax(widestLines, narrowest(cellMetrics, item->text(), kCellLines));
             }
         }
         const int cells = table->rowCount() > 0 ? static_cast<QAbstractItemView*>(table)->sizeHintForColumn(c) : 0;
         cellExtra[c] = qMax(0, cells - widest);
-        const int least = c == ColCheck ? 25 : 24;
-        need[c] = qMax(qMax(headerNeed[c], cells), least);
+        const int cellLeast = c == ColCheck ? 25 : least;
+        need[c] = qMax(qMax(headerNeed[c], cells), cellLeast);
         // A heading may give way down to its cells, and a cell may take a
-        // second line; the links keep their icon and word on one.
-        const bool oneLine = c == ColPreview || c == ColUpload || c == ColCheck;
-        floor[c] = qMax(table->rowCount() > 0 ? (oneLine ? cells : widestTwoLines + cellExtra[c]) : 0, least);
+        // second line; the links keep their icon and word on one, or at the
+        // last show the icon alone.
+        const bool oneLine = isLink(c) || c == ColCheck;
+        floor[c] = qMax(table->rowCount() > 0 ? (oneLine ? cells : widestLines + cellExtra[c]) : 0, cellLeast);
+        iconsOnly[c] = isLink(c) && table->rowCount() > 0 ? qMax(cellExtra[c], cellLeast) : floor[c];
     }
 
     // What the viewport offers: the table less its frame and the vertical scroll bar, always shown.
@@ -530,39 +596,50 @@ void reportview::fitColumns()
         return widths;
     };
     // Giving way in turn: first long cells take a second line, then the
-    // headings, then the headings are cut, and only when that is not enough
-    // the cells too.
-    QVector<int> headingsWhole(ColumnCount), headingsTwoLines(ColumnCount);
+    // headings take more lines, then the links show their icons alone; only
+    // when that is not enough are the headings cut, and at the last the cells.
+    QVector<int> headingsWhole(ColumnCount), headingsOnLines(ColumnCount), linksAsIcons(ColumnCount);
     for (int c = 0; c < ColumnCount; ++c) {
         headingsWhole[c] = qMax(floor[c], headerNeed[c]);
-        headingsTwoLines[c] = qMax(floor[c], headerTwoLines[c]);
+        headingsOnLines[c] = qMax(floor[c], headerLines[c]);
+        linksAsIcons[c] = qMax(iconsOnly[c], headerLines[c]);
     }
     QVector<int> widths = need;
-    if (total(need) <= room)
+    bool icons = false;
+    if (total(need) <= room) {
         widths = need;
-    else if (total(headingsWhole) <= room)
+    } else if (total(headingsWhole) <= room) {
         widths = capped(need, headingsWhole);
-    else if (total(headingsTwoLines) <= room)
-        widths = capped(headingsWhole, headingsTwoLines);
-    else if (total(floor) <= room)
-        widths = capped(headingsTwoLines, floor);
-    else
-        widths = capped(floor, QVector<int>(ColumnCount, 24));
+    } else if (total(headingsOnLines) <= room) {
+        widths = capped(headingsWhole, headingsOnLines);
+    } else {
+        icons = true;
+        QVector<int> linksLeast = floor;
+        for (int c : {int(ColPreview), int(ColUpload)})
+            linksLeast[c] = iconsOnly[c];
+        if (total(linksAsIcons) <= room)
+            widths = capped(headingsOnLines, linksAsIcons);
+        else if (total(linksLeast) <= room)
+            widths = capped(linksAsIcons, linksLeast);
+        else
+            widths = capped(linksLeast, QVector<int>(ColumnCount, least));
+    }
     for (int c = 0; c < ColumnCount; ++c)
         table->setColumnWidth(c, widths[c]);
 
-    // A heading that does not fit on one line takes two where it can; what is
-    // still cut ends in an ellipsis and shows whole in its tooltip.
-    bool twoLines = false;
+    // A heading that does not fit on one line takes more where it can; what
+    // is still cut ends in an ellipsis and shows whole in its tooltip.
+    int headingLines = 1;
     for (int c = 0; c < ColumnCount; ++c) {
         if (QTableWidgetItem* head = table->horizontalHeaderItem(c)) {
             const QString title = m_headerTexts.value(c);
             QString shown = title;
             bool cut = false;
             if (headerNeed[c] > widths[c]) {
-                if (headerBreak[c] >= 0 && headerTwoLines[c] <= widths[c]) {
-                    shown = title.left(headerBreak[c]) + QLatin1Char('\n') + title.mid(headerBreak[c] + 1);
-                    twoLines = true;
+                if (headerLines[c] <= widths[c]) {
+                    const QStringList lines = setOnLines(headerMetrics, title, widths[c] - headerExtra);
+                    shown = lines.join(QLatin1Char('\n'));
+                    headingLines = qMax(headingLines, int(lines.size()));
                 } else {
                     shown = headerMetrics.elidedText(title, Qt::ElideRight, widths[c] - headerExtra);
                     cut = true;
@@ -573,14 +650,23 @@ void reportview::fitColumns()
         }
         for (int row = 0; row < table->rowCount(); ++row) {
             QTableWidgetItem* item = table->item(row, c);
-            if (!item || c == ColPreview || c == ColUpload)
+            if (!item)
+                continue;
+            if (isLink(c)) {
+                // The icon alone: its tooltip says what it does.
+                if (icons) {
+                    item->setText(QString());
+                    if (c == ColPreview && item->toolTip().isEmpty())
+                        item->setToolTip(tr("Preview Report"));
+                }
                 continue; // the links keep the tooltips that say what they do
-            const bool cut = twoLineAdvance(cellMetrics, item->text()) + cellExtra[c] > widths[c];
+            }
+            const bool cut = narrowest(cellMetrics, item->text(), kCellLines) + cellExtra[c] > widths[c];
             item->setToolTip(cut ? item->text() : QString());
         }
     }
-    // The sheet gives the header one line's height; two-line headings get room for both.
-    header->setMinimumHeight(twoLines ? 2 * headerMetrics.lineSpacing() + 8 : 0);
+    // The sheet gives the header one line's height; headings on more lines get room for all.
+    header->setMinimumHeight(headingLines > 1 ? headingLines * headerMetrics.lineSpacing() + 8 : 0);
 }
 
 void reportview::UpdateTableColumns()

@@ -5,6 +5,7 @@
 #include "app/VantorApp.h"
 #include "widgets/PageFormat.h"
 #include "platform/PlistFormat.h"
+#include "engine/WipeNote.h"
 #include "platform/UserTempFolder.h"
 #include "updates/QMajorUpdate.h"
 #include "updates/QMinorUpdate.h"
@@ -57,7 +58,8 @@ void QCheckUpdate::ConnectingServer()
     const QString folderProblem = UserTempFolder::make(UpdateFiles::versionFolder());
     if (!folderProblem.isEmpty()) {
         qWarning().noquote() << "Update check: cannot use" << UpdateFiles::versionFolder() << folderProblem;
-        failSoon(UpdateFiles::notPrepared(folderProblem));
+        // The folder's reason is kept in English; the window says it in the interface language.
+        failSoon(UpdateFiles::notPrepared(localRefusal(folderProblem)));
         return;
     }
     m_filePath = UpdateFiles::versionTxtPath();

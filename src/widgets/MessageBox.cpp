@@ -73,6 +73,9 @@ MessageBox::MessageBox(const QString& title, const QString& text, MessageIcon ic
     ui->MessageString->ensurePolished();
     ui->MessageString->setText(PageFormat::balanceWrappedText(text, ui->MessageString->font(),
                                                               ui->MessageString->contentsRect().width()));
+    // The lines written in above are the view's: what is read out (and read
+    // by anything that reads the box) is the message as it was given.
+    ui->MessageString->setAccessibleName(text);
     fitTexts();
 
     setAttribute(Qt::WA_TranslucentBackground);

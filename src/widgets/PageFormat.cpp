@@ -4,6 +4,8 @@
 #include "app/VantorApp.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTextDocument>
 
@@ -229,14 +231,19 @@ QStringList wrappedLines(const QString& text, const QFont& font, int width, int*
                 line = piece;
             }
             // A piece that alone is wider than a line (an address, a path) is
-            // cut after its last "/" that fits, else where it has to be.
+            // cut after its last "/" that fits; a file's name longer than a
+            // line after its last "-", "." or "_", else where it has to be.
+            static const QRegularExpression nameBreak(QStringLiteral("[-._]"));
             while (metrics.horizontalAdvance(line) > width && line.size() > 1) {
                 int fit = line.size() - 1;
                 while (fit > 1 && metrics.horizontalAdvance(line.left(fit)) > width)
                     --fit;
                 const int slash = line.left(fit).lastIndexOf(QLatin1Char('/'));
+                const int mark = line.contains(QLatin1String("://")) ? -1 : line.left(fit).lastIndexOf(nameBreak);
                 if (slash > 0)
                     fit = slash + 1;
+                else if (mark > 0)
+                    fit = mark + 1;
                 else if (forcedCuts)
                     ++*forcedCuts;
                 lines << line.left(fit);
@@ -248,12 +255,36 @@ QStringList wrappedLines(const QString& text, const QFont& font, int width, int*
     return lines;
 }
 
+// Whether a word of the text (a path, an address) is wider than a line.
+bool hasOverlongWord(const QString& text, const QFont& font, int width)
+{
+    const QFontMetrics metrics(font);
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    for (const QString& word : text.split(blanks, Qt::SkipEmptyParts)) {
+        if (metrics.horizontalAdvance(word) > width)
+            return true;
+    }
+    return false;
+}
+
+// The lines cut at the width, without the blanks they were broken at.
+QString writtenLines(QStringList lines)
+{
+    for (QString& line : lines) {
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 QString balanceWrappedText(const QString& text, const QFont& font, int width)
 {
-    if (width <= 0 || !hasWideScript(text) || Qt::mightBeRichText(text))
+    if (width <= 0 || Qt::mightBeRichText(text))
         return text;
+    if (!hasWideScript(text))
+        return hasOverlongWord(text, font, width) ? writtenLines(wrappedLines(text, font, width)) : text;
     const int paragraphs = text.count(QLatin1Char('\n')) + 1;
     int cuts = 0;
     const int lines = wrappedLines(text, font, width, &cuts).size();
@@ -271,12 +302,7 @@ QString balanceWrappedText(const QString& text, const QFont& font, int width)
         else
             low = middle + 1;
     }
-    QStringList balanced = wrappedLines(text, font, high);
-    for (QString& line : balanced) {
-        while (line.endsWith(QLatin1Char(' ')))
-            line.chop(1);
-    }
-    return balanced.join(QLatin1Char('\n'));
+    return writtenLines(wrappedLines(text, font, high));
 }
 
 QString plainToolTip(const QString& text)

@@ -80,8 +80,11 @@ private:
 // breaks lines only between words (after punctuation and after the hiragana
 // particles and endings, never inside a katakana, kanji or Latin word), picks
 // the breaks of the narrowest width that still needs the same number of
-// lines, which evens the lines out, and writes them into the text. Other text, rich
-// text and text that fits on its lines come back unchanged.
+// lines, which evens the lines out, and writes them into the text. A path or
+// an address wider than a line, which a label would leave running past its
+// edge, is broken after a "/" (in any language), and the text's lines are
+// written in. Other text, rich text and text that fits on its lines come
+// back unchanged.
 QString balanceWrappedText(const QString& text, const QFont& font, int width);
 
 // A tool tip that shows the text as it is. Qt draws a tool tip that looks

@@ -79,8 +79,9 @@ private:
             return;
         QStringList labels;
         for (QLabel* label : dialog->findChildren<QLabel*>()) {
+            // A message as given (its accessible name), without the lines the box writes in for the view.
             if (!label->text().isEmpty() && label->isVisibleTo(dialog))
-                labels << label->text();
+                labels << (label->accessibleName().isEmpty() ? label->text() : label->accessibleName());
         }
         m_texts << labels.join(QLatin1Char('|'));
         dialog->setProperty("modalAnswered", true);

@@ -440,14 +440,16 @@ private slots:
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<bool>("dark");
-        QTest::addColumn<bool>("whole"); // every heading fits without being cut
+        const struct
+        {
+            const char* name;
+            int language;
+        } languages[] = {{"English", LangEnglish}, {"German", LangGerman},   {"Japanese", LangJapanese},
+                         {"French", LangFrench},   {"Spanish", LangSpanish}, {"Italian", LangItalian},
+                         {"Dutch", LangDutch}};
         for (bool dark : {false, true}) {
-            const char* look = dark ? "dark" : "light";
-            QTest::addRow("English %s", look) << int(LangEnglish) << dark << true;
-            QTest::addRow("German %s", look) << int(LangGerman) << dark << false;
-            QTest::addRow("Japanese %s", look) << int(LangJapanese) << dark << false;
-            QTest::addRow("French %s", look) << int(LangFrench) << dark << false;
-            QTest::addRow("Spanish %s", look) << int(LangSpanish) << dark << false;
+            for (const auto& l : languages)
+                QTest::addRow("%s %s", l.name, dark ? "dark" : "light") << l.language << dark;
         }
     }
 
@@ -457,7 +459,6 @@ private slots:
     {
         QFETCH(int, language);
         QFETCH(bool, dark);
-        QFETCH(bool, whole);
         VantorApp* app = VantorApp::GetInstance();
         Startup::removeTranslators(app);
         app->setLanguageType(language);
@@ -486,42 +487,45 @@ private slots:
         const QFontMetrics cellFont(table->font());
         const char* const headings[] = {" ",           "Report ID", "Type",           "Date",    "Total Files",
                                         "Successful", "Failed",    "Process Status", "Preview", "Upload"};
-        QStringList cut;
         for (int c = 1; c < reportview::ColumnCount; ++c) {
             // The Preview and Upload headings read the same in every language.
             const QString full = c == reportview::ColPreview || c == reportview::ColUpload
                                      ? QString::fromLatin1(headings[c])
                                      : QCoreApplication::translate("reportview", headings[c]);
             const QTableWidgetItem* head = table->horizontalHeaderItem(c);
-            // What the heading shows fits its section, less its padding and
-            // divider; a heading may take two lines, each of which must fit.
+            // Every heading is there whole, on at most three lines, each of
+            // which fits its section less its padding and divider.
             const QStringList lines = head->text().split(QLatin1Char('\n'));
-            QVERIFY2(lines.size() <= 2, qPrintable(full));
+            QVERIFY2(lines.size() <= 3, qPrintable(full));
             for (const QString& line : lines)
                 QVERIFY2(headerFont.horizontalAdvance(line) <= header->sectionSize(c) - 5, qPrintable(full));
-            if (lines.size() == 2)
-                QVERIFY2(header->height() >= 2 * headerFont.lineSpacing(), qPrintable(full));
-            if (lines.join(QLatin1Char(' ')) != full) {
-                cut << full;
-                QVERIFY(head->text().endsWith(QChar(0x2026)));
-                QCOMPARE(head->toolTip(), full);
-            }
+            QVERIFY2(header->height() >= lines.size() * headerFont.lineSpacing(), qPrintable(full));
+            // Broken at a blank, after a hyphen or between two characters of
+            // a script written without blanks: every character is there.
+            QCOMPARE(lines.join(QString()).remove(QLatin1Char(' ')), QString(full).remove(QLatin1Char(' ')));
+            QVERIFY(head->toolTip().isEmpty());
             for (int row = 0; row < table->rowCount(); ++row) {
                 const QTableWidgetItem* item = table->item(row, c);
-                // A word that cannot fit, even on a line of its own, is cut: the tooltip has it whole.
-                for (const QString& word : item->text().split(QLatin1Char(' '))) {
-                    if (c != reportview::ColPreview && c != reportview::ColUpload &&
-                        cellFont.horizontalAdvance(word) > table->columnWidth(c) - 6)
-                        QCOMPARE(item->toolTip(), item->text());
+                if (c == reportview::ColPreview || c == reportview::ColUpload) {
+                    // A link shows its word, or its icon alone with a tooltip
+                    // that says what it does.
+                    QVERIFY(!item->icon().isNull());
+                    QVERIFY(!item->text().isEmpty() || !item->toolTip().isEmpty());
+                    continue;
                 }
+                // A text that the view cannot set on two lines of its
+                // column is cut: the tooltip has it whole.
+                const QRect set = cellFont.boundingRect(QRect(0, 0, table->columnWidth(c) - 6, 10000),
+                                                        Qt::TextWordWrap, item->text());
+                if (qRound(double(set.height()) / cellFont.lineSpacing()) > 2 ||
+                    set.width() > table->columnWidth(c) - 6)
+                    QCOMPARE(item->toolTip(), item->text());
             }
         }
         Theme::apply(0);
         Startup::removeTranslators(app);
         app->setLanguageType(LangEnglish);
         Startup::loadTranslators(app, QStringLiteral(VANTOR_INNER_RESOURCES_DIR));
-        if (whole)
-            QCOMPARE(cut, QStringList());
     }
 
     // A page already open when the language changes takes the new words in
@@ -615,8 +619,11 @@ private slots:
         page.OnSearchReport();
         const int row = rowOf(page, QStringLiteral("Local1"));
         QCOMPARE(page.tableWidget_Report->item(row, reportview::ColStatus)->text(), texts.at(0));
-        QCOMPARE(page.tableWidget_Report->item(row, reportview::ColPreview)->text(), texts.at(1));
-        QCOMPARE(page.tableWidget_Report->item(row, reportview::ColUpload)->text(), texts.at(2));
+        // The links' words, also where a cell shows the icon alone.
+        QCOMPARE(page.tableWidget_Report->item(row, reportview::ColPreview)->data(Qt::AccessibleTextRole).toString(),
+                 texts.at(1));
+        QCOMPARE(page.tableWidget_Report->item(row, reportview::ColUpload)->data(Qt::AccessibleTextRole).toString(),
+                 texts.at(2));
 
         LaunchRecorder launches;
         QVERIFY(Preview().OnCreateHTMLPreview(QStringLiteral("Local1")));

@@ -4,6 +4,8 @@
 #include "pages/ResultSummaries.h"
 #include "pages/Search_erase.h"
 #include "platform/PlistFormat.h"
+#include "records/LocalDb.h"
+#include "reports/ReportFixture.h"
 #include "reports/ReportSettings.h"
 #include "reports/ReportsaveDialog.h"
 #include "scheduler/Scheduler.h"
@@ -235,11 +237,20 @@ double strongestContrast(const QImage& image)
     return best;
 }
 
+// For a look by eye: VANTOR_GRAB names a folder for a picture of each window
+// walked, and of the lists and pop-ups opened on the way.
+void grabFor(QWidget* widget, const QString& name)
+{
+    const QString grabs = qEnvironmentVariable("VANTOR_GRAB");
+    if (!grabs.isEmpty())
+        widget->grab().save(QStringLiteral("%1/%2 %3.png").arg(grabs, QLatin1String(QTest::currentDataTag()), name));
+}
+
 // What a shown window's drop-down lists, table headings and scroll bars
 // fail to show, one line each: a list of at most ten entries shows them all
 // without scrolling, a heading is whole, and in the dark look a scroll bar
 // is dark too.
-QStringList cutLists(QWidget* window, bool dark)
+QStringList cutLists(QWidget* window, const QString& name, bool dark)
 {
     QStringList cut;
     for (QComboBox* combo : window->findChildren<QComboBox*>()) {
@@ -248,6 +259,7 @@ QStringList cutLists(QWidget* window, bool dark)
         combo->showPopup();
         QCoreApplication::processEvents();
         QAbstractItemView* view = combo->view();
+        grabFor(view->window(), name + QStringLiteral(" list ") + combo->objectName());
         const QModelIndex last = view->model()->index(combo->count() - 1, combo->modelColumn(), view->rootIndex());
         const QRect shown = view->visualRect(last);
         if (!view->isVisible() || shown.bottom() >= view->viewport()->height() || shown.top() < 0 ||
@@ -271,14 +283,19 @@ QStringList cutLists(QWidget* window, bool dark)
             if (header->isSectionHidden(c))
                 continue;
             const QString text = table->model()->headerData(c, Qt::Horizontal).toString();
+            const QStringList lines = text.split(QLatin1Char('\n'));
             int width = 0;
-            for (const QString& line : text.split(QLatin1Char('\n')))
+            for (const QString& line : lines)
                 width = qMax(width, metrics.horizontalAdvance(line));
-            if (text.contains(QChar(0x2026)) || width > header->sectionSize(c))
-                cut << QStringLiteral("%1: heading \"%2\" %3 wide in %4")
+            // Each line inside its section, all lines inside the header's height.
+            if (text.contains(QChar(0x2026)) || width > header->sectionSize(c) ||
+                lines.size() * metrics.lineSpacing() > header->height())
+                cut << QStringLiteral("%1: heading \"%2\" %3x%4 in %5x%6")
                            .arg(table->objectName(), text)
                            .arg(width)
-                           .arg(header->sectionSize(c));
+                           .arg(lines.size() * metrics.lineSpacing())
+                           .arg(header->sectionSize(c))
+                           .arg(header->height());
         }
     }
     if (dark) {
@@ -388,6 +405,9 @@ void TestLabelFit::initTestCase()
     app->setDefaultPaths();
     QVERIFY(QDir().mkpath(app->m_dataPath));
     QVERIFY(app->InitSettings(false));
+    // Records for the report list: its columns are fitted to what they hold.
+    LocalDb db;
+    QVERIFY(ReportFixture::seed(db));
 }
 
 void TestLabelFit::init()
@@ -408,6 +428,7 @@ void TestLabelFit::cleanup()
     VantorApp* app = VantorApp::GetInstance();
     Startup::removeTranslators(app);
     app->setLanguageType(LangEnglish);
+    QLocale::setDefault(VantorApp::localeOf(LangEnglish));
     Theme::apply(0);
 }
 
@@ -419,12 +440,9 @@ void TestLabelFit::walk(QWidget* window, const QString& name)
     // window gives it one): its scroll bars are judged there, not here.
     const bool ownGround = !name.endsWith(QLatin1String("summary"));
     for (const QString& line :
-         cutTexts(window) + cutLists(window, Theme::isDark() && ownGround) + brokenAddresses(window))
+         cutTexts(window) + cutLists(window, name, Theme::isDark() && ownGround) + brokenAddresses(window))
         m_cut << name + QStringLiteral(": ") + line;
-    // For a look by eye: VANTOR_GRAB names a folder for a picture of each window walked.
-    const QString grabs = qEnvironmentVariable("VANTOR_GRAB");
-    if (!grabs.isEmpty())
-        window->grab().save(QStringLiteral("%1/%2 %3.png").arg(grabs, QLatin1String(QTest::currentDataTag()), name));
+    grabFor(window, name);
 }
 
 void TestLabelFit::everyTextWhole_data()
@@ -452,6 +470,8 @@ void TestLabelFit::everyTextWhole()
     Startup::removeTranslators(app);
     app->setLanguageType(language);
     Startup::loadTranslators(app, QStringLiteral(VANTOR_INNER_RESOURCES_DIR));
+    // Dates and numbers in the interface language, as a start sets them.
+    QLocale::setDefault(VantorApp::localeOf(language));
     Theme::applyInterfaceFont(language == LangJapanese);
     // The look as a start would have it: the home screen takes it from the settings file.
     {
@@ -566,9 +586,8 @@ void TestLabelFit::everyTextWhole()
                                 QCoreApplication::translate("DamagedRecords", "it is damaged"),
                                 folder + QStringLiteral("/VantorFile.damaged-20261214-101500")),
                        MessageIcon::Warning, ButtonRole::Ok);
-        // Shown for its button row: a path longer than a line still runs past the text's edge.
-        box.show();
-        QCoreApplication::processEvents();
+        // Its paths are longer than a line: they break after a "/", within the text's edges.
+        walk(&box, QStringLiteral("damaged records message"));
         for (const QString& line : hiddenButtons(&box))
             m_cut << QStringLiteral("damaged records message: ") + line;
         MessageBox help(QCoreApplication::translate("HelpLinks", "Help"),
@@ -594,6 +613,7 @@ void TestLabelFit::everyTextWhole()
         const QImage band = month->grab().toImage();
         if (strongestContrast(band) < 3.0)
             m_cut << QStringLiteral("date pop-up: month \"%1\" hardly readable on its band").arg(month->text());
+        grabFor(calendar, QStringLiteral("date pop-up"));
         auto* days = calendar->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
         QVERIFY(days);
         const QColor ground = commonColour(days->grab().toImage());
@@ -610,6 +630,11 @@ void TestLabelFit::everyTextWhole()
     }
     {
         Search_erase search;
+        {
+            // With the user's own home folder as the place to search in.
+            ModalAnswerer answers;
+            search.setChosenLocation(QDir::homePath());
+        }
         walk(&search, QStringLiteral("search and erase"));
     }
     {

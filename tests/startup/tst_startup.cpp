@@ -5,6 +5,7 @@
 #include "platform/PlistFormat.h"
 #include "platform/RunLock.h"
 #include "platform/UserTempFolder.h"
+#include "engine/WipeNote.h"
 #include "records/LocalDb.h"
 #include "scheduler/SchedulerTask.h"
 #include "settings/Setting.h"
@@ -1510,7 +1511,9 @@ void tst_Startup::scheduledStartThatCannotGoOn_data()
 
 // A scheduled start that cannot run its task says why in the log and records
 // the run "Failed" with the reason on each entry of the task; it opens no
-// window and leaves no request for a later start.
+// window and leaves no request for a later start. The log and the records
+// keep the reason in English whatever the interface language; the windows
+// say it in theirs.
 void tst_Startup::scheduledStartThatCannotGoOn()
 {
     QFETCH(QString, task);
@@ -1542,6 +1545,7 @@ void tst_Startup::scheduledStartThatCannotGoOn()
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Scheduled erasure not run: ") +
                                                           QRegularExpression::escape(reason)));
+    writeSettings({{QStringLiteral("LanguageType"), int(LangGerman)}});
     ModalAnswerer answerer;
     QCOMPARE(Startup::start(task, kMacOsDir), 1);
     QCOMPARE(answerer.messages(), QStringList());
@@ -1576,6 +1580,11 @@ void tst_Startup::scheduledStartThatCannotGoOn()
     QCOMPARE(run.ProcessType, traces ? QStringLiteral("0") : QStringLiteral("2"));
     QCOMPARE(rows.size(), 1);
     QVERIFY2(rows.first().startsWith(entry + "|Failed|Not erased: " + reason), qPrintable(rows.first()));
+    // The reason as the entry's note holds it, without the note's closing stop.
+    QString recorded = rows.first().section(QLatin1String("|Not erased: "), 1);
+    recorded.chop(1);
+    const QString shown = localRefusal(recorded);
+    QVERIFY2(shown != recorded && !shown.startsWith(reason.left(12)), qPrintable(shown));
     ::unlink(QFile::encodeName(folder).constData());
 }
 

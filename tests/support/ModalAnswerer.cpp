@@ -32,7 +32,9 @@ QString ModalAnswerer::describe(const QDialog* dialog)
 {
     const auto* title = dialog->findChild<QLabel*>(QStringLiteral("label"));
     const auto* text = dialog->findChild<QLabel*>(QStringLiteral("MessageString"));
-    return (title ? title->text() : dialog->windowTitle()) + QLatin1Char('|') + (text ? text->text() : QString());
+    // The message as given (its accessible name), without the lines the box writes in for the view.
+    const QString message = !text ? QString() : text->accessibleName().isEmpty() ? text->text() : text->accessibleName();
+    return (title ? title->text() : dialog->windowTitle()) + QLatin1Char('|') + message;
 }
 
 void ModalAnswerer::check()

@@ -37,6 +37,7 @@ private slots:
     void placedRightOfCentre();
     void dragMovesWindow();
     void longTextsAreShownWhole();
+    void longPathBreaksAfterASlash();
     void plainOkIsNeverTranslated();
 };
 
@@ -356,6 +357,31 @@ void tst_MessageBox::longTextsAreShownWhole()
         QCOMPARE(box.width(), 386);
     }
     QCoreApplication::removeTranslator(&german);
+}
+
+// A path wider than a line breaks after a "/", inside the text's edges and
+// above the button; what is read from the box is the message as given.
+void tst_MessageBox::longPathBreaksAfterASlash()
+{
+    const QString message = QStringLiteral("Selected report saved successfully.\n/home/someone/.local/share/"
+                                           "VantorFileEraser/saved-reports/2026/Local1234 Erase File Folders.pdf");
+    MessageBox box(QStringLiteral("Save Complete"), message, MessageIcon::Information, ButtonRole::Ok);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    auto* text = box.findChild<QLabel*>(QStringLiteral("MessageString"));
+    QCOMPARE(text->accessibleName(), message);
+    const QStringList lines = text->text().split(QLatin1Char('\n'));
+    QVERIFY2(lines.size() > 3, qPrintable(text->text()));
+    for (const QString& line : lines)
+        QVERIFY2(text->fontMetrics().horizontalAdvance(line) <= text->contentsRect().width(), qPrintable(line));
+    QVERIFY2(lines.at(1).endsWith(QLatin1Char('/')), qPrintable(text->text()));
+    QCOMPARE(QString(text->text()).remove(QLatin1Char('\n')).remove(QLatin1Char(' ')),
+             QString(message).remove(QLatin1Char('\n')).remove(QLatin1Char(' ')));
+    QVERIFY(text->heightForWidth(text->width()) <= text->height());
+    auto* ok = box.findChild<QPushButton*>();
+    QVERIFY(box.rect().contains(QRect(ok->mapTo(&box, QPoint(0, 0)), ok->size())));
+    QVERIFY(ok->mapTo(&box, QPoint(0, 0)).y() >=
+            text->mapTo(&box, QPoint(0, text->heightForWidth(text->width()))).y());
 }
 
 void tst_MessageBox::plainOkIsNeverTranslated()

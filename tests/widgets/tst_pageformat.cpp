@@ -224,6 +224,14 @@ void TestPageFormat::balancedWrapping_data()
         << QString::fromUtf8("クラウドアカウントからログアウトしてもよろしいですか?") << true << 6;
     QTest::newRow("japanese restart")
         << QString::fromUtf8("履歴の消去が完了しました。\n変更を有効にするにはシステムを再起動してください。") << true << 8;
+    // A path or an address wider than a line: broken after a "/", in every language.
+    QTest::newRow("path")
+        << QStringLiteral("The records database /home/someone/.local/share/VantorFileEraser/"
+                          "VantorFile.damaged-20261214-101500 was kept unchanged.")
+        << true << 70;
+    QTest::newRow("address") << QStringLiteral("Die Seite ist unter https://www.vantorfileeraser.example/help/"
+                                               "erase-files-and-folders/ zu finden.")
+                             << true << 40;
     QTest::newRow("japanese with latin words")
         << QString::fromUtf8("Vantor File Eraser の新しいバージョンをインストールすると、古いバージョンのファイルはすべて削除されます。")
         << true << 20;
@@ -248,19 +256,23 @@ void TestPageFormat::balancedWrapping()
     }
     // Same characters, each line within the width, and no line left with one
     // or two characters.
-    QString joined = balanced;
-    QCOMPARE(joined.remove('\n'), QString(text).remove('\n'));
-    // No line ends inside a word: between two katakana, two kanji or two Latin letters.
+    // (A line ends without the blank it was broken at.)
+    QCOMPARE(QString(balanced).remove('\n').remove(' '), QString(text).remove('\n').remove(' '));
+    // No line ends inside a word: between two katakana, two kanji or two
+    // Latin letters (a path's or an address's only after a "/").
     auto script = [](QChar c) {
         const ushort u = c.unicode();
         return u >= 0x30A0 && u <= 0x30FF ? 1 : u >= 0x4E00 && u <= 0x9FFF ? 2 : c.isLetter() && u < 0x80 ? 3 : 0;
     };
     const QStringList lines = balanced.split('\n');
+    int end = 0; // where the line ends in the text
     for (int i = 0; i < lines.size(); ++i) {
         const QString& line = lines.at(i);
         QVERIFY2(metrics.horizontalAdvance(line) <= width, qPrintable(line));
         QVERIFY2(line.size() > 2, qPrintable(balanced));
-        if (i + 1 < lines.size() && !line.isEmpty() && !lines.at(i + 1).isEmpty()) {
+        end = text.indexOf(line, end) + line.size();
+        const bool atBlank = end < text.size() && text.at(end).isSpace();
+        if (i + 1 < lines.size() && !line.isEmpty() && !lines.at(i + 1).isEmpty() && !atBlank) {
             const int before = script(line.back());
             QVERIFY2(before == 0 || before != script(lines.at(i + 1).front()), qPrintable(balanced));
         }
