@@ -285,11 +285,22 @@ private slots:
         named.sort();
         QCOMPARE(named, written);
         // A second save replaces the reports of the same name (the same
-        // second) or adds its own; it never numbers a copy.
+        // second; a save may cross into the next one between two reports) or
+        // adds its own; it never numbers a copy.
         save();
         QTRY_COMPARE(answers.messages().size(), 2);
-        const QStringList after = QDir(out.path()).entryList(QDir::Files);
-        QVERIFY(after.size() == 3 || after.size() == 6);
+        QStringList again = answers.messages().at(1).split(QLatin1Char('\n'));
+        again.removeFirst();
+        QCOMPARE(again.size(), 3);
+        QStringList after;
+        for (const QFileInfo& file : QDir(out.path()).entryInfoList(QDir::Files, QDir::Name))
+            after << file.absoluteFilePath();
+        int added = 0;
+        for (const QString& path : qAsConst(again)) {
+            QVERIFY2(after.contains(path), qPrintable(path));
+            added += written.contains(path) ? 0 : 1;
+        }
+        QCOMPARE(after.size(), 3 + added);
         QVERIFY2(after.filter(QStringLiteral(" (2).")).isEmpty(), qPrintable(after.join(QLatin1Char('\n'))));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
