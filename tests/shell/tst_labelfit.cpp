@@ -556,6 +556,14 @@ void TestLabelFit::everyTextWhole()
             m_cut << QStringLiteral("about: the left panel ends at %1 of %2")
                          .arg(panel->mapTo(&about, QPoint(0, panel->height())).y())
                          .arg(about.height());
+        // Its picture fills it: no band of the column's own ground shows
+        // above or below the picture.
+        const QImage shown = panel->grab().toImage();
+        for (const int y : {2, shown.height() - 3}) {
+            const QColor at = shown.pixelColor(shown.width() / 2, y);
+            if (at == QColor(30, 30, 30) || at == QColor(229, 229, 229))
+                m_cut << QStringLiteral("about: the left panel shows its ground at %1 of %2").arg(y).arg(shown.height());
+        }
     }
     for (int page : {int(PageFilesFolders), int(PageUnusedSpace), int(PageTraces)}) {
         app->CurrentProcess = page;

@@ -509,26 +509,38 @@ QImage drawBrand(const Picture& s)
     }
     // About and splash pictures: a panel with the mark and the product name.
     const bool splash = has(s.base, "Splash");
-    // The splash at the size of its window.
-    const qreal w = splash ? 500 : 400;
-    const qreal h = splash ? 300 : 240;
+    // The splash at the size of its window; the about picture at the size of
+    // the about box's left column under its title bar, which it fills to the
+    // box's bottom edge (only that corner of the column is rounded).
+    const qreal w = splash ? 500 : 200;
+    const qreal h = splash ? 300 : 292;
     QImage img = canvas(int(w), int(h));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient grad(0, 0, 0, h);
     grad.setColorAt(0, s.dark ? QColor(0x20, 0x20, 0x20) : QColor(0xFF, 0xFF, 0xFF));
     grad.setColorAt(1, s.dark ? QColor(0x10, 0x10, 0x10) : kPanel);
-    roundedFill(p, area(img), 12, QColor());
     p.setBrush(grad);
     p.setPen(Qt::NoPen);
-    p.drawRoundedRect(area(img), 12, 12);
+    if (splash) {
+        p.drawRoundedRect(area(img), 12, 12);
+    } else {
+        const qreal r = 12;
+        QPainterPath shape;
+        shape.moveTo(0, 0);
+        shape.lineTo(w, 0);
+        shape.lineTo(w, h);
+        shape.lineTo(r, h);
+        shape.arcTo(QRectF(0, h - 2 * r, 2 * r, 2 * r), 270, -90);
+        shape.closeSubpath();
+        p.drawPath(shape);
+    }
     // The splash keeps its lower quarter free: the progress animation and the
     // start-up text lie over it.
-    const qreal mark = h * 0.4;
-    drawGlyph(p, QRectF((w - mark) / 2, h * (splash ? 0.08 : 0.14), mark, mark),
-              Glyph::Logo, accent(s.dark));
-    wordmark(p, QRectF(0, h * (splash ? 0.5 : 0.6), w, h * 0.2), fg,
-             h / 11.0, Qt::AlignHCenter);
+    const qreal mark = splash ? h * 0.4 : w * 0.45;
+    drawGlyph(p, QRectF((w - mark) / 2, splash ? h * 0.08 : h * 0.3, mark, mark), Glyph::Logo, accent(s.dark));
+    wordmark(p, splash ? QRectF(0, h * 0.5, w, h * 0.2) : QRectF(0, h * 0.3 + mark + 8, w, 24), fg,
+             splash ? h / 11.0 : 13, Qt::AlignHCenter);
     return img;
 }
 
