@@ -29,6 +29,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+// The ext4 setting of the volume at `path` that holds the clusters it keeps
+// back; empty when the volume's device cannot be told.
+static QString reserveKnob(const QString& path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return QString();
+    const QString device =
+        QFileInfo(QStringLiteral("/sys/dev/block/%1:%2").arg(major(st.st_dev)).arg(minor(st.st_dev)))
+            .canonicalFilePath();
+    return QStringLiteral("/sys/fs/ext4/%1/reserved_clusters").arg(QFileInfo(device).fileName());
+}
+
 // Linked in from the fault library: the calls it is to make fail.
 extern "C" void vantor_faults_set(const char* rules);
 extern "C" long vantor_faults_hits(void);
@@ -516,13 +529,8 @@ private slots:
         ScratchVolume volume(caseDir(), 48 * 1024 * 1024, true);
         if (volume.kind() != ScratchVolume::Ext4)
             QSKIP(qPrintable(volume.why()));
-        struct stat st;
-        QCOMPARE(::stat(QFile::encodeName(volume.path()).constData(), &st), 0);
-        const QString device =
-            QFileInfo(QStringLiteral("/sys/dev/block/%1:%2").arg(major(st.st_dev)).arg(minor(st.st_dev)))
-                .canonicalFilePath();
-        const QString knob =
-            QStringLiteral("/sys/fs/ext4/%1/reserved_clusters").arg(QFileInfo(device).fileName());
+        const QString knob = reserveKnob(volume.path());
+        QVERIFY(!knob.isEmpty());
         const QByteArray reserve = TestRoot::readFile(knob).trimmed();
         if (reserve.isEmpty() || reserve == "0")
             QSKIP("not possible here: no ext4 reserve to look at");
@@ -586,13 +594,8 @@ private slots:
         ScratchVolume volume(caseDir(), 24 * 1024 * 1024, true);
         if (volume.kind() != ScratchVolume::Ext4)
             QSKIP(qPrintable(volume.why()));
-        struct stat st;
-        QCOMPARE(::stat(QFile::encodeName(volume.path()).constData(), &st), 0);
-        const QString device =
-            QFileInfo(QStringLiteral("/sys/dev/block/%1:%2").arg(major(st.st_dev)).arg(minor(st.st_dev)))
-                .canonicalFilePath();
-        const QString knob =
-            QStringLiteral("/sys/fs/ext4/%1/reserved_clusters").arg(QFileInfo(device).fileName());
+        const QString knob = reserveKnob(volume.path());
+        QVERIFY(!knob.isEmpty());
         const QByteArray reserve = TestRoot::readFile(knob).trimmed();
         if (rootOnly && (reserve.isEmpty() || reserve == "0"))
             QSKIP("not possible here: no ext4 reserve to look at");
