@@ -704,8 +704,9 @@ void quitAtHome()
 // A run that ended during an unused-space erasure (killed, crashed) left its
 // fill on the volume; it goes before anything else, so the volume is not
 // left full. Every volume a fill can be run on is looked at (never a network
-// share that might not answer), the same ones the unused-space page offers,
-// whatever folder the program is installed under. Each fill names its owner
+// share that might not answer), the same ones the unused-space page offers;
+// a program run under another root folder (VANTOR_ROOT, as every test runs
+// it) stays inside it and never touches the computer's own volumes. Each fill names its owner
 // and holds a lock while it works: the engine removes only this user's fills
 // whose process has ended and whose lock nobody holds, whoever starts and
 // with whichever data folder, so a fill at work is never touched. A folder of
@@ -713,10 +714,13 @@ void quitAtHome()
 // run holds this data folder's run lock.
 void removeLeftoverFills()
 {
+    const QString prefix = Root::prefix();
     QStringList volumes;
     for (const VolumeFacts& volume : ErasableVolumes::listedVolumes()) {
-        if (ErasableVolumes::isErasable(volume))
-            volumes << volume.mountPoint;
+        const QString& point = volume.mountPoint;
+        if (ErasableVolumes::isErasable(volume) &&
+            (prefix.isEmpty() || point == prefix || point.startsWith(prefix + QLatin1Char('/'))))
+            volumes << point;
     }
     MainWipeThread::removeLeftoverWork(volumes);
 }

@@ -939,10 +939,13 @@ void tst_Startup::runThatNeverEndedIsClosedRightAfterTheHomeScreen()
 // the program is installed under; a fill at work (its lock held) stays.
 void tst_Startup::endedFillsGoOnEveryVolume()
 {
-    QTemporaryDir outside(QStringLiteral("/tmp/tst_startup-volume-XXXXXX"));
-    QVERIFY(outside.isValid());
-    QVERIFY(!outside.path().startsWith(m_root->base()));
-    const QStringList volumes{m_root->path(QStringLiteral("/media/scratch")), outside.path()};
+    // Two volumes of the program's root, and one outside it: a program run
+    // under a root of its own (as every test runs it) never touches the latter.
+    QTemporaryDir beyond(QStringLiteral("/tmp/tst_startup-volume-XXXXXX"));
+    QVERIFY(beyond.isValid());
+    QVERIFY(!beyond.path().startsWith(m_root->base()));
+    const QString other = m_root->path(QStringLiteral("/media/other"));
+    const QStringList volumes{m_root->path(QStringLiteral("/media/scratch")), other, beyond.path()};
     QProcess ended;
     ended.start(QStringLiteral("true"), QStringList());
     QVERIFY(ended.waitForStarted(30000));
@@ -960,7 +963,7 @@ void tst_Startup::endedFillsGoOnEveryVolume()
     QProcess working;
     working.start(QStringLiteral("sleep"), {QStringLiteral("60")});
     QVERIFY(working.waitForStarted(30000));
-    const QString workingFill = outside.path() + QLatin1Char('/') + MainWipeThread::workFolderName() + owner +
+    const QString workingFill = other + QLatin1Char('/') + MainWipeThread::workFolderName() + owner +
                                 QString::number(working.processId());
     const QString workingFile = workingFill + QLatin1Char('/') + MainWipeThread::tempFilePrefix() + "1";
     QVERIFY(TestRoot::writeFile(workingFile, QByteArray(4096, 'w')));
@@ -996,8 +999,10 @@ void tst_Startup::endedFillsGoOnEveryVolume()
         qApp->removeEventFilter(&paint);
         QVERIFY(painted);
     }
+    const QString kept = endedFills.takeLast();
     for (const QString& fill : endedFills)
         QVERIFY2(!QFileInfo::exists(fill), qPrintable(fill));
+    QVERIFY(QFileInfo::exists(kept + QLatin1Char('/') + MainWipeThread::tempFilePrefix() + "1"));
     QCOMPARE(TestRoot::readFile(workingFile), QByteArray(4096, 'w'));
     working.kill();
     working.waitForFinished(30000);
