@@ -42,6 +42,15 @@ private:
         return paths;
     }
 
+    // The data folder, emptied of every record and list of an earlier case;
+    // empty when it cannot be made again.
+    static QString emptyDataFolder()
+    {
+        const QString data = VantorApp::GetInstance()->m_dataPath;
+        QDir(data).removeRecursively();
+        return QDir().mkpath(data) ? data : QString();
+    }
+
     static QStringList listsLeft()
     {
         const QFileInfo base(LocalDb::databasePath());
@@ -123,9 +132,7 @@ private slots:
         QFETCH(QString, afterwards);
         QFETCH(QString, status);
         QFETCH(QString, note);
-        const QString data = VantorApp::GetInstance()->m_dataPath;
-        QDir(data).removeRecursively();
-        QVERIFY(QDir().mkpath(data));
+        QVERIFY(!emptyDataFolder().isEmpty());
         LocalDb db;
         QCOMPARE(db.initDb().type(), QSqlError::NoError);
         const QString folder = m_root.home() + QStringLiteral("/kept/%1/sub").arg(QTest::currentDataTag());
@@ -197,9 +204,8 @@ private slots:
     void itemsLeftUntouchedAreNotKeptAhead()
     {
         QFETCH(int, note);
-        const QString data = VantorApp::GetInstance()->m_dataPath;
-        QDir(data).removeRecursively();
-        QVERIFY(QDir().mkpath(data));
+        const QString data = emptyDataFolder();
+        QVERIFY(!data.isEmpty());
         LocalDb db;
         QCOMPARE(db.initDb().type(), QSqlError::NoError);
         const QString folder = m_root.home() + QStringLiteral("/untouched/%1").arg(QTest::currentDataTag());
@@ -236,9 +242,7 @@ private slots:
     // start beside it records the runs that ended and leaves this one alone.
     void liveRunIsLeftAlone()
     {
-        const QString data = VantorApp::GetInstance()->m_dataPath;
-        QDir(data).removeRecursively();
-        QVERIFY(QDir().mkpath(data));
+        QVERIFY(!emptyDataFolder().isEmpty());
         LocalDb db;
         QCOMPARE(db.initDb().type(), QSqlError::NoError);
         const QString path = m_root.home() + QStringLiteral("/live/a.txt");
@@ -335,9 +339,8 @@ private slots:
         if (!why.isEmpty())
             QSKIP(qPrintable(why));
         VantorApp* app = VantorApp::GetInstance();
-        const QString data = app->m_dataPath;
-        QDir(data).removeRecursively();
-        QVERIFY(QDir().mkpath(data));
+        const QString data = emptyDataFolder();
+        QVERIFY(!data.isEmpty());
         QCOMPARE(::mount("tmpfs", QFile::encodeName(data).constData(), "tmpfs", 0, "size=2m,mode=0700"), 0);
         const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(data).constData(), MNT_DETACH); });
         QCOMPARE(app->m_localDb.initDb().type(), QSqlError::NoError);
@@ -399,9 +402,8 @@ private slots:
         if (!why.isEmpty())
             QSKIP(qPrintable(why));
         VantorApp* app = VantorApp::GetInstance();
-        const QString data = app->m_dataPath;
-        QDir(data).removeRecursively();
-        QVERIFY(QDir().mkpath(data));
+        const QString data = emptyDataFolder();
+        QVERIFY(!data.isEmpty());
         QCOMPARE(::mount("tmpfs", QFile::encodeName(data).constData(), "tmpfs", 0, "size=2m,mode=0700"), 0);
         const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(data).constData(), MNT_DETACH); });
         QCOMPARE(app->m_localDb.initDb().type(), QSqlError::NoError);
