@@ -766,8 +766,15 @@ bool RecordsWriter::writeBatch(const std::vector<Pending>& rows)
         direct.newBatch();
         QSqlQuery query(db);
         QString prepared; // the statement query holds, when the last row went in
-        // Any failure but an unavailable database is the row's own; the rows
-        // after it still go in.
+        // A row SQLite refuses for itself is lost for good (no later try
+        // would take it); the rows after it still go in. False only for a
+        // database that takes no rows at all.
+        auto refusedRow = [&](const QSqlError& error) {
+            if (RecordsJournal::isUnavailable(error))
+                return false;
+            ++m_lost; // logged where it failed
+            return true;
+        };
         auto writeRow = [&](const RecordRow& row) {
             QSqlError error;
             int changed = 0;
@@ -781,23 +788,15 @@ bool RecordsWriter::writeBatch(const std::vector<Pending>& rows)
             }
             if (ok && row.mustChangeRow && changed == 0)
                 qWarning().noquote() << "RecordsWriter:" << row.operation << "found no process row";
-            if (ok)
-                return true;
-            if (RecordsJournal::isUnavailable(error))
-                return false;
-            ++m_lost; // logged where it failed
-            return true;
+            return ok || refusedRow(error);
         };
-        // A row SQLite refuses for itself is logged and left out; true while the database takes rows.
+        // True while the database takes rows.
         auto fileRowsWritten = [&](int rc) {
             if (rc == kSqliteOk)
                 return true;
             const QSqlError error = direct.error(rc);
             qWarning().noquote() << "LocalDb: OnInsertIntoVantorFileData failed:" << error.text();
-            if (RecordsJournal::isUnavailable(error))
-                return false;
-            ++m_lost;
-            return true;
+            return refusedRow(error);
         };
         for (size_t i = 0; i < rows.size() && !unavailable;) {
             const Pending& pending = rows[i];
