@@ -41,7 +41,9 @@ void setVolumeSource(Source s)
     source() = std::move(s);
 }
 
-bool isErasable(const VolumeFacts& volume)
+// Whether a mount could be erased at all, told from its mount line alone:
+// backed by a device, and neither a virtual nor a network file system.
+static bool mayBeErasable(const QString& fileSystem, const QString& device)
 {
     static const QSet<QString> virtualFs = {
         QStringLiteral("proc"),     QStringLiteral("sysfs"),      QStringLiteral("tmpfs"),
@@ -59,20 +61,47 @@ bool isErasable(const VolumeFacts& volume)
         QStringLiteral("9p"),    QStringLiteral("ceph"),       QStringLiteral("glusterfs"),
         QStringLiteral("sshfs"), QStringLiteral("fuse.sshfs"), QStringLiteral("webdav"),
         QStringLiteral("davfs"), QStringLiteral("fuse.rclone")};
-    const QString fs = volume.fileSystem.toLower();
-    if (!volume.valid || !volume.ready || volume.readOnly || volume.mountPoint.isEmpty())
-        return false;
+    const QString fs = fileSystem.toLower();
     if (virtualFs.contains(fs) || networkFs.contains(fs))
         return false;
-    return volume.device.startsWith(QLatin1String("/dev/"));
+    return device.startsWith(QLatin1String("/dev/"));
 }
 
+bool isErasable(const VolumeFacts& volume)
+{
+    if (!volume.valid || !volume.ready || volume.readOnly || volume.mountPoint.isEmpty())
+        return false;
+    return mayBeErasable(volume.fileSystem, volume.device);
+}
+
+// Only a mount that could be erased is asked for its size and state: asking
+// a network share that no longer answers (or a hung user-space file system)
+// would hold the caller until the server gives up, and the start of every
+// run asks. The mount table itself names each mount's kind and device.
 QList<VolumeFacts> listedVolumes()
 {
     if (source())
         return source()();
+    QFile mountInfo(DiskTool::defaultMountInfoPath());
+    if (!mountInfo.open(QIODevice::ReadOnly))
+        return {};
+    // Of mounts stacked at one point, the last is the one seen there.
+    QStringList points;
+    QHash<QString, DiskTool::MountEntry> seenAt;
+    for (const DiskTool::MountEntry& mount : DiskTool::parseMountInfo(mountInfo.readAll())) {
+        if (!seenAt.contains(mount.mountPoint))
+            points << mount.mountPoint;
+        seenAt.insert(mount.mountPoint, mount);
+    }
     QList<VolumeFacts> volumes;
-    for (const QStorageInfo& info : QStorageInfo::mountedVolumes()) {
+    for (const QString& point : qAsConst(points)) {
+        const DiskTool::MountEntry& mount = seenAt[point];
+        if (!mayBeErasable(mount.fsType, mount.source))
+            continue;
+        const QStorageInfo info(point);
+        // As the system's own list of volumes: one that holds nothing is none.
+        if (info.bytesTotal() == 0 && point != QLatin1String("/"))
+            continue;
         VolumeFacts v;
         v.mountPoint = canonicalMountPoint(info.rootPath());
         v.device = QString::fromUtf8(info.device());

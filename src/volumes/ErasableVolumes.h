@@ -36,9 +36,11 @@ namespace ErasableVolumes {
 bool isErasable(const VolumeFacts& volume);
 // The erasable volume mounted at a path (canonical compare), if it still is.
 bool findErasableVolume(const QString& mountPoint, VolumeFacts* found = nullptr);
-// The mounted volumes as the system lists them, without what tells their file
-// systems apart (fileSystemKey and fileSystemRoot stay empty): enough to know
-// where each is mounted and whether it is erasable.
+// The mounted volumes that may be erasable as the system lists them (no
+// virtual, network or device-less mount: those are never asked anything),
+// without what tells their file systems apart (fileSystemKey and
+// fileSystemRoot stay empty): enough to know where each is mounted and
+// whether it is erasable.
 QList<VolumeFacts> listedVolumes();
 // The same, each volume with the file system it shows, which folding bind
 // mounts into one card needs; it reads every mount of the system once more.

@@ -9,7 +9,8 @@
 //     call:match:action[:skip[:times]]
 //
 // call    write, sync, read, open, rename, unlink, truncate, fallocate, fstat;
-//         fsync and syncfs (sync covers fsync and fdatasync, not syncfs)
+//         fsync and syncfs (sync covers fsync and fdatasync, not syncfs);
+//         statvfs (a volume asked for its size, by path)
 // match   a part of the path of the file (for a call on a descriptor, the
 //         path the descriptor has now); empty matches every file
 // action  an errno name (EIO, ENOSPC, EDQUOT, EFBIG, EBUSY, EACCES, EXDEV,
@@ -30,10 +31,11 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/types.h>
 #include <unistd.h>
 
-enum Call { CallWrite, CallSync, CallRead, CallOpen, CallRename, CallUnlink, CallTruncate, CallFallocate, CallFstat, CallFsync, CallSyncfs, CallCount };
+enum Call { CallWrite, CallSync, CallRead, CallOpen, CallRename, CallUnlink, CallTruncate, CallFallocate, CallFstat, CallFsync, CallSyncfs, CallStatvfs, CallCount };
 enum { ActError, ActShort, ActDrop };
 
 struct Rule
@@ -53,7 +55,7 @@ static int g_loaded = 0;
 static long g_hits = 0;
 static pthread_mutex_t g_lock = PTHREAD_MUTEX_INITIALIZER;
 
-static const char* const kCallNames[CallCount] = {"write", "sync", "read", "open", "rename", "unlink", "truncate", "fallocate", "fstat", "fsync", "syncfs"};
+static const char* const kCallNames[CallCount] = {"write", "sync", "read", "open", "rename", "unlink", "truncate", "fallocate", "fstat", "fsync", "syncfs", "statvfs"};
 
 static int errorByName(const char* name)
 {
@@ -454,4 +456,23 @@ int fstat64(int fd, struct stat64* st)
     NEXT(fstat64, fstat64_t);
     const struct Rule* r = ruleFor(CallFstat, fd, 0, NULL);
     return r && r->action == ActError ? fail(r) : next_fstat64(fd, st);
+}
+
+// ---------------------------------------------------------------- volumes
+
+typedef int (*statvfs_t)(const char*, struct statvfs*);
+typedef int (*statvfs64_t)(const char*, struct statvfs64*);
+
+int statvfs(const char* path, struct statvfs* st)
+{
+    NEXT(statvfs, statvfs_t);
+    const struct Rule* r = ruleFor(CallStatvfs, 0, AT_FDCWD, path);
+    return r && r->action == ActError ? fail(r) : next_statvfs(path, st);
+}
+
+int statvfs64(const char* path, struct statvfs64* st)
+{
+    NEXT(statvfs64, statvfs64_t);
+    const struct Rule* r = ruleFor(CallStatvfs, 0, AT_FDCWD, path);
+    return r && r->action == ActError ? fail(r) : next_statvfs64(path, st);
 }

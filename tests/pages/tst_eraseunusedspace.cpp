@@ -12,6 +12,9 @@
 
 #include <sys/mount.h>
 
+extern "C" void vantor_faults_set(const char* rules);
+extern "C" long vantor_faults_hits(void);
+
 class TestEraseUnusedSpace : public QObject
 {
     Q_OBJECT
@@ -34,6 +37,7 @@ private slots:
     void volumeGoneAtStart();
     void oneCardPerFileSystem();
     void bindMountGivesNoSecondCard();
+    void onlyErasableVolumesAreAsked();
 
 private:
     TestRoot m_root;
@@ -475,6 +479,30 @@ void TestEraseUnusedSpace::bindMountGivesNoSecondCard()
         ids << card->property("volumeId").toString();
     QVERIFY2(!ids.contains(target), qPrintable(ids.join(QLatin1Char(' '))));
     QVERIFY2(ids.contains(home.mountPoint), qPrintable(ids.join(QLatin1Char(' '))));
+}
+
+// Listing the volumes asks only those that could be erased for their size:
+// a network share that stopped answering would hold every start that asks.
+// A tmpfs stands for them here; the fault library counts what is asked.
+void TestEraseUnusedSpace::onlyErasableVolumesAreAsked()
+{
+    const QString why = enterOwnMountNamespace();
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why));
+    const QString shared = m_root.base() + "/Shared";
+    QVERIFY(QDir().mkpath(shared));
+    QCOMPARE(::mount("tmpfs", QFile::encodeName(shared).constData(), "tmpfs", 0, "size=1m"), 0);
+    const auto unmount = qScopeGuard([&shared] { ::umount2(QFile::encodeName(shared).constData(), MNT_DETACH); });
+    const auto clear = qScopeGuard([] { vantor_faults_set(nullptr); });
+    vantor_faults_set(QByteArray("statvfs:" + QFile::encodeName(shared) + ":EIO").constData());
+    QStringList listed;
+    for (const VolumeFacts& v : ErasableVolumes::listedVolumes())
+        listed << v.mountPoint;
+    QCOMPARE(vantor_faults_hits(), 0L);
+    QVERIFY(!listed.contains(shared));
+    // The rule does catch the system's own way of asking.
+    QVERIFY(!QStorageInfo(shared).isValid());
+    QCOMPARE(vantor_faults_hits(), 1L);
 }
 
 QTEST_MAIN(TestEraseUnusedSpace)
