@@ -153,8 +153,11 @@ void TestSplash::look()
     VantorApp* app = VantorApp::GetInstance();
     app->m_bDarkTheme = darkFlag;
     {
+        // The flag as stored too: the start-up thread the splash begins reads
+        // it back from the settings, at a moment of its own.
         QSettings settings(app->m_settingsPath, PlistFormat::format());
         settings.setValue(QStringLiteral("ThemeIndex"), themeIndex);
+        settings.setValue(QStringLiteral("VXF_Theme"), darkFlag ? 1 : 0);
     }
     {
         SplashScreenDlg splash;
