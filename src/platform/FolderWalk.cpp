@@ -399,7 +399,10 @@ void walkFrom(const std::shared_ptr<Listing>& top, const QString& base,
         FileNames::appendDecoded(path, folder.names.at(i), folder.names.length(i));
         entry.path.swap(path);
         entry.st = folder.st[i];
+        // One entry is handed over for every name: nothing said of the one
+        // before may stick to this one.
         entry.emptyFolder = false;
+        entry.mountPoint = false;
         if (!entry.isRealFolder() || frame.mounted[i]) {
             // A folder something else is mounted at, or a file mounted over a
             // name of this folder, shows what lives elsewhere.

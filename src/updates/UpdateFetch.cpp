@@ -5,12 +5,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 
 #include <cerrno>
 #include <cstring>
 
 #include <dlfcn.h>
+#include <link.h>
 
 #include <mutex>
 
@@ -23,9 +25,60 @@ bool isHttps(const QUrl& url)
     return url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 && !url.host().isEmpty();
 }
 
+// Why a module file cannot be handed to the loader, or empty when it can. The
+// loader maps each part of a library where its headers say it lies, and a
+// file cut short (a full disk, an interrupted copy or update) has parts that
+// lie past its end: touching them ends the process. Such a file is refused
+// here. A file that is no library at all is left to the loader, which refuses
+// it itself.
+QString moduleFileProblem(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString());
+    const quint64 size = quint64(file.size());
+    ElfW(Ehdr) header;
+    if (file.read(reinterpret_cast<char*>(&header), sizeof header) != qint64(sizeof header) ||
+        std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0)
+        return QString();
+    auto within = [size](quint64 offset, quint64 count, quint64 each) {
+        return offset <= size && (each == 0 || count <= (size - offset) / each);
+    };
+    const QString cutShort =
+        QStringLiteral("%1 is damaged: it is shorter than its own headers say").arg(path);
+    if (header.e_phentsize != sizeof(ElfW(Phdr)) ||
+        !within(header.e_phoff, header.e_phnum, header.e_phentsize) ||
+        !within(header.e_shoff, header.e_shnum, header.e_shentsize))
+        return cutShort;
+    for (int i = 0; i < header.e_phnum; ++i) {
+        ElfW(Phdr) part;
+        if (!file.seek(qint64(header.e_phoff + quint64(i) * sizeof part)) ||
+            file.read(reinterpret_cast<char*>(&part), sizeof part) != qint64(sizeof part) ||
+            !within(part.p_offset, part.p_filesz, 1))
+            return cutShort;
+    }
+    return QString();
+}
+
+// The file the loader finds for a bare library name first: the program has
+// no search path of its own, so the first folder of LD_LIBRARY_PATH holding
+// it (the tests' modules come through their own search path, after it).
+QString searchPathFile(const char* name)
+{
+    const QStringList folders =
+        qEnvironmentVariable("LD_LIBRARY_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const QString& folder : folders) {
+        const QString candidate = QDir(folder).absoluteFilePath(QLatin1String(name));
+        if (QFileInfo::exists(candidate))
+            return candidate;
+    }
+    return QString();
+}
+
 // The network module, loaded once, at the first request of the process: from
-// the bundle's PlugIns folder, else where the program's own search path for
-// libraries leads (the build's folder, for the tests).
+// the bundle's PlugIns folder, else (only where the bundle has none) where
+// the program's search path for libraries leads (the build's folder, for the
+// tests). A damaged or unreadable module in the bundle is told as it is.
 NetworkFetchFactory networkModule(QString* why)
 {
     static NetworkFetchFactory factory = nullptr;
@@ -33,18 +86,24 @@ NetworkFetchFactory networkModule(QString* why)
     static std::once_flag once;
     std::call_once(once, [] {
         const char* name = "libvantor_network.so";
-        const QString bundled = QDir(QCoreApplication::applicationDirPath())
-                                    .absoluteFilePath(QStringLiteral("../PlugIns/") + QLatin1String(name));
-        void* library = ::dlopen(QFile::encodeName(QDir::cleanPath(bundled)).constData(), RTLD_NOW | RTLD_LOCAL);
-        if (!library)
-            library = ::dlopen(name, RTLD_NOW | RTLD_LOCAL);
-        if (library)
-            factory = reinterpret_cast<NetworkFetchFactory>(::dlsym(library, VANTOR_NETWORK_FETCH_FACTORY));
-        if (!factory) {
-            const char* error = ::dlerror();
-            failure = QStringLiteral("The update module could not be loaded: %1")
-                          .arg(error ? QString::fromLocal8Bit(error) : QLatin1String(name));
+        const QString bundled =
+            QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
+                                .absoluteFilePath(QStringLiteral("../PlugIns/") + QLatin1String(name)));
+        const bool inBundle = QFileInfo::exists(bundled);
+        const QString file = inBundle ? bundled : searchPathFile(name);
+        QString problem = file.isEmpty() ? QString() : moduleFileProblem(file);
+        void* library = nullptr;
+        if (problem.isEmpty()) {
+            library = inBundle ? ::dlopen(QFile::encodeName(bundled).constData(), RTLD_NOW | RTLD_LOCAL)
+                               : ::dlopen(name, RTLD_NOW | RTLD_LOCAL);
+            if (library)
+                factory =
+                    reinterpret_cast<NetworkFetchFactory>(::dlsym(library, VANTOR_NETWORK_FETCH_FACTORY));
+            const char* error = factory ? nullptr : ::dlerror();
+            problem = error ? QString::fromLocal8Bit(error) : QLatin1String(name);
         }
+        if (!factory)
+            failure = QStringLiteral("The update module could not be loaded: %1").arg(problem);
     });
     if (!factory && why)
         *why = failure;

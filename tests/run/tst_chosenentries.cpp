@@ -344,6 +344,40 @@ private slots:
         QVERIFY2(found == 1, qPrintable(rows.join(QLatin1Char('\n'))));
     }
 
+    // A folder the walk meets after a file mounted over a name is an
+    // ordinary folder: erased with what it holds, not left as a mount point.
+    // On a tmpfs the walk meets names in the order they were made (one way or
+    // the other), so one of the two folders comes after the mounted file.
+    void foldersBesideMountedFile()
+    {
+        if (!m_noMounts.isEmpty())
+            QSKIP(qPrintable(m_noMounts));
+        const QString base = m_root.base() + QStringLiteral("/beside-mounted-file");
+        QVERIFY(QDir().mkpath(base));
+        QCOMPARE(::mount("tmpfs", QFile::encodeName(base).constData(), "tmpfs", 0, "size=1m"), 0);
+        m_mounted.prepend(base);
+        const QString chosen = base + QStringLiteral("/chosen");
+        const QString over = chosen + QStringLiteral("/over.txt");
+        QVERIFY(TestRoot::writeFile(chosen + QStringLiteral("/before/a.txt"), QByteArray(100, 'a')));
+        QVERIFY(TestRoot::writeFile(over, QByteArray(100, 'o')));
+        QVERIFY(TestRoot::writeFile(chosen + QStringLiteral("/after/b.txt"), QByteArray(100, 'b')));
+        const QString secret = base + QStringLiteral("/secret.txt");
+        QVERIFY(TestRoot::writeFile(secret, QByteArray(2000, 's')));
+        QVERIFY(bind(secret, over, false));
+
+        QString id;
+        const EraseRequest request = erase({chosen}, &id);
+        QCOMPARE(EraseRequestBuilder::mountPointsLeft(request.items), QStringList{over});
+        QCOMPARE(TestRoot::readFile(secret), QByteArray(2000, 's'));
+        QVERIFY(!QFileInfo::exists(chosen + QStringLiteral("/before")));
+        QVERIFY(!QFileInfo::exists(chosen + QStringLiteral("/after")));
+        const QStringList rows = fileRows(id);
+        for (const QString& folder : {QStringLiteral("before"), QStringLiteral("after")}) {
+            QVERIFY2(rows.contains(QStringLiteral("%1/%2|%2|Completed|").arg(chosen, folder)),
+                     qPrintable(rows.join(QLatin1Char('\n'))));
+        }
+    }
+
     // The search of the files page offers only what an erasure of its
     // location reaches: nothing of a folder mounted below it. A file mounted
     // over a name is offered, and its erasure leaves it and says why.

@@ -96,6 +96,7 @@ private slots:
     void wizardCheckReportsUpToDate();
     void checkGoesThroughTheUsersProxy_data();
     void checkGoesThroughTheUsersProxy();
+    void unloadableModuleNamed_data();
     void unloadableModuleNamed();
 
 private:
@@ -658,26 +659,74 @@ void TestUpdateCheck::checkGoesThroughTheUsersProxy()
         QVERIFY2(proxy.requests().first().startsWith(tunnel), proxy.requests().first().constData());
 }
 
+// The network module this process loaded, as the loader mapped it.
+QString loadedModulePath()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return QString();
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const int slash = line.indexOf('/');
+        if (slash > 0 && line.endsWith("/libvantor_network.so"))
+            return QString::fromLocal8Bit(line.mid(slash));
+    }
+    return QString();
+}
+
+void TestUpdateCheck::unloadableModuleNamed_data()
+{
+    QTest::addColumn<int>("keep");      // bytes of the real module kept; -1: a text instead
+    QTest::addColumn<bool>("inBundle"); // beside the program, else on the search path
+    QTest::newRow("text on the search path") << -1 << false;
+    // A copy cut short (a full disk, an interrupted copy): the loader would map
+    // parts of it past its end, which ends the process.
+    QTest::newRow("cut short on the search path") << 20000 << false;
+    QTest::newRow("cut short in the bundle") << 20000 << true;
+    QTest::newRow("headers only in the bundle") << 4096 << true;
+}
+
 // A program whose update module cannot be loaded says so, at once, and does
 // not send the user to check the internet connection. The module is loaded
 // once per process: the test runs again in a process of its own that finds
-// a damaged module first.
+// a damaged module first (a copy of this program in a bundle's folders, or the
+// search path, leads to it).
 void TestUpdateCheck::unloadableModuleNamed()
 {
+    QFETCH(int, keep);
+    QFETCH(bool, inBundle);
     if (!qEnvironmentVariableIsSet(kModuleBroken)) {
+        QByteArray module = "not a library";
+        if (keep >= 0) {
+            QFile real(loadedModulePath());
+            QVERIFY2(real.open(QIODevice::ReadOnly), qPrintable(real.fileName()));
+            module = real.readAll();
+            QVERIFY(module.size() > keep);
+            module.truncate(keep);
+        }
         QTemporaryDir broken;
-        QVERIFY(TestRoot::writeFile(broken.filePath("libvantor_network.so"), "not a library"));
+        const QString macOs = broken.filePath("Contents/MacOS");
+        const QString program =
+            inBundle ? macOs + "/" + QFileInfo(QCoreApplication::applicationFilePath()).fileName()
+                     : QCoreApplication::applicationFilePath();
+        QVERIFY(QDir().mkpath(macOs));
+        QVERIFY(!inBundle || QFile::copy(QCoreApplication::applicationFilePath(), program));
+        QVERIFY(TestRoot::writeFile(inBundle ? broken.filePath("Contents/PlugIns/libvantor_network.so")
+                                             : broken.filePath("libvantor_network.so"),
+                                    module));
         QProcess again;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("LD_LIBRARY_PATH", broken.path());
+        if (!inBundle)
+            env.insert("LD_LIBRARY_PATH", broken.path());
         env.insert(kModuleBroken, "1");
         again.setProcessEnvironment(env);
         again.setProcessChannelMode(QProcess::MergedChannels);
-        again.start(QCoreApplication::applicationFilePath(), {"unloadableModuleNamed"});
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        again.start(program, {"unloadableModuleNamed:" + tag});
         QVERIFY(again.waitForFinished(TimeBounds::kHangMs));
         const QByteArray output = again.readAll();
         QVERIFY2(again.exitStatus() == QProcess::NormalExit && again.exitCode() == 0, output.constData());
-        QVERIFY2(output.contains("PASS   : TestUpdateCheck::unloadableModuleNamed()"), output.constData());
+        QVERIFY2(output.contains("PASS   : TestUpdateCheck::unloadableModuleNamed(" + tag.toLatin1() + ")"),
+                 output.constData());
         return;
     }
     m_server.setResponse(kVersionPath, 200, "6.0.0.1");
