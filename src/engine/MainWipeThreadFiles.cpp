@@ -114,10 +114,13 @@ void MainWipeThread::setNote(int note, const QString& subject, qint64 bytes, qin
     // files refused alike says it once, not once a file.
     // A refusal for want of descriptors says so, with the limit and what
     // the program held open when it met it, wherever the open failed.
-    if (note == NoteRefused && ProcessLimits::outOfDescriptors(int(bytes & 0xffff))) {
+    // EMFILE means the process had all it may have open; ENFILE, that the
+    // system's table was full, with what the process held then.
+    const int error = int(bytes & 0xffff);
+    if (note == NoteRefused && ProcessLimits::outOfDescriptors(error)) {
         note = NoteTooDeep;
-        figure = qint64(ProcessLimits::openFileCount());
         bytes = qint64(ProcessLimits::openFileLimit());
+        figure = error == EMFILE ? bytes : qint64(ProcessLimits::openFileCount());
     }
     WipeItemNote incoming{note, subject, bytes, figure};
     if (m_note == NoteNone) {

@@ -467,12 +467,13 @@ private slots:
             QCOMPARE(row.status, QStringLiteral("Failed"));
             QVERIFY2(row.note == NoteTooDeep, qPrintable(wipeNoteRecordText(row)));
             ++tooDeep;
+            // The limit, and every one of them open when the walk needed one more.
             QCOMPARE(row.noteBytes, qint64(most));
-            QVERIFY(row.noteFigure > 0 && row.noteFigure <= row.noteBytes);
+            QCOMPARE(row.noteFigure, qint64(most));
             QVERIFY(row.noteSubject.startsWith(top));
             const QString text = wipeNoteRecordText(row);
             QVERIFY2(text.contains(QStringLiteral("too deep for the open-file limit")) &&
-                         text.contains(QStringLiteral("may have at most %1 open at once").arg(most)),
+                         text.contains(QStringLiteral("had %1 files open and may have at most %1 open at once").arg(most)),
                      qPrintable(text));
             // The record reads back as the window says it.
             QCOMPARE(recordNoteText(text), wipeNoteText(row));
