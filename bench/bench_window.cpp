@@ -2,6 +2,7 @@
 // and measured as whole processes.
 //
 //   bench_window [ROUNDS [FILES]]
+//   bench_window flat [FILES [BYTES]]
 //
 // Each round makes two trees of FILES (100000) files of 4 KiB in two levels
 // of folders (as bench/run.sh makes them) in a scratch folder and erases them
@@ -27,6 +28,16 @@
 // many "XCB error" lines it printed. A third child builds the job list of the
 // tree once and says how many heap bytes it holds an item.
 //
+// With "flat" it compares the shapes of a tree instead: FILES (1000000) files
+// of BYTES (0) bytes in one folder against the same number spread over
+// FILES/1000 folders of 1000, each erased through the window alone (one after
+// the other, never side by side), and the bare engine on the one folder.
+// For each it prints the peak resident memory, how long the files page took
+// to list the folder, how long Erase Now took until the confirmation was on
+// screen, the whole run's time and the rows the records hold at the end. Put
+// TMPDIR on a tmpfs for a million files: making them is then a matter of
+// seconds.
+//
 // Run it offscreen (QT_QPA_PLATFORM=offscreen) or on a display, e.g.
 // xvfb-run -a -s "-screen 0 1280x800x24" bench_window. The scratch folder is
 // made in TMPDIR (or /var/tmp) and removed at the end; VANTOR_ROOT and HOME of
@@ -38,6 +49,7 @@
 #include "pages/WipingWizard.h"
 #include "platform/DisplayProbe.h"
 #include "platform/FileNames.h"
+#include "records/LocalDb.h"
 #include "run/EraseRequest.h"
 #include "shell/TracesMain.h"
 
@@ -50,7 +62,9 @@
 #include <QPointer>
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
+#include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -60,6 +74,7 @@
 #include <functional>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <dirent.h>
 #include <fcntl.h>
 #include <malloc.h>
@@ -91,6 +106,34 @@ long residentKib()
 }
 
 // ------------------------------------------------------------- the tree
+
+// FILES files of BYTES bytes, PER_FOLDER to a folder (d0, d1 ... below TOP),
+// or all in TOP itself when PER_FOLDER is FILES or more.
+bool makeShape(const QString& top, int files, int bytes, int perFolder)
+{
+    const std::string data(size_t(std::max(0, bytes)), 'x');
+    const QByteArray base = QFile::encodeName(top);
+    if (!QDir().mkpath(top))
+        return false;
+    std::string folder = base.toStdString();
+    for (int i = 0; i < files; ++i) {
+        if (perFolder < files && i % perFolder == 0) {
+            folder = base.toStdString() + "/d" + std::to_string(i / perFolder);
+            if (mkdir(folder.c_str(), 0755) != 0)
+                return false;
+        }
+        const std::string name = folder + "/f" + std::to_string(i);
+        const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0)
+            return false;
+        const bool written = data.empty() || write(fd, data.data(), data.size()) == ssize_t(data.size());
+        close(fd);
+        if (!written)
+            return false;
+    }
+    sync();
+    return true;
+}
 
 bool makeTree(const QString& top, int files)
 {
@@ -256,7 +299,9 @@ int windowChild(int argc, char** argv, const QString& folderArg)
     TracesMain* window = TracesMain::GetInstance();
     window->show();
     window->OnClickedFilesFolders();
+    const double listFrom = monotonicSeconds();
     window->fileFolderPage()->addChosenPath(folder);
+    const double listSeconds = monotonicSeconds() - listFrom;
     if (!app->m_addedPathList.contains(folder)) {
         std::fprintf(stderr, "bench_window: the files page did not take %s\n", qPrintable(folder));
         return 1;
@@ -292,13 +337,26 @@ int windowChild(int argc, char** argv, const QString& folderArg)
     const long afterKib = residentKib();
     const size_t afterHeap = mallinfo2().uordblks;
     const bool back = app->CurrentProcess == PageFilesFolders;
+    qint64 rows = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_rows"));
+        db.setDatabaseName(LocalDb::databasePath());
+        if (db.open()) {
+            QSqlQuery count(QStringLiteral("SELECT COUNT(*) FROM VantorFileData"), db);
+            if (count.next())
+                rows = count.value(0).toLongLong();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_rows"));
 
     // The first write itself is seen by the parent, which watches the tree,
     // so the watching costs the window nothing; the clock is the system's.
     const double onScreen = shownAt >= 0 && answeredAt >= shownAt ? answeredAt - shownAt : 0;
     std::printf("clicked_at_seconds=%.6f confirmation_on_screen_seconds=%.3f before_rss_kib=%ld "
-                "after_rss_kib=%ld heap_in_use_before_kib=%zu heap_in_use_after_kib=%zu back_on_files_page=%d\n",
-                clicked, onScreen, beforeKib, afterKib, beforeHeap / 1024, afterHeap / 1024, back ? 1 : 0);
+                "after_rss_kib=%ld heap_in_use_before_kib=%zu heap_in_use_after_kib=%zu back_on_files_page=%d "
+                "list_seconds=%.3f confirmation_after_seconds=%.3f rows=%lld\n",
+                clicked, onScreen, beforeKib, afterKib, beforeHeap / 1024, afterHeap / 1024, back ? 1 : 0,
+                listSeconds, shownAt >= 0 ? shownAt - clicked : -1.0, static_cast<long long>(rows));
     return back ? 0 : 1;
 }
 
@@ -503,6 +561,74 @@ int parent(const QStringList& args)
     return 0;
 }
 
+// One folder of FILES files against FILES/1000 folders of 1000, through the
+// window, and the bare engine on the one folder.
+int flatParent(const QStringList& args)
+{
+    const int files = args.size() > 2 ? std::max(1, args.at(2).toInt()) : 1000000;
+    const int bytes = args.size() > 3 ? std::max(0, args.at(3).toInt()) : 0;
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString engine = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_wipe");
+    const QString tmp = qEnvironmentVariable("TMPDIR", QStringLiteral("/var/tmp"));
+    QTemporaryDir scratch(tmp + QStringLiteral("/bench_window.XXXXXX"));
+    if (!scratch.isValid() || !QFile::exists(engine)) {
+        std::fprintf(stderr, "bench_window: no scratch folder in %s, or no %s\n", qPrintable(tmp),
+                     qPrintable(engine));
+        return 1;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VANTOR_ROOT"), scratch.filePath(QStringLiteral("root")));
+    env.insert(QStringLiteral("HOME"), scratch.filePath(QStringLiteral("home")));
+    env.remove(QStringLiteral("XDG_DATA_HOME"));
+    env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    const QString tree = scratch.filePath(QStringLiteral("tree"));
+    std::printf("bench_window flat: %d files of %d bytes, platform %s\n", files, bytes,
+                qPrintable(QGuiApplication::platformName()));
+    std::fflush(stdout);
+
+    struct Case
+    {
+        const char* name;
+        bool window;
+        int perFolder;
+    };
+    const Case cases[] = {{"engine, one folder", false, files},
+                          {"window, spread", true, 1000},
+                          {"window, one folder", true, files}};
+    for (const Case& c : cases) {
+        // Each case in a data folder of its own: the records of one are not the next one's.
+        QDir(scratch.filePath(QStringLiteral("root"))).removeRecursively();
+        QDir(scratch.filePath(QStringLiteral("home"))).removeRecursively();
+        QDir().mkpath(scratch.filePath(QStringLiteral("root")));
+        QDir().mkpath(scratch.filePath(QStringLiteral("home")));
+        if (!makeShape(tree, files, bytes, c.perFolder)) {
+            std::fprintf(stderr, "bench_window: cannot make %d files in %s\n", files, qPrintable(tree));
+            return 1;
+        }
+        const Child run = c.window ? runChild({self, QStringLiteral("--window"), tree}, env)
+                                   : runChild({engine, QStringLiteral("folder"), tree, QStringLiteral("6"),
+                                               QStringLiteral("0")},
+                                              env);
+        const bool gone = !QFileInfo::exists(tree);
+        QDir(tree).removeRecursively();
+        if (!run.ok) {
+            std::fprintf(stderr, "%s failed: %s%s\n", c.name, run.out.constData(), run.err.constData());
+            return 1;
+        }
+        if (c.window)
+            std::printf("%-20s peak %7.1f MB  list %6.2f s  Erase Now to confirmation %6.2f s  run %7.1f s  "
+                        "rows %.0f  tree gone %d\n",
+                        c.name, run.peakKib / 1024.0, field(run.out, "list_seconds"),
+                        field(run.out, "confirmation_after_seconds"), run.seconds, field(run.out, "rows"),
+                        gone ? 1 : 0);
+        else
+            std::printf("%-20s peak %7.1f MB  run %7.1f s  tree gone %d\n", c.name, run.peakKib / 1024.0,
+                        run.seconds, gone ? 1 : 0);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -514,5 +640,7 @@ int main(int argc, char** argv)
         return listChild(QFile::decodeName(argv[2]));
     }
     QApplication application(argc, argv);
+    if (argc >= 2 && qstrcmp(argv[1], "flat") == 0)
+        return flatParent(application.arguments());
     return parent(application.arguments());
 }

@@ -22,8 +22,11 @@
 
 namespace {
 
-// Hidden and system entries are erased like any other, so the walk sees them.
-constexpr QDir::Filters kWalkFilter = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+// "." or "..": a folder's names for itself and its parent, never entries of it.
+bool isSelfOrParent(const char* name)
+{
+    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+}
 
 bool lstatPath(const QString& path, struct stat* st)
 {
@@ -66,7 +69,7 @@ Names namesIn(int dirFd)
     }
     while (const dirent* entry = ::readdir(dir)) {
         const char* name = entry->d_name;
-        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+        if (isSelfOrParent(name))
             continue;
         names.starts.push_back(int(names.bytes.size()));
         names.bytes.append(name, int(std::strlen(name)) + 1);
@@ -495,7 +498,21 @@ bool isRealFolder(const QFileInfo& info)
 
 bool isEmptyFolder(const QString& path)
 {
-    return QDir(path).entryList(kWalkFilter).isEmpty();
+    // The first name answers: a folder of a million entries is not listed
+    // (nor each entry looked up) to learn that it holds one. A folder that
+    // cannot be read holds nothing the walk could meet.
+    DIR* dir = ::opendir(QFile::encodeName(path).constData());
+    if (!dir)
+        return true;
+    bool empty = true;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!isSelfOrParent(entry->d_name)) {
+            empty = false;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return empty;
 }
 
 bool countedBefore(const struct stat& st, CountedFiles& counted)
