@@ -22,12 +22,6 @@
 
 namespace {
 
-// "." or "..": a folder's names for itself and its parent, never entries of it.
-bool isSelfOrParent(const char* name)
-{
-    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
-}
-
 bool lstatPath(const QString& path, struct stat* st)
 {
     return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), st) == 0;
@@ -69,7 +63,7 @@ Names namesIn(int dirFd)
     }
     while (const dirent* entry = ::readdir(dir)) {
         const char* name = entry->d_name;
-        if (isSelfOrParent(name))
+        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
             continue;
         names.starts.push_back(int(names.bytes.size()));
         names.bytes.append(name, int(std::strlen(name)) + 1);
@@ -506,7 +500,8 @@ bool isEmptyFolder(const QString& path)
         return true;
     bool empty = true;
     while (const dirent* entry = ::readdir(dir)) {
-        if (!isSelfOrParent(entry->d_name)) {
+        const char* name = entry->d_name;
+        if (!(name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))) {
             empty = false;
             break;
         }
