@@ -34,7 +34,8 @@
 // the other, never side by side), and the bare engine on the one folder.
 // For each it prints the peak resident memory, how long the files page took
 // to list the folder, how long Erase Now took until the confirmation was on
-// screen, the whole run's time and the rows the records hold at the end. Put
+// screen (each with the longest the window's event loop stood still
+// meanwhile), the whole run's time and the rows the records hold at the end. Put
 // TMPDIR on a tmpfs for a million files: making them is then a matter of
 // seconds.
 //
@@ -263,6 +264,35 @@ int windowChild(int argc, char** argv, const QString& folderArg)
     // confirmation shows is noted, to leave its time on screen out.
     double shownAt = -1;
     double answeredAt = -1;
+    // The longest the window's event loop went without running, from Erase
+    // Now to the confirmation and while the files page listed the folder:
+    // a timer that should tick every 10 ms notes its longest gap.
+    struct Beat
+    {
+        double last = 0;
+        double longest = 0;
+        void start()
+        {
+            last = monotonicSeconds();
+            longest = 0;
+        }
+        void tick()
+        {
+            const double now = monotonicSeconds();
+            longest = std::max(longest, now - last);
+            last = now;
+        }
+        double end()
+        {
+            tick();
+            return longest;
+        }
+    } beat;
+    QTimer heart;
+    heart.setInterval(10);
+    QObject::connect(&heart, &QTimer::timeout, [&beat] { beat.tick(); });
+    heart.start();
+    double confirmationFreeze = -1;
     struct Answerer : QObject
     {
         std::function<void(QDialog*)> shown;
@@ -276,8 +306,11 @@ int windowChild(int argc, char** argv, const QString& folderArg)
     } answerer;
     answerer.shown = [&](QDialog* dialog) {
         const bool confirmation = dialog->objectName() == QLatin1String("ErasureSummary");
-        if (confirmation && shownAt < 0)
+        if (confirmation && shownAt < 0) {
             shownAt = monotonicSeconds();
+            confirmationFreeze = beat.end();
+            heart.stop(); // the run itself is not charged with it
+        }
         auto* poll = new QTimer(dialog);
         poll->setInterval(1);
         QObject::connect(poll, &QTimer::timeout, dialog, [&answeredAt, dialog, confirmation, poll] {
@@ -300,8 +333,10 @@ int windowChild(int argc, char** argv, const QString& folderArg)
     window->show();
     window->OnClickedFilesFolders();
     const double listFrom = monotonicSeconds();
+    beat.start();
     window->fileFolderPage()->addChosenPath(folder);
     const double listSeconds = monotonicSeconds() - listFrom;
+    const double listFreeze = beat.end();
     if (!app->m_addedPathList.contains(folder)) {
         std::fprintf(stderr, "bench_window: the files page did not take %s\n", qPrintable(folder));
         return 1;
@@ -318,6 +353,7 @@ int windowChild(int argc, char** argv, const QString& folderArg)
     const size_t beforeHeap = mallinfo2().uordblks;
 
     const double clicked = monotonicSeconds();
+    beat.start();
     window->OnBtnClickedEraseNow();
     QPointer<WipingWizard> wizard = WipingWizard::activeRun();
     if (!wizard) {
@@ -354,9 +390,11 @@ int windowChild(int argc, char** argv, const QString& folderArg)
     const double onScreen = shownAt >= 0 && answeredAt >= shownAt ? answeredAt - shownAt : 0;
     std::printf("clicked_at_seconds=%.6f confirmation_on_screen_seconds=%.3f before_rss_kib=%ld "
                 "after_rss_kib=%ld heap_in_use_before_kib=%zu heap_in_use_after_kib=%zu back_on_files_page=%d "
-                "list_seconds=%.3f confirmation_after_seconds=%.3f rows=%lld\n",
+                "list_seconds=%.3f confirmation_after_seconds=%.3f rows=%lld list_freeze_seconds=%.3f "
+                "confirmation_freeze_seconds=%.3f\n",
                 clicked, onScreen, beforeKib, afterKib, beforeHeap / 1024, afterHeap / 1024, back ? 1 : 0,
-                listSeconds, shownAt >= 0 ? shownAt - clicked : -1.0, static_cast<long long>(rows));
+                listSeconds, shownAt >= 0 ? shownAt - clicked : -1.0, static_cast<long long>(rows), listFreeze,
+                confirmationFreeze);
     return back ? 0 : 1;
 }
 
@@ -616,10 +654,11 @@ int flatParent(const QStringList& args)
             return 1;
         }
         if (c.window)
-            std::printf("%-20s peak %7.1f MB  list %6.2f s  Erase Now to confirmation %6.2f s  run %7.1f s  "
-                        "rows %.0f  tree gone %d\n",
+            std::printf("%-20s peak %7.1f MB  list %6.2f s (window still at most %.2f s)  Erase Now to "
+                        "confirmation %6.2f s (window still at most %.2f s)  run %7.1f s  rows %.0f  tree gone %d\n",
                         c.name, run.peakKib / 1024.0, field(run.out, "list_seconds"),
-                        field(run.out, "confirmation_after_seconds"), run.seconds, field(run.out, "rows"),
+                        field(run.out, "list_freeze_seconds"), field(run.out, "confirmation_after_seconds"),
+                        field(run.out, "confirmation_freeze_seconds"), run.seconds, field(run.out, "rows"),
                         gone ? 1 : 0);
         else
             std::printf("%-20s peak %7.1f MB  run %7.1f s  tree gone %d\n", c.name, run.peakKib / 1024.0,
