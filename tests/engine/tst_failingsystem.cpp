@@ -368,7 +368,8 @@ private slots:
         QVERIFY2(most - openBefore < 100, qPrintable(QString::number(most - openBefore)));
 
         // A run of the items under `folder`, to its end: the most descriptors open while it went.
-        // A chain this deep takes a while on a busy machine; the test's own time limit stops a hang.
+        // A chain this deep takes minutes on a busy machine; the time limit set for
+        // this test in the build only stops a hang.
         const auto erase = [](MainWipeThread& worker, const JobList& items, const QString& folder) {
             worker.setItems(items);
             worker.setRunContext(WipeRunContext{QStringList{folder}, nullptr, nullptr, nullptr});
