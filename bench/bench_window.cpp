@@ -495,32 +495,51 @@ double median(QVector<double> values)
     return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
 }
 
+QString engineProgram()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/bench_wipe");
+}
+
+// The scratch folder in TMPDIR (or /var/tmp); null, with the reason told,
+// when it cannot be made or the engine's program is missing.
+std::unique_ptr<QTemporaryDir> scratchFolder(const QString& engine)
+{
+    const QString tmp = qEnvironmentVariable("TMPDIR", QStringLiteral("/var/tmp"));
+    auto scratch = std::make_unique<QTemporaryDir>(tmp + QStringLiteral("/bench_window.XXXXXX"));
+    if (!scratch->isValid() || !QFile::exists(engine)) {
+        std::fprintf(stderr, "bench_window: no scratch folder in %s, or no %s\n", qPrintable(tmp),
+                     qPrintable(engine));
+        return nullptr;
+    }
+    return scratch;
+}
+
+// A child's environment: a root and a home of its own in the scratch folder.
+QProcessEnvironment childEnvironment(const QTemporaryDir& scratch, const QString& who)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VANTOR_ROOT"), scratch.filePath(who + QStringLiteral("/root")));
+    env.insert(QStringLiteral("HOME"), scratch.filePath(who + QStringLiteral("/home")));
+    env.remove(QStringLiteral("XDG_DATA_HOME"));
+    env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    QDir().mkpath(scratch.filePath(who + QStringLiteral("/root")));
+    QDir().mkpath(scratch.filePath(who + QStringLiteral("/home")));
+    return env;
+}
+
 int parent(const QStringList& args)
 {
     const int rounds = args.size() > 1 ? std::max(1, args.at(1).toInt()) : 3;
     const int files = args.size() > 2 ? std::max(1, args.at(2).toInt()) : 100000;
     const QString self = QCoreApplication::applicationFilePath();
-    const QString engine = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_wipe");
-    const QString tmp = qEnvironmentVariable("TMPDIR", QStringLiteral("/var/tmp"));
-    QTemporaryDir scratch(tmp + QStringLiteral("/bench_window.XXXXXX"));
-    if (!scratch.isValid() || !QFile::exists(engine)) {
-        std::fprintf(stderr, "bench_window: no scratch folder in %s, or no %s\n", qPrintable(tmp),
-                     qPrintable(engine));
+    const QString engine = engineProgram();
+    const std::unique_ptr<QTemporaryDir> made = scratchFolder(engine);
+    if (!made)
         return 1;
-    }
+    const QTemporaryDir& scratch = *made;
     // Each child has a root and a home of its own, as two users would.
-    const auto environment = [&scratch](const QString& who) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VANTOR_ROOT"), scratch.filePath(who + QStringLiteral("/root")));
-        env.insert(QStringLiteral("HOME"), scratch.filePath(who + QStringLiteral("/home")));
-        env.remove(QStringLiteral("XDG_DATA_HOME"));
-        env.remove(QStringLiteral("XDG_CONFIG_HOME"));
-        QDir().mkpath(scratch.filePath(who + QStringLiteral("/root")));
-        QDir().mkpath(scratch.filePath(who + QStringLiteral("/home")));
-        return env;
-    };
-    const QProcessEnvironment engineEnv = environment(QStringLiteral("engine"));
-    const QProcessEnvironment env = environment(QStringLiteral("window"));
+    const QProcessEnvironment engineEnv = childEnvironment(scratch, QStringLiteral("engine"));
+    const QProcessEnvironment env = childEnvironment(scratch, QStringLiteral("window"));
     const QString engineTree = scratch.filePath(QStringLiteral("engine/tree"));
     const QString tree = scratch.filePath(QStringLiteral("window/tree"));
     std::printf("bench_window: %d files of 4 KiB, %d rounds side by side, platform %s\n", files, rounds,
@@ -606,19 +625,11 @@ int flatParent(const QStringList& args)
     const int files = args.size() > 2 ? std::max(1, args.at(2).toInt()) : 1000000;
     const int bytes = args.size() > 3 ? std::max(0, args.at(3).toInt()) : 0;
     const QString self = QCoreApplication::applicationFilePath();
-    const QString engine = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_wipe");
-    const QString tmp = qEnvironmentVariable("TMPDIR", QStringLiteral("/var/tmp"));
-    QTemporaryDir scratch(tmp + QStringLiteral("/bench_window.XXXXXX"));
-    if (!scratch.isValid() || !QFile::exists(engine)) {
-        std::fprintf(stderr, "bench_window: no scratch folder in %s, or no %s\n", qPrintable(tmp),
-                     qPrintable(engine));
+    const QString engine = engineProgram();
+    const std::unique_ptr<QTemporaryDir> made = scratchFolder(engine);
+    if (!made)
         return 1;
-    }
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VANTOR_ROOT"), scratch.filePath(QStringLiteral("root")));
-    env.insert(QStringLiteral("HOME"), scratch.filePath(QStringLiteral("home")));
-    env.remove(QStringLiteral("XDG_DATA_HOME"));
-    env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    const QTemporaryDir& scratch = *made;
     const QString tree = scratch.filePath(QStringLiteral("tree"));
     std::printf("bench_window flat: %d files of %d bytes, platform %s\n", files, bytes,
                 qPrintable(QGuiApplication::platformName()));
@@ -635,10 +646,7 @@ int flatParent(const QStringList& args)
                           {"window, one folder", true, files}};
     for (const Case& c : cases) {
         // Each case in a data folder of its own: the records of one are not the next one's.
-        QDir(scratch.filePath(QStringLiteral("root"))).removeRecursively();
-        QDir(scratch.filePath(QStringLiteral("home"))).removeRecursively();
-        QDir().mkpath(scratch.filePath(QStringLiteral("root")));
-        QDir().mkpath(scratch.filePath(QStringLiteral("home")));
+        const QProcessEnvironment env = childEnvironment(scratch, QStringLiteral("case%1").arg(&c - cases));
         if (!makeShape(tree, files, bytes, c.perFolder)) {
             std::fprintf(stderr, "bench_window: cannot make %d files in %s\n", files, qPrintable(tree));
             return 1;
