@@ -15,7 +15,10 @@
 // action  an errno name (EIO, ENOSPC, EDQUOT, EFBIG, EBUSY, EACCES, EXDEV,
 //         EMFILE, EINTR, EROFS, EPERM, ENOENT); "short" (a write or read
 //         moves half of what was asked); "drop" (a write says it wrote
-//         everything and writes nothing: the medium never gets it)
+//         everything and writes nothing: the medium never gets it); "stop"
+//         (the whole process stops, SIGSTOP, before the call goes through as
+//         asked: a test that started the program acts while it stands at
+//         that point, by order, and SIGCONT or SIGKILL ends the stop)
 // skip    matching calls that pass before the rule acts (default 0)
 // times   how many calls it acts on (default: every one after the skip)
 //
@@ -25,6 +28,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <pthread.h>
+#include <signal.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -34,7 +38,7 @@
 #include <unistd.h>
 
 enum Call { CallWrite, CallSync, CallRead, CallOpen, CallRename, CallUnlink, CallTruncate, CallFallocate, CallFstat, CallFsync, CallSyncfs, CallCount };
-enum { ActError, ActShort, ActDrop };
+enum { ActError, ActShort, ActDrop, ActStop };
 
 struct Rule
 {
@@ -105,7 +109,10 @@ static void parse(const char* text)
         if (r->call < 0)
             continue;
         snprintf(r->match, sizeof r->match, "%s", fields[1]);
-        r->action = strcmp(fields[2], "short") == 0 ? ActShort : strcmp(fields[2], "drop") == 0 ? ActDrop : ActError;
+        r->action = strcmp(fields[2], "short") == 0  ? ActShort
+                    : strcmp(fields[2], "drop") == 0 ? ActDrop
+                    : strcmp(fields[2], "stop") == 0 ? ActStop
+                                                     : ActError;
         r->error = r->action == ActError ? errorByName(fields[2]) : 0;
         r->skip = n > 3 ? atol(fields[3]) : 0;
         r->times = n > 4 ? atol(fields[4]) : -1;
@@ -195,6 +202,11 @@ static const struct Rule* ruleFor(int call, int fd, int dirFd, const char* name)
         found = r;
     }
     pthread_mutex_unlock(&g_lock);
+    // A stop is no fault: the call goes through once the process goes on.
+    if (found && found->action == ActStop) {
+        raise(SIGSTOP);
+        return NULL;
+    }
     return found;
 }
 

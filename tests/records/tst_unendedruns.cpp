@@ -5,8 +5,10 @@
 #include "reports/reportview.h"
 #include "run/EraseRequest.h"
 #include "run/RunController.h"
+#include "scheduler/SchedulerTask.h"
 #include "support/LaunchRecorder.h"
 #include "support/ModalAnswerer.h"
+#include "support/RootProcesses.h"
 #include "support/ScratchMounts.h"
 #include "support/TestRoot.h"
 
@@ -22,10 +24,12 @@
 #include <csignal>
 #include <sys/mount.h>
 #include <sys/types.h>
+#include <sys/xattr.h>
 
 namespace {
 
 const char kChildVariable[] = "VANTOR_TEST_ERASING_CHILD";
+const QString kProgram = QStringLiteral(VANTOR_INNER_MACOS_DIR) + QStringLiteral("/VantorFileEraser");
 const char kFolderVariable[] = "VANTOR_TEST_ERASING_FOLDER";
 
 QString smallFile()
@@ -173,6 +177,7 @@ private slots:
     void everyFileGoneHasItsRowAfterAKill_data();
     void everyFileGoneHasItsRowAfterAKill();
     void recoveredBesideAnotherInstance();
+    void killedWhileXfsWritesTheCoverHome();
 
 private:
     TestRoot m_root;
@@ -405,6 +410,118 @@ void TestUnendedRuns::recoveredBesideAnotherInstance()
         const bool killedRun = row.startsWith(killedId + QLatin1Char('|'));
         QCOMPARE(row.section(QLatin1Char('|'), 4, 4), killedRun ? QStringLiteral("Aborted") : QString());
     }
+}
+
+// Killed while it waits for XFS to write the cover of the erased files'
+// extended attributes to its home place (the files still open, so their
+// inodes keep the old values until then), a scheduled run of the program
+// leaves those files marked as held: the next start gives each of them the
+// note that its attributes may stay, never a bare "Completed".
+void TestUnendedRuns::killedWhileXfsWritesTheCoverHome()
+{
+    if (!QFileInfo(kProgram).isExecutable())
+        QSKIP("not built: the program");
+    const QString why = enterOwnMountNamespace();
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why));
+    VantorApp* app = VantorApp::GetInstance();
+    app->setDefaultPaths();
+    QDir(app->m_dataPath).removeRecursively();
+    QVERIFY(QDir().mkpath(app->m_dataPath));
+    const QString image = m_root.base() + QStringLiteral("/xfs.img");
+    const QString mnt = QDir::homePath() + QStringLiteral("/xfs");
+    QFile imageFile(image);
+    QVERIFY(QDir().mkpath(mnt) && imageFile.open(QIODevice::WriteOnly) && imageFile.resize(300 * 1024 * 1024));
+    imageFile.close();
+    QString discardStaysOn;
+    const QString device = attachWithoutDiscard(image, &discardStaysOn);
+    QVERIFY(!device.isEmpty());
+    if (!runTool(QStringLiteral("mkfs.xfs"), {QStringLiteral("-f"), QStringLiteral("-q"), device})) {
+        detachLoop(device);
+        QSKIP("not installed: mkfs.xfs (or it fails here)");
+    }
+    QVERIFY(runTool(QStringLiteral("mount"), {device, mnt}));
+    const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(mnt).constData(), MNT_DETACH); });
+    QVERIFY(detachWhenUnused(device));
+    QStringList files;
+    for (const char* name : {"a.pdf", "b.pdf", "c.pdf"}) {
+        files << mnt + QStringLiteral("/Docs/") + QLatin1String(name);
+        QVERIFY(TestRoot::writeFile(files.last(), QByteArray(5000, 'x')));
+        const QByteArray url = "https://example.org/" + QByteArray(name);
+        QCOMPARE(::setxattr(QFile::encodeName(files.last()).constData(), "user.xdg.origin.url", url.constData(),
+                            size_t(url.size()), 0),
+                 0);
+    }
+    QVERIFY(SchedulerTask::writeList(app->m_dataPath + QStringLiteral("/vxf_scheduler.plist"), files));
+
+    // The program stops itself at its first look at the log's tail after
+    // the files (one look after each file is held): the run is then in its
+    // end wait, every file erased and still held.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VANTOR_FAULTS_LIBRARY));
+    environment.insert(QStringLiteral("VANTOR_FAULTS"),
+                       QStringLiteral("open:log_tail_lsn:stop:%1:1").arg(files.size()));
+    QProcess start;
+    start.setProcessEnvironment(environment);
+    start.setProcessChannelMode(QProcess::ForwardedChannels);
+    start.start(kProgram, {QStringLiteral("VantorLauncherFileFolder")});
+    const auto endAll = qScopeGuard([this] {
+        for (qint64 pid : processesOfRoot(m_root.root()))
+            ::kill(pid_t(pid), SIGKILL);
+    });
+    QVERIFY(start.waitForFinished(TimeBounds::kNeverMs));
+    QCOMPARE(start.exitCode(), 0);
+    const auto stoppedRun = [this] {
+        for (qint64 pid : processesOfRoot(m_root.root())) {
+            const QByteArray stat = TestRoot::readFile(QStringLiteral("/proc/%1/stat").arg(pid));
+            if (stat.mid(stat.lastIndexOf(')') + 2, 1) == "T")
+                return pid;
+        }
+        return qint64(0);
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(stoppedRun() != 0 || processesOfRoot(m_root.root()).isEmpty(),
+                              qPrintable(whereProcessesOfRootWait(m_root.root())), 120000);
+    const qint64 run = stoppedRun();
+    QVERIFY2(run != 0, "the run ended without its end wait");
+    for (const QString& file : qAsConst(files))
+        QVERIFY2(!QFileInfo::exists(file), qPrintable(file));
+    QCOMPARE(::kill(pid_t(run), SIGKILL), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(processesOfRoot(m_root.root()).isEmpty(), 30000);
+
+    // The files the run still held when it was killed, as its list kept them.
+    const QFileInfo base(LocalDb::databasePath());
+    const QStringList lists = QDir(base.absolutePath()).entryList({base.fileName() + QStringLiteral(".erasing-*")});
+    QCOMPARE(lists.size(), 1);
+    QSet<QString> held;
+    const QByteArray list = TestRoot::readFile(base.absolutePath() + QLatin1Char('/') + lists.first());
+    for (const QByteArray& line : list.split('\n')) {
+        if (line.startsWith("FH\t"))
+            held.insert(QString::fromUtf8(line.split('\t').value(2)));
+    }
+    QVERIFY(!held.isEmpty());
+
+    {
+        LaunchRecorder launches;
+        ModalAnswerer answerer;
+        QCOMPARE(Startup::start(QStringLiteral("VantorLauncher"), QStringLiteral(VANTOR_INNER_MACOS_DIR)), 0);
+    }
+    const QString note = QStringLiteral("the file system of %1 may keep the extended attributes").arg(mnt);
+    LocalDb::Connection c(QStringLiteral("check"));
+    QSqlQuery q(c.db());
+    QVERIFY(q.exec(QStringLiteral("SELECT FilePath, FileStatus, ifnull(Error, '') FROM VantorFileData")));
+    QSet<QString> noted;
+    int rows = 0;
+    while (q.next()) {
+        ++rows;
+        QCOMPARE(q.value(1).toString(), QStringLiteral("Completed"));
+        if (q.value(2).toString().contains(note))
+            noted.insert(q.value(0).toString());
+    }
+    QCOMPARE(rows, files.size());
+    QCOMPARE(noted, held);
+    const QStringList runs = processRows();
+    QCOMPARE(runs.size(), 1);
+    QCOMPARE(runs.first().section(QLatin1Char('|'), 1), QStringLiteral("3|3|0|Aborted|1"));
 }
 
 int main(int argc, char** argv)
