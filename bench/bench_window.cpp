@@ -2,6 +2,7 @@
 // and measured as whole processes.
 //
 //   bench_window [ROUNDS [FILES]]
+//   bench_window flat [FILES [BYTES]]
 //
 // Each round makes two trees of FILES (100000) files of 4 KiB in two levels
 // of folders (as bench/run.sh makes them) in a scratch folder and erases them
@@ -27,6 +28,17 @@
 // many "XCB error" lines it printed. A third child builds the job list of the
 // tree once and says how many heap bytes it holds an item.
 //
+// With "flat" it compares the shapes of a tree instead: FILES (1000000) files
+// of BYTES (0) bytes in one folder against the same number spread over
+// FILES/1000 folders of 1000, each erased through the window alone (one after
+// the other, never side by side), and the bare engine on the one folder.
+// For each it prints the peak resident memory, how long the files page took
+// to list the folder, how long Erase Now took until the confirmation was on
+// screen (each with the longest the window's event loop stood still
+// meanwhile), the whole run's time and the rows the records hold at the end. Put
+// TMPDIR on a tmpfs for a million files: making them is then a matter of
+// seconds.
+//
 // Run it offscreen (QT_QPA_PLATFORM=offscreen) or on a display, e.g.
 // xvfb-run -a -s "-screen 0 1280x800x24" bench_window. The scratch folder is
 // made in TMPDIR (or /var/tmp) and removed at the end; VANTOR_ROOT and HOME of
@@ -38,6 +50,7 @@
 #include "pages/WipingWizard.h"
 #include "platform/DisplayProbe.h"
 #include "platform/FileNames.h"
+#include "records/LocalDb.h"
 #include "run/EraseRequest.h"
 #include "shell/TracesMain.h"
 
@@ -50,7 +63,9 @@
 #include <QPointer>
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
+#include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -60,6 +75,7 @@
 #include <functional>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <dirent.h>
 #include <fcntl.h>
 #include <malloc.h>
@@ -91,6 +107,34 @@ long residentKib()
 }
 
 // ------------------------------------------------------------- the tree
+
+// FILES files of BYTES bytes, PER_FOLDER to a folder (d0, d1 ... below TOP),
+// or all in TOP itself when PER_FOLDER is FILES or more.
+bool makeShape(const QString& top, int files, int bytes, int perFolder)
+{
+    const std::string data(size_t(std::max(0, bytes)), 'x');
+    const QByteArray base = QFile::encodeName(top);
+    if (!QDir().mkpath(top))
+        return false;
+    std::string folder = base.toStdString();
+    for (int i = 0; i < files; ++i) {
+        if (perFolder < files && i % perFolder == 0) {
+            folder = base.toStdString() + "/d" + std::to_string(i / perFolder);
+            if (mkdir(folder.c_str(), 0755) != 0)
+                return false;
+        }
+        const std::string name = folder + "/f" + std::to_string(i);
+        const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0)
+            return false;
+        const bool written = data.empty() || write(fd, data.data(), data.size()) == ssize_t(data.size());
+        close(fd);
+        if (!written)
+            return false;
+    }
+    sync();
+    return true;
+}
 
 bool makeTree(const QString& top, int files)
 {
@@ -220,6 +264,35 @@ int windowChild(int argc, char** argv, const QString& folderArg)
     // confirmation shows is noted, to leave its time on screen out.
     double shownAt = -1;
     double answeredAt = -1;
+    // The longest the window's event loop went without running, from Erase
+    // Now to the confirmation and while the files page listed the folder:
+    // a timer that should tick every 10 ms notes its longest gap.
+    struct Beat
+    {
+        double last = 0;
+        double longest = 0;
+        void start()
+        {
+            last = monotonicSeconds();
+            longest = 0;
+        }
+        void tick()
+        {
+            const double now = monotonicSeconds();
+            longest = std::max(longest, now - last);
+            last = now;
+        }
+        double end()
+        {
+            tick();
+            return longest;
+        }
+    } beat;
+    QTimer heart;
+    heart.setInterval(10);
+    QObject::connect(&heart, &QTimer::timeout, [&beat] { beat.tick(); });
+    heart.start();
+    double confirmationFreeze = -1;
     struct Answerer : QObject
     {
         std::function<void(QDialog*)> shown;
@@ -233,8 +306,11 @@ int windowChild(int argc, char** argv, const QString& folderArg)
     } answerer;
     answerer.shown = [&](QDialog* dialog) {
         const bool confirmation = dialog->objectName() == QLatin1String("ErasureSummary");
-        if (confirmation && shownAt < 0)
+        if (confirmation && shownAt < 0) {
             shownAt = monotonicSeconds();
+            confirmationFreeze = beat.end();
+            heart.stop(); // the run itself is not charged with it
+        }
         auto* poll = new QTimer(dialog);
         poll->setInterval(1);
         QObject::connect(poll, &QTimer::timeout, dialog, [&answeredAt, dialog, confirmation, poll] {
@@ -256,7 +332,11 @@ int windowChild(int argc, char** argv, const QString& folderArg)
     TracesMain* window = TracesMain::GetInstance();
     window->show();
     window->OnClickedFilesFolders();
+    const double listFrom = monotonicSeconds();
+    beat.start();
     window->fileFolderPage()->addChosenPath(folder);
+    const double listSeconds = monotonicSeconds() - listFrom;
+    const double listFreeze = beat.end();
     if (!app->m_addedPathList.contains(folder)) {
         std::fprintf(stderr, "bench_window: the files page did not take %s\n", qPrintable(folder));
         return 1;
@@ -273,6 +353,7 @@ int windowChild(int argc, char** argv, const QString& folderArg)
     const size_t beforeHeap = mallinfo2().uordblks;
 
     const double clicked = monotonicSeconds();
+    beat.start();
     window->OnBtnClickedEraseNow();
     QPointer<WipingWizard> wizard = WipingWizard::activeRun();
     if (!wizard) {
@@ -292,13 +373,28 @@ int windowChild(int argc, char** argv, const QString& folderArg)
     const long afterKib = residentKib();
     const size_t afterHeap = mallinfo2().uordblks;
     const bool back = app->CurrentProcess == PageFilesFolders;
+    qint64 rows = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_rows"));
+        db.setDatabaseName(LocalDb::databasePath());
+        if (db.open()) {
+            QSqlQuery count(QStringLiteral("SELECT COUNT(*) FROM VantorFileData"), db);
+            if (count.next())
+                rows = count.value(0).toLongLong();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_rows"));
 
     // The first write itself is seen by the parent, which watches the tree,
     // so the watching costs the window nothing; the clock is the system's.
     const double onScreen = shownAt >= 0 && answeredAt >= shownAt ? answeredAt - shownAt : 0;
     std::printf("clicked_at_seconds=%.6f confirmation_on_screen_seconds=%.3f before_rss_kib=%ld "
-                "after_rss_kib=%ld heap_in_use_before_kib=%zu heap_in_use_after_kib=%zu back_on_files_page=%d\n",
-                clicked, onScreen, beforeKib, afterKib, beforeHeap / 1024, afterHeap / 1024, back ? 1 : 0);
+                "after_rss_kib=%ld heap_in_use_before_kib=%zu heap_in_use_after_kib=%zu back_on_files_page=%d "
+                "list_seconds=%.3f confirmation_after_seconds=%.3f rows=%lld list_freeze_seconds=%.3f "
+                "confirmation_freeze_seconds=%.3f\n",
+                clicked, onScreen, beforeKib, afterKib, beforeHeap / 1024, afterHeap / 1024, back ? 1 : 0,
+                listSeconds, shownAt >= 0 ? shownAt - clicked : -1.0, static_cast<long long>(rows), listFreeze,
+                confirmationFreeze);
     return back ? 0 : 1;
 }
 
@@ -399,32 +495,51 @@ double median(QVector<double> values)
     return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
 }
 
+QString engineProgram()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/bench_wipe");
+}
+
+// The scratch folder in TMPDIR (or /var/tmp); null, with the reason told,
+// when it cannot be made or the engine's program is missing.
+std::unique_ptr<QTemporaryDir> scratchFolder(const QString& engine)
+{
+    const QString tmp = qEnvironmentVariable("TMPDIR", QStringLiteral("/var/tmp"));
+    auto scratch = std::make_unique<QTemporaryDir>(tmp + QStringLiteral("/bench_window.XXXXXX"));
+    if (!scratch->isValid() || !QFile::exists(engine)) {
+        std::fprintf(stderr, "bench_window: no scratch folder in %s, or no %s\n", qPrintable(tmp),
+                     qPrintable(engine));
+        return nullptr;
+    }
+    return scratch;
+}
+
+// A child's environment: a root and a home of its own in the scratch folder.
+QProcessEnvironment childEnvironment(const QTemporaryDir& scratch, const QString& who)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VANTOR_ROOT"), scratch.filePath(who + QStringLiteral("/root")));
+    env.insert(QStringLiteral("HOME"), scratch.filePath(who + QStringLiteral("/home")));
+    env.remove(QStringLiteral("XDG_DATA_HOME"));
+    env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    QDir().mkpath(scratch.filePath(who + QStringLiteral("/root")));
+    QDir().mkpath(scratch.filePath(who + QStringLiteral("/home")));
+    return env;
+}
+
 int parent(const QStringList& args)
 {
     const int rounds = args.size() > 1 ? std::max(1, args.at(1).toInt()) : 3;
     const int files = args.size() > 2 ? std::max(1, args.at(2).toInt()) : 100000;
     const QString self = QCoreApplication::applicationFilePath();
-    const QString engine = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_wipe");
-    const QString tmp = qEnvironmentVariable("TMPDIR", QStringLiteral("/var/tmp"));
-    QTemporaryDir scratch(tmp + QStringLiteral("/bench_window.XXXXXX"));
-    if (!scratch.isValid() || !QFile::exists(engine)) {
-        std::fprintf(stderr, "bench_window: no scratch folder in %s, or no %s\n", qPrintable(tmp),
-                     qPrintable(engine));
+    const QString engine = engineProgram();
+    const std::unique_ptr<QTemporaryDir> made = scratchFolder(engine);
+    if (!made)
         return 1;
-    }
+    const QTemporaryDir& scratch = *made;
     // Each child has a root and a home of its own, as two users would.
-    const auto environment = [&scratch](const QString& who) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VANTOR_ROOT"), scratch.filePath(who + QStringLiteral("/root")));
-        env.insert(QStringLiteral("HOME"), scratch.filePath(who + QStringLiteral("/home")));
-        env.remove(QStringLiteral("XDG_DATA_HOME"));
-        env.remove(QStringLiteral("XDG_CONFIG_HOME"));
-        QDir().mkpath(scratch.filePath(who + QStringLiteral("/root")));
-        QDir().mkpath(scratch.filePath(who + QStringLiteral("/home")));
-        return env;
-    };
-    const QProcessEnvironment engineEnv = environment(QStringLiteral("engine"));
-    const QProcessEnvironment env = environment(QStringLiteral("window"));
+    const QProcessEnvironment engineEnv = childEnvironment(scratch, QStringLiteral("engine"));
+    const QProcessEnvironment env = childEnvironment(scratch, QStringLiteral("window"));
     const QString engineTree = scratch.filePath(QStringLiteral("engine/tree"));
     const QString tree = scratch.filePath(QStringLiteral("window/tree"));
     std::printf("bench_window: %d files of 4 KiB, %d rounds side by side, platform %s\n", files, rounds,
@@ -503,6 +618,64 @@ int parent(const QStringList& args)
     return 0;
 }
 
+// One folder of FILES files against FILES/1000 folders of 1000, through the
+// window, and the bare engine on the one folder.
+int flatParent(const QStringList& args)
+{
+    const int files = args.size() > 2 ? std::max(1, args.at(2).toInt()) : 1000000;
+    const int bytes = args.size() > 3 ? std::max(0, args.at(3).toInt()) : 0;
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString engine = engineProgram();
+    const std::unique_ptr<QTemporaryDir> made = scratchFolder(engine);
+    if (!made)
+        return 1;
+    const QTemporaryDir& scratch = *made;
+    const QString tree = scratch.filePath(QStringLiteral("tree"));
+    std::printf("bench_window flat: %d files of %d bytes, platform %s\n", files, bytes,
+                qPrintable(QGuiApplication::platformName()));
+    std::fflush(stdout);
+
+    struct Case
+    {
+        const char* name;
+        bool window;
+        int perFolder;
+    };
+    const Case cases[] = {{"engine, one folder", false, files},
+                          {"window, spread", true, 1000},
+                          {"window, one folder", true, files}};
+    for (const Case& c : cases) {
+        // Each case in a data folder of its own: the records of one are not the next one's.
+        const QProcessEnvironment env = childEnvironment(scratch, QStringLiteral("case%1").arg(&c - cases));
+        if (!makeShape(tree, files, bytes, c.perFolder)) {
+            std::fprintf(stderr, "bench_window: cannot make %d files in %s\n", files, qPrintable(tree));
+            return 1;
+        }
+        const Child run = c.window ? runChild({self, QStringLiteral("--window"), tree}, env)
+                                   : runChild({engine, QStringLiteral("folder"), tree, QStringLiteral("6"),
+                                               QStringLiteral("0")},
+                                              env);
+        const bool gone = !QFileInfo::exists(tree);
+        QDir(tree).removeRecursively();
+        if (!run.ok) {
+            std::fprintf(stderr, "%s failed: %s%s\n", c.name, run.out.constData(), run.err.constData());
+            return 1;
+        }
+        if (c.window)
+            std::printf("%-20s peak %7.1f MB  list %6.2f s (window still at most %.2f s)  Erase Now to "
+                        "confirmation %6.2f s (window still at most %.2f s)  run %7.1f s  rows %.0f  tree gone %d\n",
+                        c.name, run.peakKib / 1024.0, field(run.out, "list_seconds"),
+                        field(run.out, "list_freeze_seconds"), field(run.out, "confirmation_after_seconds"),
+                        field(run.out, "confirmation_freeze_seconds"), run.seconds, field(run.out, "rows"),
+                        gone ? 1 : 0);
+        else
+            std::printf("%-20s peak %7.1f MB  run %7.1f s  tree gone %d\n", c.name, run.peakKib / 1024.0,
+                        run.seconds, gone ? 1 : 0);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -514,5 +687,7 @@ int main(int argc, char** argv)
         return listChild(QFile::decodeName(argv[2]));
     }
     QApplication application(argc, argv);
+    if (argc >= 2 && qstrcmp(argv[1], "flat") == 0)
+        return flatParent(application.arguments());
     return parent(application.arguments());
 }

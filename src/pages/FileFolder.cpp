@@ -4,6 +4,7 @@
 
 #include "app/VantorApp.h"
 #include "pages/FileSearchTask.h"
+#include "widgets/BusyWork.h"
 #include "widgets/DialogFolder.h"
 #include "widgets/PageFormat.h"
 #include "pages/Search_erase.h"
@@ -383,10 +384,32 @@ bool FileFolder::CheckSystemDirectoryPath(const QString& path)
 
 void FileFolder::ProcessFileFolderPath(const QString& path)
 {
-    if (path.isEmpty())
+    addRows(QStringList{path});
+}
+
+void FileFolder::addRows(const QStringList& paths)
+{
+    QStringList absolute;
+    for (const QString& path : paths) {
+        if (!path.isEmpty())
+            absolute << absoluteClean(path);
+    }
+    if (absolute.isEmpty())
         return;
-    const QString absolute = absoluteClean(path);
-    const EraseRequestBuilder::Contents counts = EraseRequestBuilder::contentsOf(absolute);
+    // What each path holds is counted beside the window: a folder of a
+    // million entries takes seconds to look through, and the window stays
+    // live meanwhile.
+    QVector<EraseRequestBuilder::Contents> counts(absolute.size());
+    BusyWork::run([&absolute, &counts] {
+        for (int i = 0; i < absolute.size(); ++i)
+            counts[i] = EraseRequestBuilder::contentsOf(absolute.at(i));
+    });
+    for (int i = 0; i < absolute.size(); ++i)
+        addRow(absolute.at(i), counts.at(i));
+}
+
+void FileFolder::addRow(const QString& absolute, const EraseRequestBuilder::Contents& counts)
+{
     VantorApp* app = VantorApp::GetInstance();
     app->m_fileSizeTotal += counts.bytes;
     app->m_addedPathList << absolute;
@@ -444,14 +467,16 @@ void FileFolder::addChosenPaths(const QStringList& paths)
     // Every chosen item is added; protected ones are left out, told once.
     bool refused = false;
     const SystemPathCheck check;
+    QStringList taken;
     for (const QString& path : paths) {
         if (path.isEmpty())
             continue;
         if (check.refuses(path))
             refused = true;
         else
-            ProcessFileFolderPath(path);
+            taken << path;
     }
+    addRows(taken);
     if (refused)
         inform(tr("Select to Erase"),
                tr("System files will not be add to erasure list. You can erase user data only."));
@@ -519,14 +544,14 @@ void FileFolder::onSearchDone()
     task->deleteLater();
     m_search->setSearching(false);
     m_search->close();
-    int added = 0;
     const SystemPathCheck check;
+    QStringList taken;
     for (const QString& match : task->matches()) {
-        if (check.refuses(match))
-            continue;
-        ProcessFileFolderPath(match);
-        ++added;
+        if (!check.refuses(match))
+            taken << match;
     }
+    addRows(taken);
+    const int added = taken.size();
     if (added == 0)
         inform(tr("Search & Erase"), tr("No records found."));
     emit searchFinished(added);
@@ -614,6 +639,10 @@ bool FileFolder::addDroppedItems(const QMimeData* mime)
         inform(tr("Select to Erase"), tr("These items were not added, because their names cannot be read "
                                          "exactly:\n%1")
                                           .arg(inexact.join(QLatin1Char('\n'))));
+    // The items before a system path are added, as they come; the system
+    // path and those after it are not.
+    QStringList taken;
+    bool refused = false;
     for (const auto& item : qAsConst(items)) {
         const QString& path = item.second;
         qCDebug(lcVantor) << "Dropped path (raw):" << item.first;
@@ -622,15 +651,17 @@ bool FileFolder::addDroppedItems(const QMimeData* mime)
         if (path.isEmpty())
             continue;
         if (CheckSystemDirectoryPath(path)) {
-            inform(tr("Select to Erase"),
-                   tr("System files will not be added to erasure list. You can erase user data only."));
-            showFilled(tableWidget_FilesFolders->rowCount() > 0);
-            return false;
+            refused = true;
+            break;
         }
-        ProcessFileFolderPath(path);
+        taken << path;
     }
+    addRows(taken);
+    if (refused)
+        inform(tr("Select to Erase"),
+               tr("System files will not be added to erasure list. You can erase user data only."));
     showFilled(tableWidget_FilesFolders->rowCount() > 0);
-    return true;
+    return !refused;
 }
 
 void FileFolder::changeEvent(QEvent* event)

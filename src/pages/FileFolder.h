@@ -2,6 +2,7 @@
 
 #include "app/ProtectedFolders.h"
 #include "engine/MainWipeThread.h"
+#include "run/EraseRequest.h"
 
 #include <QList>
 #include <QPointer>
@@ -111,6 +112,10 @@ private:
     void showFilled(bool filled);
     void emptyPage();
     void onSearchDone();
+    // Rows for the paths, in order, each with what it holds, counted beside
+    // the window in one go.
+    void addRows(const QStringList& paths);
+    void addRow(const QString& absolute, const EraseRequestBuilder::Contents& counts);
 
     QWidget* widget_FilesFolders = nullptr;
     QGroupBox* groupBox_DragDrop = nullptr;

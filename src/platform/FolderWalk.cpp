@@ -24,9 +24,6 @@
 
 namespace {
 
-// Hidden and system entries are erased like any other, so the walk sees them.
-constexpr QDir::Filters kWalkFilter = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-
 bool lstatPath(const QString& path, struct stat* st)
 {
     return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), st) == 0;
@@ -96,6 +93,45 @@ bool statEntry(int dirFd, const char* name, struct stat* st, quint64* mount)
     return ::fstatat(dirFd, name, st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
+// What the walk keeps of lstat's answer for an entry, named as in struct stat:
+// what the walk and those it visits read (kind, identity, owner, links,
+// size), and the mount the entry lies on (0: not known). A folder of a
+// million entries holds a million of these until it is walked, so the times
+// and the rest are not kept.
+struct Seen
+{
+    quint64 st_dev = 0;
+    quint64 st_ino = 0;
+    qint64 st_size = 0;
+    quint64 mount = 0;
+    quint32 st_mode = 0;
+    quint32 st_uid = 0;
+    quint32 st_nlink = 0;
+
+    void take(const struct stat& st, quint64 mountId)
+    {
+        st_dev = quint64(st.st_dev);
+        st_ino = quint64(st.st_ino);
+        st_size = qint64(st.st_size);
+        mount = mountId;
+        st_mode = quint32(st.st_mode);
+        st_uid = quint32(st.st_uid);
+        st_nlink = quint32(std::min<quint64>(quint64(st.st_nlink), 0xffffffffu));
+    }
+    struct stat toStat() const
+    {
+        struct stat st;
+        std::memset(&st, 0, sizeof st);
+        st.st_dev = dev_t(st_dev);
+        st.st_ino = ino_t(st_ino);
+        st.st_size = off_t(st_size);
+        st.st_mode = mode_t(st_mode);
+        st.st_uid = uid_t(st_uid);
+        st.st_nlink = nlink_t(st_nlink);
+        return st;
+    }
+};
+
 // One folder of the walk: its open descriptor (entered only while its name
 // still led to the folder looked at), its names and what lstat says of each.
 struct Listing
@@ -103,11 +139,9 @@ struct Listing
     int fd = -1;
     quint64 mount = 0; // the mount the folder lies on, 0: not known
     Names names;
-    std::vector<struct stat> st;
+    std::vector<Seen> st;
     std::vector<char> found; // false: the name was gone by its look-up
     enum State { Waiting, Taken, Ready } state = Waiting;
-
-    std::vector<quint64> mounts; // each entry's mount, 0: not known
 
     void read()
     {
@@ -115,9 +149,13 @@ struct Listing
         const size_t count = names.starts.size();
         st.resize(count);
         found.resize(count);
-        mounts.resize(count);
-        for (size_t i = 0; i < count; ++i)
-            found[i] = statEntry(fd, names.at(i), &st[i], &mounts[i]);
+        struct stat seen;
+        quint64 mount = 0;
+        for (size_t i = 0; i < count; ++i) {
+            found[i] = statEntry(fd, names.at(i), &seen, &mount);
+            if (found[i])
+                st[i].take(seen, mount);
+        }
     }
 };
 
@@ -398,7 +436,7 @@ void walkFrom(const std::shared_ptr<Listing>& top, const QString& base,
         path.truncate(frame.prefix);
         FileNames::appendDecoded(path, folder.names.at(i), folder.names.length(i));
         entry.path.swap(path);
-        entry.st = folder.st[i];
+        entry.st = folder.st[i].toStat();
         // One entry is handed over for every name: nothing said of the one
         // before may stick to this one.
         entry.emptyFolder = false;
@@ -407,7 +445,7 @@ void walkFrom(const std::shared_ptr<Listing>& top, const QString& base,
             // A folder something else is mounted at, or a file mounted over a
             // name of this folder, shows what lives elsewhere.
             entry.mountPoint = entry.isRealFolder() ||
-                               (folder.mount != 0 && folder.mounts[i] != 0 && folder.mounts[i] != folder.mount);
+                               (folder.mount != 0 && folder.st[i].mount != 0 && folder.st[i].mount != folder.mount);
             visit(entry);
             path.swap(entry.path);
             continue;
@@ -422,7 +460,7 @@ void walkFrom(const std::shared_ptr<Listing>& top, const QString& base,
         visit(entry);
         path.swap(entry.path);
         if (inner) {
-            const struct stat st = folder.st[i];
+            const struct stat st = folder.st[i].toStat();
             path.append(QLatin1Char('/'));
             push(inner, &st); // frame is no longer valid from here
         }
@@ -549,7 +587,22 @@ bool isRealFolder(const QFileInfo& info)
 
 bool isEmptyFolder(const QString& path)
 {
-    return QDir(path).entryList(kWalkFilter).isEmpty();
+    // The first name answers: a folder of a million entries is not listed
+    // (nor each entry looked up) to learn that it holds one. A folder that
+    // cannot be read holds nothing the walk could meet.
+    DIR* dir = ::opendir(QFile::encodeName(path).constData());
+    if (!dir)
+        return true;
+    bool empty = true;
+    while (const dirent* entry = ::readdir(dir)) {
+        const char* name = entry->d_name;
+        if (!(name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))) {
+            empty = false;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return empty;
 }
 
 bool countedBefore(const struct stat& st, CountedFiles& counted)

@@ -16,7 +16,8 @@
 // agree.
 namespace FolderWalk {
 
-// One entry met by the walk: its whole path and what lstat says of it. The
+// One entry met by the walk: its whole path and what lstat says of it (its
+// kind, device, inode, owner, links and size; the other fields are 0). The
 // walk goes from folder to folder through opened folders, so an entry is met
 // however long its path is (past PATH_MAX, where a look-up by path fails).
 struct Entry

@@ -91,10 +91,10 @@ quint64 keyHash(const QString& key, bool named)
 
 // Why another user's entry is left: its owner, and the sticky bit of its
 // folder where that is what keeps it his; NoteNone for an entry the run may
-// erase. The administrator may erase any user's.
-int othersEntryNote(const QString& path, const struct stat& seen)
+// erase. The administrator may erase any user's. user: the process's
+// effective user, asked once for a whole walk rather than for each entry.
+int othersEntryNote(const QString& path, const struct stat& seen, uid_t user)
 {
-    const uid_t user = ::geteuid();
     if (user == 0 || seen.st_uid == user)
         return NoteNone;
     struct stat folder;
@@ -122,7 +122,9 @@ public:
 } // namespace
 
 EraseRequestBuilder::EraseRequestBuilder(int algorithm, int verification)
-    : m_algorithm(algorithm), m_verification(VantorApp::effectiveVerification(algorithm, verification))
+    : m_algorithm(algorithm)
+    , m_verification(VantorApp::effectiveVerification(algorithm, verification))
+    , m_user(::geteuid())
 {
 }
 
@@ -139,10 +141,11 @@ EraseRequestBuilder::Contents EraseRequestBuilder::contentsOf(const QString& pat
         }
         return contents;
     }
+    const uid_t user = ::geteuid();
     FolderWalk::below(path, [&](const FolderWalk::Entry& entry) {
         // What is mounted below is not erased, so it is not counted; nor is
         // what belongs to another user.
-        if (entry.mountPoint || othersEntryNote(entry.path, entry.st) != NoteNone)
+        if (entry.mountPoint || othersEntryNote(entry.path, entry.st, user) != NoteNone)
             return;
         if (entry.isRealFolder()) {
             ++contents.folders;
@@ -267,7 +270,7 @@ void EraseRequestBuilder::addLeftEntry(const QString& path, const struct stat& s
 bool EraseRequestBuilder::addEntry(const QString& path, const struct stat& seen, qint64 size, bool cleanPath)
 {
     if (natureOf(seen) != Nature::Missing) {
-        if (const int note = othersEntryNote(path, seen)) {
+        if (const int note = othersEntryNote(path, seen, m_user)) {
             addLeftEntry(path, seen, note, cleanPath);
             return true;
         }

@@ -14,6 +14,8 @@
 
 #include <vector>
 
+#include <sys/types.h>
+
 struct stat;
 
 // One erase request as a value: the job items of a run in order, the bytes
@@ -115,6 +117,7 @@ private:
 
     int m_algorithm;
     int m_verification;
+    uid_t m_user; // the effective user the request is made for
     // Room kept for items still to come is given back by finish().
     mutable EraseRequest m_request;
     // The items taken, by a 64-bit hash of their key: the first item of each

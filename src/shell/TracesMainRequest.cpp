@@ -17,6 +17,7 @@
 #include "platform/DiskTool.h"
 #include "scheduler/SchedulerTask.h"
 #include "shell/FullDiskAccess.h"
+#include "widgets/BusyWork.h"
 #include "widgets/MessageBox.h"
 #include "traces/SchedulerList.h"
 #include "traces/TraceCatalog.h"
@@ -64,7 +65,9 @@ void showAccessInstructions(QWidget* parent)
 // ---------------------------------------------------------------- files
 
 // The checked rows, each as a scheduled files task takes its entries: the
-// request builder walks a folder and decides what can be erased.
+// request builder walks a folder and decides what can be erased. A folder of
+// a million entries takes seconds to walk: that is done beside the window,
+// which stays live meanwhile.
 void buildFiles(TracesMain* window, EraseRequestBuilder& builder, AfterProceed& after)
 {
     VantorApp* app = VantorApp::GetInstance();
@@ -73,12 +76,17 @@ void buildFiles(TracesMain* window, EraseRequestBuilder& builder, AfterProceed& 
         return;
     const QList<SelectedPathInfo> selection = page->getSelectedPathInfo();
     page->forgetSelection();
-    for (const SelectedPathInfo& element : selection) {
+    for (const SelectedPathInfo& element : selection)
         app->m_selectedFilesFolders << element.path;
-        if (!builder.addChosenPath(element.path))
-            qWarning() << "Erase request: not a file or folder, left alone:" << element.path;
-    }
     after.emptyAddedPaths = true;
+    if (selection.isEmpty())
+        return;
+    BusyWork::run([&builder, &selection] {
+        for (const SelectedPathInfo& element : selection) {
+            if (!builder.addChosenPath(element.path))
+                qWarning() << "Erase request: not a file or folder, left alone:" << element.path;
+        }
+    });
 }
 
 // ---------------------------------------------------------------- traces

@@ -17,6 +17,7 @@
 #include "scheduler/SchedulerTask.h"
 #include "settings/Setting.h"
 #include "shell/FullDiskAccess.h"
+#include "widgets/BusyWork.h"
 #include "widgets/MessageBox.h"
 #include "shell/TracesMain.h"
 #include "shell/VantorMain.h"
@@ -138,6 +139,8 @@ private slots:
     void droppedFolderWithNameNotUtf8();
     void hardLinkedFileCountsOnce();
     void finishedRunReleasedOnFilesPage();
+    void windowAnswersWhileFolderLooked_data();
+    void windowAnswersWhileFolderLooked();
     void actionsDuringRun_data();
     void actionsDuringRun();
     // Last: it ends with the working window out of use.
@@ -719,6 +722,55 @@ void TestEraseRequest::withoutFullDiskAccess()
     QCOMPARE(m_window->wipingWizard(), earlier.data());
     QCOMPARE(TestRoot::readFile(m_home + "/a.txt"), QByteArray("aaaaa"));
     instructions->close();
+}
+
+// ---------------------------------------------------------------- a folder that takes long to look through
+
+// Looking through a folder (counting it for the files page, listing it for
+// the confirmation) can take seconds; it is done beside the window, which
+// answers meanwhile behind the busy sign. The look is held here until the
+// window has answered, so the order shows it.
+void TestEraseRequest::windowAnswersWhileFolderLooked_data()
+{
+    QTest::addColumn<bool>("eraseNow"); // false: adding the folder to the files page
+    QTest::newRow("adding the folder") << false;
+    QTest::newRow("Erase Now") << true;
+}
+
+void TestEraseRequest::windowAnswersWhileFolderLooked()
+{
+    QFETCH(bool, eraseNow);
+    QVERIFY(TestRoot::writeFile(m_home + "/docs/a.txt", "aaa"));
+    m_window->OnClickedFilesFolders();
+    FileFolder* page = m_window->fileFolderPage();
+    if (eraseNow)
+        page->ProcessFileFolderPath(m_home + "/docs");
+
+    QStringList order;
+    QSemaphore held;
+    BusyWork::beforeWork = [&held] { held.tryAcquire(1, TimeBounds::kHangMs); };
+    QTimer::singleShot(0, m_window, [&] {
+        const QWidget* modal = QApplication::activeModalWidget();
+        order << QStringLiteral("window answered, busy sign %1")
+                     .arg(modal && modal->inherits("AnimationWindow") && modal->isVisible() ? "shown" : "missing");
+        held.release();
+    });
+    DialogScript script;
+    script.act([&order](QDialog* dialog) {
+        order << (qobject_cast<ErasureSummary*>(dialog) ? QStringLiteral("confirmation") : QStringLiteral("message"));
+        dialog->done(0);
+    });
+    if (eraseNow) {
+        m_window->OnBtnClickedEraseNow();
+    } else {
+        page->ProcessFileFolderPath(m_home + "/docs");
+        order << QStringLiteral("row %1").arg(page->findChild<QTableWidget*>()->item(0, 3)->text());
+    }
+    BusyWork::beforeWork = nullptr;
+    QCOMPARE(order, QStringList({QStringLiteral("window answered, busy sign shown"),
+                                 eraseNow ? QStringLiteral("confirmation") : QStringLiteral("row 1")}));
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(TestRoot::readFile(m_home + "/docs/a.txt"), QByteArray("aaa"));
 }
 
 // ---------------------------------------------------------------- what the user does during a run
