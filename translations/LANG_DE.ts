@@ -2832,6 +2832,10 @@ Bitte schreiben Sie an:
         <source>what was read back differed from what was written (the device did not keep it)</source>
         <translation>was zurückgelesen wurde, wich vom Geschriebenen ab (das Gerät hat es nicht behalten)</translation>
     </message>
+    <message>
+        <source>Not erased: %1 lies too deep for the open-file limit: the program had %2 files open and may have at most %3 open at once. Raise that limit and erase it again.</source>
+        <translation>Nicht gelöscht: %1 liegt zu tief für die Grenze geöffneter Dateien: Das Programm hatte %2 Dateien geöffnet und darf höchstens %3 gleichzeitig geöffnet haben. Erhöhen Sie diese Grenze und löschen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

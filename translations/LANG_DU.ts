@@ -2832,6 +2832,10 @@ Schrijf naar:
         <source>what was read back differed from what was written (the device did not keep it)</source>
         <translation>wat werd teruggelezen verschilde van wat was geschreven (het apparaat heeft het niet bewaard)</translation>
     </message>
+    <message>
+        <source>Not erased: %1 lies too deep for the open-file limit: the program had %2 files open and may have at most %3 open at once. Raise that limit and erase it again.</source>
+        <translation>Niet gewist: %1 ligt te diep voor de limiet van geopende bestanden: het programma had %2 bestanden geopend en mag er hoogstens %3 tegelijk geopend hebben. Verhoog die limiet en wis het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

@@ -2832,6 +2832,10 @@ Please write to:
         <source>what was read back differed from what was written (the device did not keep it)</source>
         <translation>what was read back differed from what was written (the device did not keep it)</translation>
     </message>
+    <message>
+        <source>Not erased: %1 lies too deep for the open-file limit: the program had %2 files open and may have at most %3 open at once. Raise that limit and erase it again.</source>
+        <translation>Not erased: %1 lies too deep for the open-file limit: the program had %2 files open and may have at most %3 open at once. Raise that limit and erase it again.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

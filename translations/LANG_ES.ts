@@ -2832,6 +2832,10 @@ Escriba a:
         <source>what was read back differed from what was written (the device did not keep it)</source>
         <translation>lo que se volvió a leer difería de lo escrito (el dispositivo no lo conservó)</translation>
     </message>
+    <message>
+        <source>Not erased: %1 lies too deep for the open-file limit: the program had %2 files open and may have at most %3 open at once. Raise that limit and erase it again.</source>
+        <translation>No borrado: %1 está demasiado hondo para el límite de archivos abiertos: el programa tenía %2 archivos abiertos y puede tener como máximo %3 abiertos a la vez. Aumente ese límite y bórrelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

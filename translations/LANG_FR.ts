@@ -2832,6 +2832,10 @@ Veuillez écrire à&#xa0;:
         <source>what was read back differed from what was written (the device did not keep it)</source>
         <translation>ce qui a été relu différait de ce qui avait été écrit (le périphérique ne l&apos;a pas conservé)</translation>
     </message>
+    <message>
+        <source>Not erased: %1 lies too deep for the open-file limit: the program had %2 files open and may have at most %3 open at once. Raise that limit and erase it again.</source>
+        <translation>Non effacé&#xa0;: %1 est trop profond pour la limite de fichiers ouverts&#xa0;: le programme avait %2 fichiers ouverts et ne peut en avoir plus de %3 ouverts à la fois. Augmentez cette limite et effacez-le à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

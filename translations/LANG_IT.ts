@@ -2832,6 +2832,10 @@ Scrivi a:
         <source>what was read back differed from what was written (the device did not keep it)</source>
         <translation>ciò che è stato riletto era diverso da ciò che era stato scritto (il dispositivo non l&apos;ha conservato)</translation>
     </message>
+    <message>
+        <source>Not erased: %1 lies too deep for the open-file limit: the program had %2 files open and may have at most %3 open at once. Raise that limit and erase it again.</source>
+        <translation>Non cancellato: %1 è troppo in profondità per il limite di file aperti: il programma aveva %2 file aperti e può averne al massimo %3 aperti contemporaneamente. Alza quel limite e cancellalo di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

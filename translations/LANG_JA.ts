@@ -2832,6 +2832,10 @@ Please write to:
         <source>what was read back differed from what was written (the device did not keep it)</source>
         <translation>読み戻した内容が書き込んだ内容と異なりました (デバイスが保持しませんでした)</translation>
     </message>
+    <message>
+        <source>Not erased: %1 lies too deep for the open-file limit: the program had %2 files open and may have at most %3 open at once. Raise that limit and erase it again.</source>
+        <translation>消去されませんでした: %1 は開けるファイル数の上限に対して深すぎます。プログラムは %2 個のファイルを開いており、同時に開けるのは最大 %3 個です。その上限を上げて、もう一度消去してください。</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

@@ -224,6 +224,9 @@ private:
     TreeStep eraseTreeEntry(std::vector<TreeFrame>& stack, const FolderEntry& entry, const QString& child,
                             QString& path, int algorithm, int verification);
     bool enterTreeFolder(std::vector<TreeFrame>& stack, const QByteArray& name, const QString& child, QString& path);
+    // Closes the folders held between the first and the last of the stack;
+    // false when none was open.
+    bool letGoOfTreeFolders(std::vector<TreeFrame>& stack);
 
     // How the walk through the items went, for the end of the run.
     struct RunWalk

@@ -112,6 +112,13 @@ void MainWipeThread::setNote(int note, const QString& subject, qint64 bytes, qin
     // reason an item failed goes before what an overwrite could not reach.
     // Every other reason is kept after it, each kind once: a folder of many
     // files refused alike says it once, not once a file.
+    // A refusal for want of descriptors says so, with the limit and what
+    // the program held open when it met it, wherever the open failed.
+    if (note == NoteRefused && ProcessLimits::outOfDescriptors(int(bytes & 0xffff))) {
+        note = NoteTooDeep;
+        figure = qint64(ProcessLimits::openFileCount());
+        bytes = qint64(ProcessLimits::openFileLimit());
+    }
     WipeItemNote incoming{note, subject, bytes, figure};
     if (m_note == NoteNone) {
         m_note = note;
@@ -812,6 +819,23 @@ struct MainWipeThread::TreeFrame
     QByteArray name;    // its name in the folder above
 };
 
+bool MainWipeThread::letGoOfTreeFolders(std::vector<TreeFrame>& stack)
+{
+    // Short of descriptors: only the folder the erasure started from and the
+    // one it works in stay open; the others are opened again from below on
+    // the way back, as those far up always are.
+    bool closed = false;
+    for (size_t k = 1; k + 1 < stack.size(); ++k) {
+        TreeFrame& frame = stack[k];
+        if (frame.fd >= 0 && frame.known) {
+            ::close(frame.fd);
+            frame.fd = -1;
+            closed = true;
+        }
+    }
+    return closed;
+}
+
 bool MainWipeThread::wipeTreeAt(int dirFd, quint64 mount, const QString& displayPath, int algorithm,
                                 int verification, bool& stopped)
 {
@@ -825,6 +849,8 @@ bool MainWipeThread::wipeTreeAt(int dirFd, quint64 mount, const QString& display
     stack.back().mount = mount;
     stack.back().pathLength = int(path.size());
     bool ok = listFolderEntriesAt(dirFd, stack.back().entries);
+    if (!ok)
+        setNote(NoteRefused, displayPath, errno);
     const auto closeAll = [&] {
         for (size_t k = 1; k < stack.size(); ++k) {
             if (stack[k].fd >= 0)
@@ -868,15 +894,22 @@ bool MainWipeThread::leaveTreeFolder(std::vector<TreeFrame>& stack, QString& pat
     const QString child = path.left(done.pathLength);
     path.truncate(up.pathLength);
     if (up.fd < 0) {
-        const int fd = openFolderAt(done.fd, "..");
+        int fd = openFolderAt(done.fd, "..");
+        if (fd < 0 && ProcessLimits::outOfDescriptors(errno) && letGoOfTreeFolders(stack))
+            fd = openFolderAt(done.fd, "..");
+        const int error = errno;
         struct stat st;
         if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_dev == up.device && st.st_ino == up.inode) {
             up.fd = fd;
         } else {
-            // Moved away meanwhile: nothing more of it is erased.
+            // Moved away meanwhile, or no descriptor left to go back to it:
+            // nothing more of it is erased.
             if (fd >= 0)
                 ::close(fd);
-            setNote(NotePathChanged, path);
+            if (fd < 0 && ProcessLimits::outOfDescriptors(error))
+                setNote(NoteRefused, path, error);
+            else
+                setNote(NotePathChanged, path);
             ::close(done.fd);
             up.next = up.entries.size();
             return false;
@@ -937,7 +970,9 @@ bool MainWipeThread::enterTreeFolder(std::vector<TreeFrame>& stack, const QByteA
                                      QString& path)
 {
     const TreeFrame& frame = stack.back();
-    const int sub = openFolderAt(frame.fd, name.constData());
+    int sub = openFolderAt(frame.fd, name.constData());
+    if (sub < 0 && ProcessLimits::outOfDescriptors(errno) && letGoOfTreeFolders(stack))
+        sub = openFolderAt(frame.fd, name.constData());
     if (sub < 0) {
         setNote(NoteRefused, child, failureCode(errno, WipeStepOpen));
         return false;
@@ -960,6 +995,9 @@ bool MainWipeThread::enterTreeFolder(std::vector<TreeFrame>& stack, const QByteA
     path = child;
     below.pathLength = int(path.size());
     const bool listed = listFolderEntriesAt(sub, below.entries);
+    // A folder that cannot be read stays, and says why.
+    if (!listed)
+        setNote(NoteRefused, child, errno);
     stack.push_back(std::move(below)); // frame (and name) are no longer valid from here
     // The folder far enough up is closed until the erasure comes back to it.
     if (stack.size() > kTreeOpenOnTheWay + 1) {
@@ -1021,7 +1059,12 @@ bool MainWipeThread::wipeFolderItem(const QString& path, int algorithm, int veri
     }
     if (!readyToOverwrite(algorithm, path))
         return fail();
-    const int fd = openFolderAt(parent, leaf.constData());
+    int fd = openFolderAt(parent, leaf.constData());
+    if (fd < 0 && ProcessLimits::outOfDescriptors(errno)) {
+        // The folders held for the items to come go first.
+        m_anchoredFolders.clear();
+        fd = openFolderAt(parent, leaf.constData());
+    }
     if (fd < 0)
         setNote(NoteRefused, path, errno);
     if (fd < 0)

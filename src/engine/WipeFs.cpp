@@ -30,42 +30,18 @@ int openFolderAt(int dirFd, const char* name)
     return ::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
-namespace {
-
-template <typename Take> bool readFolderAt(int dirFd, Take take)
-{
-    // fdopendir takes the descriptor over, so it gets a copy of its own.
-    const int copy = ::fcntl(dirFd, F_DUPFD_CLOEXEC, 0);
-    if (copy < 0)
-        return false;
-    DIR* dir = ::fdopendir(copy);
-    if (!dir) {
-        ::close(copy);
-        return false;
-    }
-    ::rewinddir(dir);
-    errno = 0;
-    while (const dirent* e = ::readdir(dir)) {
-        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
-            take(*e);
-    }
-    const bool ok = errno == 0;
-    ::closedir(dir);
-    return ok;
-}
-
-} // namespace
-
 bool listFolderAt(int dirFd, std::vector<QByteArray>& names)
 {
-    return readFolderAt(dirFd, [&](const dirent& e) { names.emplace_back(e.d_name); });
+    return FolderWalk::readNames(dirFd, [&](const char* name, size_t length, unsigned char) {
+        names.emplace_back(name, int(length));
+    });
 }
 
 bool listFolderEntriesAt(int dirFd, std::vector<FolderEntry>& entries)
 {
-    return readFolderAt(dirFd, [&](const dirent& e) {
-        const unsigned mode = e.d_type == DT_UNKNOWN ? 0u : DTTOIF(e.d_type);
-        entries.push_back(FolderEntry{QByteArray(e.d_name), mode});
+    return FolderWalk::readNames(dirFd, [&](const char* name, size_t length, unsigned char type) {
+        const unsigned mode = type == DT_UNKNOWN ? 0u : DTTOIF(type);
+        entries.push_back(FolderEntry{QByteArray(name, int(length)), mode});
     });
 }
 

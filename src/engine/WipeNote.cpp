@@ -156,6 +156,9 @@ const char* noteSource(int note)
     case NoteNotKeptAhead:
         return QT_TRANSLATE_NOOP("WipeNote", "Not erased: the run could not note %1 in its records folder before "
                   "erasing it (the folder may be full or read-only), so it was left as it was.");
+    case NoteTooDeep:
+        return QT_TRANSLATE_NOOP("WipeNote", "Not erased: %1 lies too deep for the open-file limit: the program had "
+                  "%2 files open and may have at most %3 open at once. Raise that limit and erase it again.");
     case NoteReserveLowered:
         return QT_TRANSLATE_NOOP("WipeNote", "The space the file system of %1 keeps back was lowered for the erasure "
                   "and could not be put back. The next erasure of its unused space puts it back.");
@@ -337,6 +340,10 @@ QString noteText(const APPWIPINGINFO& item, const char* source, bool translated)
         return text.arg(locale.toString(item.noteBytes), subject,
                         locale.formattedDataSize(item.noteFigure, 1, QLocale::DataSizeSIFormat));
     }
+    if (item.note == NoteTooDeep) {
+        const QLocale locale = translated ? QLocale() : QLocale::c();
+        return text.arg(subject, locale.toString(item.noteFigure), locale.toString(item.noteBytes));
+    }
     if (item.note == NoteRejected && translated)
         return text.arg(FileNames::shown(localRefusal(item.noteSubject)));
     return text.contains(QLatin1String("%1")) ? text.arg(subject) : text;
@@ -512,7 +519,7 @@ QString wipeNoteRecordText(const APPWIPINGINFO& item)
 namespace {
 
 const int kFirstNote = NotePathChanged;
-const int kLastNote = NoteNotKeptAhead;
+const int kLastNote = NoteTooDeep;
 
 // One note's English text as a pattern: its %1 and %2 become groups. Built
 // once; the reports read it back for every row with a note.
@@ -634,6 +641,9 @@ QString localNote(const QString& recorded, int* words, int* note = nullptr)
             break;
         case NoteFillFilesLeft:
             text = words.arg(localNumbers(m.captured(1)), m.captured(2), localNumbers(m.captured(3)));
+            break;
+        case NoteTooDeep:
+            text = words.arg(m.captured(1), localNumbers(m.captured(2)), localNumbers(m.captured(3)));
             break;
         case NoteRejected:
             text = words.arg(localRefusal(m.captured(1)));

@@ -71,6 +71,8 @@ enum WipeNote {
     NoteFillFilesLeft,    // fill files that could not be removed: noteBytes how many, noteFigure the free bytes left
     NoteReserveLowered,   // the file system's reserve, lowered for the fill, could not be put back
     NoteNotKeptAhead,     // not touched: the run could not keep it on the medium before its erasure
+    NoteTooDeep,          // could not be opened for want of descriptors: noteBytes the open-file limit,
+                          // noteFigure how many files the program had open then
 };
 
 // The failure of a call as a note keeps it: its errno and the FailedStep it

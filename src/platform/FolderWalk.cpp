@@ -1,6 +1,7 @@
 #include "platform/FolderWalk.h"
 
 #include "platform/FileNames.h"
+#include "platform/ProcessLimits.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include <cerrno>
 #include <cstdio>
 #include <dirent.h>
 #include <sys/sysmacros.h>
@@ -56,22 +58,10 @@ struct Names
 Names namesIn(int dirFd)
 {
     Names names;
-    const int own = ::dup(dirFd);
-    if (own < 0)
-        return names;
-    DIR* dir = ::fdopendir(own);
-    if (!dir) {
-        ::close(own);
-        return names;
-    }
-    while (const dirent* entry = ::readdir(dir)) {
-        const char* name = entry->d_name;
-        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
-            continue;
+    FolderWalk::readNames(dirFd, [&](const char* name, size_t length, unsigned char) {
         names.starts.push_back(int(names.bytes.size()));
-        names.bytes.append(name, int(std::strlen(name)) + 1);
-    }
-    ::closedir(dir);
+        names.bytes.append(name, int(length) + 1);
+    });
     return names;
 }
 
@@ -173,7 +163,10 @@ public:
     // Whether another folder may be opened ahead of the walk: every folder
     // read ahead holds a descriptor until it is walked, and a deep tree must
     // not run the process out of them.
-    bool mayOpenAhead() const { return m_openAhead < kOpenAhead; }
+    bool mayOpenAhead() const { return m_openAhead < kOpenAhead && !m_short; }
+    // The process ran out of descriptors: the walk opens no folder ahead of
+    // its turn from now on.
+    void shortOfDescriptors() { m_short = true; }
     void openedAhead() { ++m_openAhead; }
     void walkedAhead() { --m_openAhead; }
 
@@ -233,6 +226,7 @@ private:
     bool m_quit = false;
     static constexpr int kOpenAhead = 32;
     int m_openAhead = 0; // the walking thread's own count
+    bool m_short = false;
 };
 
 // How many folders of one folder are opened and read ahead of the walk.
@@ -257,6 +251,22 @@ struct Frame
     int prefix = 0;   // the length of this folder's path and its slash
 };
 
+// Short of descriptors: the folders held on the way down between the top
+// one and the deepest are closed, to be opened again from below on the way
+// back, as those far up always are. False when none was open.
+bool letGoOfFolders(std::vector<Frame>& stack)
+{
+    bool closed = false;
+    for (size_t k = 1; k + 1 < stack.size(); ++k) {
+        if (stack[k].folder->fd >= 0) {
+            ::close(stack[k].folder->fd);
+            stack[k].folder->fd = -1;
+            closed = true;
+        }
+    }
+    return closed;
+}
+
 // Opens the folder of `frame` again from the open folder below it, by its
 // "..", which is never a link; false when that is no longer the folder the
 // walk left (it was moved meanwhile).
@@ -268,8 +278,10 @@ bool reopenFrom(int belowFd, Frame& frame)
         frame.folder->fd = fd;
         return true;
     }
-    if (fd >= 0)
+    if (fd >= 0) {
         ::close(fd);
+        errno = ESTALE;
+    }
     return false;
 }
 
@@ -325,7 +337,10 @@ void walkFrom(const std::shared_ptr<Listing>& top, const QString& base,
             }
             if (!stack.empty()) {
                 Frame& up = stack.back();
-                if (up.folder->fd < 0 && !reopenFrom(done.folder->fd, up))
+                bool back = up.folder->fd >= 0 || reopenFrom(done.folder->fd, up);
+                if (!back && ProcessLimits::outOfDescriptors(errno) && letGoOfFolders(stack))
+                    back = reopenFrom(done.folder->fd, up);
+                if (!back)
                     up.next = up.folder->names.starts.size(); // moved away: nothing more of it is met
                 path.truncate(up.prefix);
             }
@@ -346,7 +361,16 @@ void walkFrom(const std::shared_ptr<Listing>& top, const QString& base,
             const size_t a = frame.asked;
             if (!folder.found[a] || !S_ISDIR(folder.st[a].st_mode))
                 continue;
-            const int sub = openFolderAt(folder.fd, folder.names.at(a));
+            int sub = openFolderAt(folder.fd, folder.names.at(a));
+            if (sub < 0 && ProcessLimits::outOfDescriptors(errno)) {
+                readers.shortOfDescriptors();
+                // A folder ahead of its turn is opened at its turn; the one
+                // whose turn it is gets the descriptors held further up.
+                if (a > i)
+                    break;
+                if (letGoOfFolders(stack))
+                    sub = openFolderAt(folder.fd, folder.names.at(a));
+            }
             struct stat opened;
             // Entered only while the name still leads to the folder just looked at.
             if (sub >= 0 && ::fstat(sub, &opened) == 0 && opened.st_dev == folder.st[a].st_dev &&
@@ -426,6 +450,33 @@ void below(const QString& folder, const std::function<void(const Entry&)>& visit
     walkFrom(top, base, visit, readers, stop);
     if (top->fd >= 0)
         ::close(top->fd);
+}
+
+bool readNames(int dirFd, const std::function<void(const char* name, size_t length, unsigned char type)>& take)
+{
+    if (::lseek(dirFd, 0, SEEK_SET) != 0)
+        return false;
+    // The system's own listing calls, on the folder's descriptor itself: a
+    // copy of it for a directory stream would take one more descriptor.
+    alignas(struct dirent64) char buffer[32768];
+    for (;;) {
+        const ssize_t got = ::getdents64(dirFd, buffer, sizeof buffer);
+        if (got == 0)
+            return true;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        for (ssize_t at = 0; at < got;) {
+            const auto* entry = reinterpret_cast<const struct dirent64*>(buffer + at);
+            at += entry->d_reclen;
+            const char* name = entry->d_name;
+            if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+                continue;
+            take(name, std::strlen(name), entry->d_type);
+        }
+    }
 }
 
 quint64 mountIdOf(int fd)

@@ -61,6 +61,13 @@ bool onOtherMount(quint64 outer, quint64 inner);
 // be told by its name; an opened file is asked by mountIdOf.
 bool isMountedAt(const QString& path);
 
+// Reads the names of the open folder `dirFd` from its start, "." and ".."
+// left out, giving each with its kind as the listing tells it (a DT_ value,
+// DT_UNKNOWN when the file system does not say). No other descriptor is
+// opened, so a process with none left can still read the folders it holds.
+// False, errno set, when the folder could not be read to its end.
+bool readNames(int dirFd, const std::function<void(const char* name, size_t length, unsigned char type)>& take);
+
 // The entry a chosen path names, as text: a final "/" or "/." (any number of
 // them) is dropped, so that a link named "link/" is the link itself, never the
 // folder it points to. The root stays "/". Nothing else is changed.

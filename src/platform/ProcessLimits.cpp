@@ -1,7 +1,9 @@
 #include "platform/ProcessLimits.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 
 namespace ProcessLimits {
@@ -45,6 +47,22 @@ quint64 openFileLimit()
     if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
         return 1024;
     return limit.rlim_cur == RLIM_INFINITY ? kMostOpenFiles : quint64(limit.rlim_cur);
+}
+
+quint64 openFileCount()
+{
+    // Every descriptor lies below the limit; asking each costs a moment, and
+    // is done only when an open has failed.
+    const quint64 limit = openFileLimit();
+    quint64 open = 0;
+    for (quint64 fd = 0; fd < limit; ++fd)
+        open += ::fcntl(int(fd), F_GETFD) != -1 ? 1 : 0;
+    return open;
+}
+
+bool outOfDescriptors(int error)
+{
+    return error == EMFILE || error == ENFILE;
 }
 
 } // namespace ProcessLimits

@@ -15,4 +15,12 @@ void prepare();
 // The soft limit of open files as it stands now.
 quint64 openFileLimit();
 
+// How many files the process has open now, counted without opening any (a
+// process out of descriptors can still tell).
+quint64 openFileCount();
+
+// Whether an open failed for want of descriptors: of the process (EMFILE) or
+// of the whole system (ENFILE).
+bool outOfDescriptors(int error);
+
 } // namespace ProcessLimits

@@ -4,6 +4,7 @@
 #include "platform/CommandRunner.h"
 #include "platform/FileNames.h"
 #include "platform/FolderWalk.h"
+#include "platform/ProcessLimits.h"
 #include "run/EraseRequest.h"
 #include "scheduler/SchedulerTask.h"
 #include "support/RecordingCommandRunner.h"
@@ -419,6 +420,66 @@ private slots:
         // Every path whole, each kept: 20,000 levels would take 800 MB.
         const qint64 grewKib = memoryKib("VmHWM:") - residentBefore;
         QVERIFY2(grewKib < 256 * 1024, qPrintable(QString::number(grewKib)));
+    }
+
+    // A tree deeper than the open files the system allows: the folders it
+    // could not open say so, with the limit and what was open, and nothing
+    // above them that still holds entries is called erased. The limit is
+    // lowered for good, so the case runs in a process of its own.
+    void treeBeyondOpenFileLimit()
+    {
+        if (!qEnvironmentVariableIsSet("VANTOR_LIMITED_CASE")) {
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("VANTOR_LIMITED_CASE"), QStringLiteral("1"));
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("treeBeyondOpenFileLimit")});
+            QVERIFY(child.waitForFinished(TimeBounds::kNeverMs));
+            const QByteArray said = child.readAll();
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, said.constData());
+            return;
+        }
+        const QString top = caseDir(QStringLiteral("limited-tree")) + QStringLiteral("/chain");
+        QVERIFY(QDir().mkpath(top));
+        QVERIFY(makeChain(top, 40));
+        // A few descriptors beyond those held now, hard limit too: raising it
+        // before the walk, as every run does, gains nothing.
+        const rlim_t most = rlim_t(ProcessLimits::openFileCount() + 2);
+        struct rlimit limit = {most, most};
+        QCOMPARE(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+        EraseRequestBuilder builder(6, 0);
+        QVERIFY(builder.addChosenPath(top));
+        MainWipeThread run;
+        run.setItems(builder.finish().items);
+        run.setRunContext(WipeRunContext{QStringList{top}, nullptr, nullptr, nullptr});
+        run.start();
+        QVERIFY(run.wait(TimeBounds::kNeverMs));
+        const JobList ran = run.items();
+        int tooDeep = 0;
+        for (int i = 0; i < ran.size(); ++i) {
+            const APPWIPINGINFO row = ran.at(i);
+            const bool left = QFileInfo::exists(row.path) || QFileInfo(row.path).isSymLink();
+            // Whatever is still there is no "Completed"; a folder left says the true reason first.
+            QVERIFY2(!(ran.completed(i) && left), qPrintable(row.path));
+            if (!left || row.type != APPWIPINGINFO::Folder)
+                continue;
+            QCOMPARE(row.status, QStringLiteral("Failed"));
+            QVERIFY2(row.note == NoteTooDeep, qPrintable(wipeNoteRecordText(row)));
+            ++tooDeep;
+            QCOMPARE(row.noteBytes, qint64(most));
+            QVERIFY(row.noteFigure > 0 && row.noteFigure <= row.noteBytes);
+            QVERIFY(row.noteSubject.startsWith(top));
+            const QString text = wipeNoteRecordText(row);
+            QVERIFY2(text.contains(QStringLiteral("too deep for the open-file limit")) &&
+                         text.contains(QStringLiteral("may have at most %1 open at once").arg(most)),
+                     qPrintable(text));
+            // The record reads back as the window says it.
+            QCOMPARE(recordNoteText(text), wipeNoteText(row));
+        }
+        // The chosen folder among them.
+        QVERIFY(QFileInfo::exists(top));
+        QVERIFY(tooDeep >= 1);
     }
 
     // A scheduled run of the real program under a file size limit: the
