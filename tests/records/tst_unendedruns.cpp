@@ -159,6 +159,15 @@ bool runListed()
     return !QDir(base.absolutePath()).entryList({base.fileName() + QStringLiteral(".erasing-*")}).isEmpty();
 }
 
+// Empties the data folder for a case and makes a new records database in it.
+bool freshRecords()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    app->setDefaultPaths();
+    QDir(app->m_dataPath).removeRecursively();
+    return QDir().mkpath(app->m_dataPath) && app->m_localDb.initDb().type() == QSqlError::NoError;
+}
+
 // What a start said in the log (a scheduled start has nobody to click).
 QStringList s_logged;
 void keepLogged(QtMsgType, const QMessageLogContext&, const QString& text)
@@ -261,11 +270,7 @@ void TestUnendedRuns::everyFileGoneHasItsRowAfterAKill()
         if (!why.isEmpty())
             QSKIP(qPrintable(why));
     }
-    VantorApp* app = VantorApp::GetInstance();
-    app->setDefaultPaths();
-    QDir(app->m_dataPath).removeRecursively();
-    QVERIFY(QDir().mkpath(app->m_dataPath));
-    QCOMPARE(app->m_localDb.initDb().type(), QSqlError::NoError);
+    QVERIFY(freshRecords());
     QDir(manyFolder()).removeRecursively();
     QVERIFY(QDir().mkpath(manyFolder()));
     const QByteArray mountPoint = QFile::encodeName(manyFolder());
@@ -349,11 +354,7 @@ void TestUnendedRuns::everyFileGoneHasItsRowAfterAKill()
 // run whose process was killed, and leaves a run going on alone.
 void TestUnendedRuns::recoveredBesideAnotherInstance()
 {
-    VantorApp* app = VantorApp::GetInstance();
-    app->setDefaultPaths();
-    QDir(app->m_dataPath).removeRecursively();
-    QVERIFY(QDir().mkpath(app->m_dataPath));
-    QCOMPARE(app->m_localDb.initDb().type(), QSqlError::NoError);
+    QVERIFY(freshRecords());
     const QString killedFolder = QDir::homePath() + QStringLiteral("/killed");
     const QString liveFolder = QDir::homePath() + QStringLiteral("/live");
     QStringList files;
@@ -424,10 +425,8 @@ void TestUnendedRuns::killedWhileXfsWritesTheCoverHome()
     const QString why = enterOwnMountNamespace();
     if (!why.isEmpty())
         QSKIP(qPrintable(why));
-    VantorApp* app = VantorApp::GetInstance();
-    app->setDefaultPaths();
-    QDir(app->m_dataPath).removeRecursively();
-    QVERIFY(QDir().mkpath(app->m_dataPath));
+    QVERIFY(freshRecords());
+    const QString data = VantorApp::GetInstance()->m_dataPath;
     const QString image = m_root.base() + QStringLiteral("/xfs.img");
     const QString mnt = QDir::homePath() + QStringLiteral("/xfs");
     QFile imageFile(image);
@@ -452,7 +451,7 @@ void TestUnendedRuns::killedWhileXfsWritesTheCoverHome()
                             size_t(url.size()), 0),
                  0);
     }
-    QVERIFY(SchedulerTask::writeList(app->m_dataPath + QStringLiteral("/vxf_scheduler.plist"), files));
+    QVERIFY(SchedulerTask::writeList(data + QStringLiteral("/vxf_scheduler.plist"), files));
 
     // The program stops itself at its first look at the log's tail after
     // the files (one look after each file is held): the run is then in its
