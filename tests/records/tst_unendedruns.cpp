@@ -153,10 +153,19 @@ void startChild(QProcess& child, const QString& kind, const QString& folder)
 }
 
 // Whether the data folder holds the list of a run under way.
+// Whether a run has begun its list kept ahead: the file is made, its room
+// taken (zeros) and then its first line written, which names the run. A kill
+// before that line lands before the run began, and leaves no run to close.
 bool runListed()
 {
     const QFileInfo base(LocalDb::databasePath());
-    return !QDir(base.absolutePath()).entryList({base.fileName() + QStringLiteral(".erasing-*")}).isEmpty();
+    const QDir folder(base.absolutePath());
+    for (const QString& name : folder.entryList({base.fileName() + QStringLiteral(".erasing-*")})) {
+        QFile list(folder.filePath(name));
+        if (list.open(QIODevice::ReadOnly) && list.readLine().endsWith('\n'))
+            return true;
+    }
+    return false;
 }
 
 // Empties the data folder for a case and makes a new records database in it.
