@@ -78,17 +78,18 @@ bool isErasable(const VolumeFacts& volume)
 // a network share that no longer answers (or a hung user-space file system)
 // would hold the caller until the server gives up, and the start of every
 // run asks. The mount table itself names each mount's kind and device.
-QList<VolumeFacts> listedVolumes()
+// The system's volumes from the mount table; *mounts keeps the table read,
+// for what describes the volumes' file systems.
+static QList<VolumeFacts> systemVolumes(QList<DiskTool::MountEntry>* mounts)
 {
-    if (source())
-        return source()();
     QFile mountInfo(DiskTool::defaultMountInfoPath());
     if (!mountInfo.open(QIODevice::ReadOnly))
         return {};
+    *mounts = DiskTool::parseMountInfo(mountInfo.readAll());
     // Of mounts stacked at one point, the last is the one seen there.
     QStringList points;
     QHash<QString, DiskTool::MountEntry> seenAt;
-    for (const DiskTool::MountEntry& mount : DiskTool::parseMountInfo(mountInfo.readAll())) {
+    for (const DiskTool::MountEntry& mount : qAsConst(*mounts)) {
         if (!seenAt.contains(mount.mountPoint))
             points << mount.mountPoint;
         seenAt.insert(mount.mountPoint, mount);
@@ -117,10 +118,22 @@ QList<VolumeFacts> listedVolumes()
     return volumes;
 }
 
+QList<VolumeFacts> listedVolumes()
+{
+    if (source())
+        return source()();
+    QList<DiskTool::MountEntry> mounts;
+    return systemVolumes(&mounts);
+}
+
+// The mount table is read once for both the list and its file systems.
 QList<VolumeFacts> mountedVolumes()
 {
-    QList<VolumeFacts> volumes = listedVolumes();
-    describeListedVolumes(volumes);
+    if (source())
+        return source()();
+    QList<DiskTool::MountEntry> mounts;
+    QList<VolumeFacts> volumes = systemVolumes(&mounts);
+    describeFileSystems(volumes, mounts);
     return volumes;
 }
 

@@ -43,7 +43,7 @@ bool findErasableVolume(const QString& mountPoint, VolumeFacts* found = nullptr)
 // whether it is erasable.
 QList<VolumeFacts> listedVolumes();
 // The same, each volume with the file system it shows, which folding bind
-// mounts into one card needs; it reads every mount of the system once more.
+// mounts into one card needs (from the same reading of the mount table).
 QList<VolumeFacts> mountedVolumes();
 // Gives each volume the file system it shows, from mountinfo lines (the last
 // line for a mount point is the mount that is seen there).
