@@ -2168,8 +2168,8 @@ Bitte schreiben Sie an:
         <translation>Löschvorgang %1, gestartet %2: %3 Elemente gelöscht, %4 teilweise überschrieben zurückgelassen (erneut löschen), %5 nicht erreicht.</translation>
     </message>
     <message>
-        <source>The Reports page lists every item of the erasure with its status.</source>
-        <translation>Die Seite „Berichte“ führt jedes Element des Löschvorgangs mit seinem Status auf.</translation>
+        <source>On the Reports page, each erasure has a row for every item it erased or left partly overwritten.</source>
+        <translation>Auf der Seite „Berichte“ hat jeder Löschvorgang eine Zeile für jedes Element, das er gelöscht oder teilweise überschrieben zurückgelassen hat.</translation>
     </message>
 </context>
 <context>

@@ -2168,8 +2168,8 @@ Schrijf naar:
         <translation>Wissing %1, gestart %2: %3 items gewist, %4 gedeeltelijk overschreven achtergelaten (wis ze opnieuw), %5 niet bereikt.</translation>
     </message>
     <message>
-        <source>The Reports page lists every item of the erasure with its status.</source>
-        <translation>De pagina Rapporten toont elk item van de wissing met zijn status.</translation>
+        <source>On the Reports page, each erasure has a row for every item it erased or left partly overwritten.</source>
+        <translation>Op de pagina Rapporten heeft elke wissing een rij voor elk item dat ze heeft gewist of gedeeltelijk overschreven heeft achtergelaten.</translation>
     </message>
 </context>
 <context>

@@ -2168,8 +2168,8 @@ Please write to:
         <translation>Erasure %1, started %2: %3 items erased, %4 left partly overwritten (erase them again), %5 not reached.</translation>
     </message>
     <message>
-        <source>The Reports page lists every item of the erasure with its status.</source>
-        <translation>The Reports page lists every item of the erasure with its status.</translation>
+        <source>On the Reports page, each erasure has a row for every item it erased or left partly overwritten.</source>
+        <translation>On the Reports page, each erasure has a row for every item it erased or left partly overwritten.</translation>
     </message>
 </context>
 <context>

@@ -2168,8 +2168,8 @@ Escriba a:
         <translation>Borrado %1, iniciado el %2: %3 elementos borrados, %4 dejados sobrescritos en parte (bórrelos de nuevo), %5 no alcanzados.</translation>
     </message>
     <message>
-        <source>The Reports page lists every item of the erasure with its status.</source>
-        <translation>La página de informes muestra cada elemento del borrado con su estado.</translation>
+        <source>On the Reports page, each erasure has a row for every item it erased or left partly overwritten.</source>
+        <translation>En la página de informes, cada borrado tiene una fila por cada elemento que borró o dejó sobrescrito en parte.</translation>
     </message>
 </context>
 <context>

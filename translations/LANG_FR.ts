@@ -2168,8 +2168,8 @@ Veuillez écrire à&#xa0;:
         <translation>Effacement %1, commencé le %2&#xa0;: %3 éléments effacés, %4 laissés partiellement écrasés (effacez-les à nouveau), %5 non atteints.</translation>
     </message>
     <message>
-        <source>The Reports page lists every item of the erasure with its status.</source>
-        <translation>La page Rapports indique chaque élément de l’effacement avec son état.</translation>
+        <source>On the Reports page, each erasure has a row for every item it erased or left partly overwritten.</source>
+        <translation>Dans la page Rapports, chaque effacement a une ligne pour chaque élément qu’il a effacé ou laissé partiellement écrasé.</translation>
     </message>
 </context>
 <context>

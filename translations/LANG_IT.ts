@@ -2168,8 +2168,8 @@ Scrivi a:
         <translation>Cancellazione %1, avviata il %2: %3 elementi cancellati, %4 lasciati parzialmente sovrascritti (cancellarli di nuovo), %5 non raggiunti.</translation>
     </message>
     <message>
-        <source>The Reports page lists every item of the erasure with its status.</source>
-        <translation>La pagina Rapporti elenca ogni elemento della cancellazione con il suo stato.</translation>
+        <source>On the Reports page, each erasure has a row for every item it erased or left partly overwritten.</source>
+        <translation>Nella pagina Rapporti, ogni cancellazione ha una riga per ogni elemento che ha cancellato o lasciato parzialmente sovrascritto.</translation>
     </message>
 </context>
 <context>

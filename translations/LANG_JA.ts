@@ -2168,8 +2168,8 @@ Please write to:
         <translation>消去 %1（開始 %2）: %3 個の項目を消去、%4 個は一部が上書きされたまま（もう一度消去してください）、%5 個は未到達です。</translation>
     </message>
     <message>
-        <source>The Reports page lists every item of the erasure with its status.</source>
-        <translation>レポート ページに、この消去のすべての項目とその状態が表示されます。</translation>
+        <source>On the Reports page, each erasure has a row for every item it erased or left partly overwritten.</source>
+        <translation>レポート ページでは、各消去に、消去した項目と一部が上書きされたままの項目ごとの行があります。</translation>
     </message>
 </context>
 <context>

@@ -137,7 +137,8 @@ QString UnendedRuns::takeNotice()
                       .arg(run.notReached);
     notice += QStringLiteral("\n\n") +
               QCoreApplication::translate("UnendedRuns",
-                                          "The Reports page lists every item of the erasure with its status.");
+                                          "On the Reports page, each erasure has a row for every item it "
+                                          "erased or left partly overwritten.");
     s_told.clear();
     return notice;
 }
