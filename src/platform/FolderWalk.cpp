@@ -12,6 +12,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -149,9 +150,40 @@ struct Listing
         const size_t count = names.starts.size();
         st.resize(count);
         found.resize(count);
+        // Each look-up waits on the kernel alone, so a folder of many
+        // entries is looked up in parts on a few threads at once: a million
+        // names in one folder are otherwise a million look-ups in a row,
+        // seconds before a confirmation can show. Each thread fills its own
+        // part; the walk visits the entries in their order as before.
+        const size_t parts =
+            count < kLookUpsPerThread ? 1 : std::min<size_t>(kLookUpThreads, count / kLookUpsPerThread);
+        const size_t step = (count + parts - 1) / parts;
+        std::vector<std::thread> helpers;
+        size_t from = step;
+        for (; from < count; from += step) {
+            try {
+                helpers.emplace_back(
+                    [this, from, step, count] { lookUp(from, std::min(count, from + step)); });
+            } catch (const std::system_error&) {
+                break; // no thread to be had: the rest is looked up here
+            }
+        }
+        lookUp(0, std::min(count, step));
+        if (from < count)
+            lookUp(from, count);
+        for (std::thread& helper : helpers)
+            helper.join();
+    }
+
+private:
+    static constexpr size_t kLookUpsPerThread = 16384;
+    static constexpr size_t kLookUpThreads = 4;
+
+    void lookUp(size_t from, size_t to)
+    {
         struct stat seen;
         quint64 mount = 0;
-        for (size_t i = 0; i < count; ++i) {
+        for (size_t i = from; i < to; ++i) {
             found[i] = statEntry(fd, names.at(i), &seen, &mount);
             if (found[i])
                 st[i].take(seen, mount);

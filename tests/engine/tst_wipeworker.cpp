@@ -330,6 +330,41 @@ private slots:
         QCOMPARE(FolderWalk::folderBytes(link + QStringLiteral("/.")), qint64(0));
     }
 
+    // A folder of tens of thousands of entries is looked up in parts at
+    // once: every entry is still visited once, with what lstat says of it.
+    void bigFolderSeenWhole()
+    {
+        const QString d = dir(QStringLiteral("big"));
+        const QByteArray base = QFile::encodeName(d) + '/';
+        const int count = 40000;
+        for (int i = 0; i < count; ++i) {
+            const QByteArray name = base + QByteArray::number(i);
+            if (i % 1000 == 7) {
+                QCOMPARE(::symlink("nowhere", name.constData()), 0);
+            } else if (i % 997 == 3) {
+                QCOMPARE(::mkdir(name.constData(), 0700), 0);
+            } else {
+                const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+                QVERIFY(fd >= 0);
+                QCOMPARE(::ftruncate(fd, i % 4096), 0);
+                ::close(fd);
+            }
+        }
+        QHash<QString, int> visits;
+        QStringList wrong;
+        FolderWalk::below(d, [&](const FolderWalk::Entry& entry) {
+            ++visits[entry.path];
+            struct stat st;
+            if (::lstat(QFile::encodeName(entry.path).constData(), &st) != 0 || st.st_ino != entry.st.st_ino ||
+                st.st_mode != entry.st.st_mode || st.st_size != entry.st.st_size)
+                wrong << entry.path;
+        });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 5).join(QLatin1String(", "))));
+        QCOMPARE(visits.size(), count);
+        for (auto it = visits.cbegin(); it != visits.cend(); ++it)
+            QVERIFY2(it.value() == 1, qPrintable(it.key()));
+    }
+
     // A file the user chose is overwritten whatever its name; only a
     // property-list trace item is deleted without overwriting. No program is
     // run for either: no daemon here caches property lists.
