@@ -168,6 +168,24 @@ bool runListed()
     return false;
 }
 
+// How many items the lists of unended runs keep that their run never
+// reached: each line of an item carries its mark second ('-': not reached).
+int itemsKeptUnreached()
+{
+    const QFileInfo base(LocalDb::databasePath());
+    const QDir folder(base.absolutePath());
+    int count = 0;
+    for (const QString& name : folder.entryList({base.fileName() + QStringLiteral(".erasing-*")})) {
+        QFile list(folder.filePath(name));
+        if (!list.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> lines = list.readAll().split('\n');
+        for (int i = 1; i < lines.size(); ++i)
+            count += lines.at(i).size() > 2 && lines.at(i).at(0) != 'T' && lines.at(i).at(1) == '-' ? 1 : 0;
+    }
+    return count;
+}
+
 // Empties the data folder for a case and makes a new records database in it.
 bool freshRecords()
 {
@@ -314,6 +332,8 @@ void TestUnendedRuns::everyFileGoneHasItsRowAfterAKill()
     const QSet<QString> erased = goneNow();
     QVERIFY(erased.size() < kFiles);
     QCOMPARE(erased.isEmpty(), erasedBeforeKill == 0);
+    // A kill as the last item kept so far is reached leaves none unreached.
+    const int unreached = itemsKeptUnreached();
 
     const QString elsewhere = QDir::homePath() + QStringLiteral("/moved");
     QDir(elsewhere).removeRecursively();
@@ -343,7 +363,8 @@ void TestUnendedRuns::everyFileGoneHasItsRowAfterAKill()
         // told as not checked.
         QVERIFY2(QSet<QString>(completed).subtract(erased).size() <= 1,
                  qPrintable(QStringList(QSet<QString>(completed).subtract(erased).values()).join(", ")));
-        QVERIFY(rowsWithNote(QStringLiteral("Not erased: the program ended before it reached this item.")) > 0);
+        QCOMPARE(rowsWithNote(QStringLiteral("Not erased: the program ended before it reached this item.")),
+                 unreached);
     }
     const QStringList left = processRows();
     QCOMPARE(left.size(), 1);
