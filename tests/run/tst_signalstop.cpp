@@ -3,6 +3,7 @@
 #include "records/RecordsJournal.h"
 #include "scheduler/SchedulerTask.h"
 #include "startup/Startup.h"
+#include "support/RootProcesses.h"
 #include "support/TestRoot.h"
 
 #include <QDir>
@@ -116,10 +117,13 @@ void TestSignalStop::signalStopsTheRun()
         }
     });
     // Mid-run: a good part erased, most of it still to come.
-    QTRY_VERIFY_WITH_TIMEOUT(filesLeft(docs) <= kFiles - 100, TimeBounds::kHangMs);
+    // Should the program not get on, the failure says where each of its threads waits.
+    QTRY_VERIFY2_WITH_TIMEOUT(filesLeft(docs) <= kFiles - 100,
+                              qPrintable(whereProcessesOfRootWait(m_root.root())), TimeBounds::kHangMs);
     QVERIFY2(program.state() == QProcess::Running, "the run ended before the signal");
     QCOMPARE(::kill(pid_t(program.processId()), signalNumber), 0);
-    QVERIFY(program.waitForFinished(TimeBounds::kHangMs));
+    QVERIFY2(program.waitForFinished(TimeBounds::kHangMs),
+             qPrintable(whereProcessesOfRootWait(m_root.root())));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 128 + signalNumber);
 

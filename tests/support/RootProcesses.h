@@ -26,7 +26,8 @@ inline QList<qint64> processesOfRoot(const QString& root)
 }
 
 // What each of the root's processes is doing, thread by thread (the kernel's
-// wait channel and system call): printed by a test whose wait for them fails.
+// wait channel, system call and, for root, the top of its stack): printed by
+// a test whose wait for them fails.
 inline QString whereProcessesOfRootWait(const QString& root)
 {
     QString text;
@@ -35,13 +36,21 @@ inline QString whereProcessesOfRootWait(const QString& root)
         return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).trimmed() : QString();
     };
     for (qint64 pid : processesOfRoot(root)) {
-        text += QStringLiteral("process %1: %2\n").arg(pid).arg(read(QStringLiteral("/proc/%1/cmdline").arg(pid)).replace(QLatin1Char('\0'), QLatin1Char(' ')));
+        text += QStringLiteral("process %1: %2\n")
+                    .arg(pid)
+                    .arg(read(QStringLiteral("/proc/%1/cmdline").arg(pid))
+                             .replace(QLatin1Char('\0'), QLatin1Char(' ')));
         const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
         for (const QString& tid : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
             const QString task = tasks + QLatin1Char('/') + tid;
-            text += QStringLiteral("  thread %1 %2: wchan %3, syscall %4\n")
+            // The kernel's stack, readable by root only, names the wait a wait channel leaves out.
+            const QStringList stack = read(task + QStringLiteral("/stack")).split(QLatin1Char('\n'));
+            text += QStringLiteral("  thread %1 %2: wchan %3, syscall %4%5\n")
                         .arg(tid, read(task + QStringLiteral("/comm")), read(task + QStringLiteral("/wchan")),
-                             read(task + QStringLiteral("/syscall")));
+                             read(task + QStringLiteral("/syscall")),
+                             stack.first().isEmpty()
+                                 ? QString()
+                                 : QStringLiteral(", in ") + stack.mid(0, 4).join(QLatin1String(" < ")));
         }
     }
     return text;
