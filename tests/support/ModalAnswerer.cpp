@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
+#include <QPixmap>
 
 namespace {
 
@@ -43,5 +45,11 @@ void ModalAnswerer::check()
     if (!dialog || !dialog->isVisible() || dialog == m_leftOpen)
         return;
     m_messages << describe(dialog);
+    // For a look by eye: VANTOR_GRAB names a folder for a picture of each dialog answered.
+    const QString grabs = qEnvironmentVariable("VANTOR_GRAB");
+    if (!grabs.isEmpty() && QDir().mkpath(grabs)) {
+        static int s_grabbed = 0;
+        dialog->grab().save(QStringLiteral("%1/answered-%2.png").arg(grabs).arg(++s_grabbed));
+    }
     dialog->done(m_answers.isEmpty() ? 0 : m_answers.takeFirst());
 }
