@@ -1062,7 +1062,8 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     DisplayProbe::drawWithoutOpenGL();
     QApplication application(argc, argv);
-    if (roleOf(taskName) != Role::Relaunch)
+    // A hand-off shows no window and ends at once.
+    if (roleOf(taskName) != Role::Relaunch && roleOf(taskName) != Role::HandOff)
         Images::beginWarmUp();
     // A termination request stops a run as its Stop button does, then ends the process.
     SignalStop::install();
@@ -1075,6 +1076,7 @@ int main(int argc, char** argv)
     // Rounded windows keep their corners where no compositor runs.
     Frameless::cutRoundedWindows();
     const int result = start(taskName, QCoreApplication::applicationDirPath());
+    Images::finishDecoding();
     // Ended by a signal, whichever loop saw the end first: the caller hears which.
     return SignalStop::pendingSignal() != 0 ? 128 + SignalStop::pendingSignal() : result;
 }

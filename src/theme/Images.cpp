@@ -206,11 +206,33 @@ QString qtPictureKey(const QFileInfo& info)
 
 } // namespace
 
+namespace {
+
+std::future<void>& warmUp()
+{
+    static std::future<void> task;
+    return task;
+}
+
+} // namespace
+
 void beginWarmUp()
 {
-    static std::future<void> warmUp = std::async(std::launch::async, [] {
-        read(QStringLiteral(":/images/images/TitleBar/img_Close.png"));
-    });
+    if (!warmUp().valid())
+        warmUp() = std::async(std::launch::async,
+                              [] { read(QStringLiteral(":/images/images/TitleBar/img_Close.png")); });
+}
+
+void finishDecoding()
+{
+    if (warmUp().valid())
+        warmUp().wait();
+    if (Batch* b = batch().get()) {
+        for (auto& worker : b->workers) {
+            if (worker.valid())
+                worker.wait();
+        }
+    }
 }
 
 void primeSheetPictures(const QWidget* root)

@@ -50,4 +50,9 @@ void beginDecoding(const QStringList& paths);
 // decoder's first use) is then paid beside the start, not by the first window.
 void beginWarmUp();
 
+// Waits for the pictures still being decoded on the threads above: a process
+// that ends before its window asks for them (a scheduled start that hands off
+// at once) must not take the application object away from under a decoder.
+void finishDecoding();
+
 } // namespace Images

@@ -342,12 +342,22 @@ private:
     }
 
     // Mounts a volume that was unmounted (and so detached) again, as before.
+    // A loop device let go of elsewhere at that moment (mounts come and go
+    // beside the suite) once left the device found for the image without a
+    // file system to mount: it is let go of and the image attached afresh.
     bool mountAgain(LoopVolume& v)
     {
-        QString discardStaysOn;
-        v.device = attachWithoutDiscard(v.image, &discardStaysOn);
-        if (v.device.isEmpty() || !runTool(QStringLiteral("mount"), v.mountArgs + QStringList{v.device, v.mnt}))
-            return false;
+        for (int attempt = 0;; ++attempt) {
+            QString discardStaysOn;
+            v.device = attachWithoutDiscard(v.image, &discardStaysOn);
+            if (v.device.isEmpty())
+                return false;
+            if (runTool(QStringLiteral("mount"), v.mountArgs + QStringList{v.device, v.mnt}))
+                break;
+            detachLoop(v.device);
+            if (attempt == 2)
+                return false;
+        }
         v.mounted = true;
         v.detachesItself = detachWhenUnused(v.device);
         return true;
