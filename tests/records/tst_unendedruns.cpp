@@ -547,7 +547,14 @@ void TestUnendedRuns::killedWhileXfsWritesTheCoverHome()
             noted.insert(q.value(0).toString());
     }
     QCOMPARE(rows, files.size());
-    QCOMPARE(noted, held);
+    // As sorted lists, so that a failure shows which file is out of step, with the list as the run left it.
+    QStringList notedFiles = noted.values(), heldFiles = held.values();
+    notedFiles.sort();
+    heldFiles.sort();
+    QVERIFY2(notedFiles == heldFiles, qPrintable(QStringLiteral("noted: %1\nheld: %2\nlist:\n%3")
+                                                     .arg(notedFiles.join(QLatin1String(", ")),
+                                                          heldFiles.join(QLatin1String(", ")),
+                                                          QString::fromUtf8(list))));
     const QStringList runs = processRows();
     QCOMPARE(runs.size(), 1);
     QCOMPARE(runs.first().section(QLatin1Char('|'), 1), QStringLiteral("3|3|0|Aborted|1"));
