@@ -51,8 +51,8 @@ void beginDecoding(const QStringList& paths);
 void beginWarmUp();
 
 // Waits for the pictures still being decoded on the threads above: a process
-// that ends before its window asks for them (a scheduled start that hands off
-// at once) must not take the application object away from under a decoder.
+// that ends before its window asks for them must not take the application
+// object away from under a decoder.
 void finishDecoding();
 
 } // namespace Images
