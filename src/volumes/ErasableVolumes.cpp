@@ -74,12 +74,12 @@ bool isErasable(const VolumeFacts& volume)
     return mayBeErasable(volume.fileSystem, volume.device);
 }
 
-// Only a mount that could be erased is asked for its size and state: asking
-// a network share that no longer answers (or a hung user-space file system)
-// would hold the caller until the server gives up, and the start of every
-// run asks. The mount table itself names each mount's kind and device.
 // The system's volumes from the mount table; *mounts keeps the table read,
-// for what describes the volumes' file systems.
+// for what describes the volumes' file systems. Only a mount that could be
+// erased is asked for its size and state: asking a network share that no
+// longer answers (or a hung user-space file system) would hold the caller
+// until the server gives up, and the start of every run asks. The mount
+// table itself names each mount's kind and device.
 static QList<VolumeFacts> systemVolumes(QList<DiskTool::MountEntry>* mounts)
 {
     QFile mountInfo(DiskTool::defaultMountInfoPath());
