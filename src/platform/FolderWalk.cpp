@@ -101,13 +101,13 @@ bool statEntry(int dirFd, const char* name, struct stat* st, quint64* mount)
 // and the rest are not kept.
 struct Seen
 {
-    quint64 st_dev = 0;
-    quint64 st_ino = 0;
-    qint64 st_size = 0;
-    quint64 mount = 0;
-    quint32 st_mode = 0;
-    quint32 st_uid = 0;
-    quint32 st_nlink = 0;
+    quint64 st_dev;
+    quint64 st_ino;
+    qint64 st_size;
+    quint64 mount;
+    quint32 st_mode;
+    quint32 st_uid;
+    quint32 st_nlink;
 
     void take(const struct stat& st, quint64 mountId)
     {
@@ -135,49 +135,86 @@ struct Seen
 
 // One folder of the walk: its open descriptor (entered only while its name
 // still led to the folder looked at), its names and what lstat says of each.
+//
+// Each look-up waits on the kernel alone, so a folder of many entries is
+// looked up in parts, in their order, on a few helper threads, while the
+// walk visits the entries already looked up: a million names in one folder
+// are otherwise a million look-ups in a row and then a million visits, seconds
+// before a confirmation can show. The walk asks for each entry before it
+// reads what was seen of it, and looks up itself a part no helper took yet.
+// No helper uses the descriptor once the folder is let go of (close): the
+// parts nobody took by then are looked up by the walk as it comes to them,
+// through the descriptor it opens again.
 struct Listing
 {
     int fd = -1;
     quint64 mount = 0; // the mount the folder lies on, 0: not known
     Names names;
-    std::vector<Seen> st;
+    // Filled by the look-ups, which may be on other threads: its pages are
+    // first touched there, not all at once before the first look-up.
+    std::unique_ptr<Seen[]> st;
     std::vector<char> found; // false: the name was gone by its look-up
     enum State { Waiting, Taken, Ready } state = Waiting;
 
+    Listing() = default;
+    Listing(const Listing&) = delete;
+    Listing& operator=(const Listing&) = delete;
+    ~Listing() { stopHelpers(); }
+
+    // The names, and their look-ups: made here for a folder of few entries,
+    // started on helper threads for a big one.
     void read()
     {
         names = namesIn(fd);
         const size_t count = names.starts.size();
-        st.resize(count);
+        st.reset(new Seen[count]);
         found.resize(count);
-        // Each look-up waits on the kernel alone, so a folder of many
-        // entries is looked up in parts on a few threads at once: a million
-        // names in one folder are otherwise a million look-ups in a row,
-        // seconds before a confirmation can show. Each thread fills its own
-        // part; the walk visits the entries in their order as before.
-        const size_t parts =
-            count < kLookUpsPerThread ? 1 : std::min<size_t>(kLookUpThreads, count / kLookUpsPerThread);
-        const size_t step = (count + parts - 1) / parts;
-        std::vector<std::thread> helpers;
-        size_t from = step;
-        for (; from < count; from += step) {
-            try {
-                helpers.emplace_back(
-                    [this, from, step, count] { lookUp(from, std::min(count, from + step)); });
-            } catch (const std::system_error&) {
-                break; // no thread to be had: the rest is looked up here
-            }
+        if (count < kParallelFrom) {
+            lookUp(0, count);
+            return;
         }
-        lookUp(0, std::min(count, step));
-        if (from < count)
-            lookUp(from, count);
-        for (std::thread& helper : helpers)
-            helper.join();
+        m_parts = (count + kPart - 1) / kPart;
+        m_done.reset(new std::atomic<bool>[m_parts]);
+        for (size_t part = 0; part < m_parts; ++part)
+            m_done[part].store(false, std::memory_order_relaxed);
+        startHelpers();
+    }
+
+    // Whether entry i was looked up, without waiting for it.
+    bool lookedUp(size_t i) const
+    {
+        const size_t part = i / kPart;
+        return part >= m_parts || m_done[part].load(std::memory_order_acquire);
+    }
+
+    // Waits until entry i is looked up; parts before it that no helper
+    // took yet are looked up here.
+    void lookUpTo(size_t i)
+    {
+        const size_t part = i / kPart;
+        if (part >= m_parts || m_done[part].load(std::memory_order_acquire))
+            return;
+        size_t next = m_nextPart.load();
+        while (next <= part) {
+            if (m_nextPart.compare_exchange_weak(next, next + 1))
+                lookUpPart(next++);
+        }
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_partDone.wait(lock, [&] { return m_done[part].load(std::memory_order_acquire); });
+    }
+
+    // Lets go of the folder's descriptor; the helpers end first.
+    void close()
+    {
+        stopHelpers();
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
     }
 
 private:
-    static constexpr size_t kLookUpsPerThread = 16384;
-    static constexpr size_t kLookUpThreads = 4;
+    static constexpr size_t kPart = 4096;
+    static constexpr size_t kParallelFrom = 32768;
 
     void lookUp(size_t from, size_t to)
     {
@@ -189,7 +226,66 @@ private:
                 st[i].take(seen, mount);
         }
     }
+
+    void lookUpPart(size_t part)
+    {
+        lookUp(part * kPart, std::min(found.size(), (part + 1) * kPart));
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_done[part].store(true, std::memory_order_release);
+        }
+        m_partDone.notify_all();
+    }
+
+    void startHelpers()
+    {
+        const unsigned cores = std::thread::hardware_concurrency();
+        const unsigned wanted = cores > 1 ? std::min<unsigned>(kHelpers, cores - 1) : 0u;
+        for (unsigned k = 0; k < wanted; ++k) {
+            // Folders read ahead may be big too: the helpers of all of them
+            // together stay few.
+            if (s_helpers.fetch_add(1) >= int(kHelpersInAll)) {
+                s_helpers.fetch_sub(1);
+                break;
+            }
+            try {
+                m_helpers.emplace_back([this] {
+                    size_t part;
+                    while (!m_stop.load() && (part = m_nextPart.fetch_add(1)) < m_parts)
+                        lookUpPart(part);
+                    s_helpers.fetch_sub(1);
+                });
+            } catch (const std::system_error&) {
+                s_helpers.fetch_sub(1);
+                break; // no thread to be had: the walk looks the parts up itself
+            }
+        }
+    }
+
+    void stopHelpers()
+    {
+        m_stop.store(true);
+        for (std::thread& helper : m_helpers)
+            helper.join();
+        m_helpers.clear();
+    }
+
+    // A core is left for the walk itself; seven helpers keep ahead of a walk
+    // that makes an item of each entry it visits.
+    static constexpr unsigned kHelpers = 7;
+    static constexpr unsigned kHelpersInAll = 8;
+    static std::atomic<int> s_helpers;
+
+    size_t m_parts = 0; // 0: every entry was looked up by read()
+    std::unique_ptr<std::atomic<bool>[]> m_done;
+    std::atomic<size_t> m_nextPart{0}; // the first part nobody took
+    std::atomic<bool> m_stop{false};
+    std::vector<std::thread> m_helpers;
+    std::mutex m_mutex;
+    std::condition_variable m_partDone;
 };
+
+std::atomic<int> Listing::s_helpers{0};
 
 // Reads the folders a walk is about to enter on a few threads of their own.
 // A walk of many small files spends most of its time waiting on the listing
@@ -329,8 +425,7 @@ bool letGoOfFolders(std::vector<Frame>& stack)
     bool closed = false;
     for (size_t k = 1; k + 1 < stack.size(); ++k) {
         if (stack[k].folder->fd >= 0) {
-            ::close(stack[k].folder->fd);
-            stack[k].folder->fd = -1;
+            stack[k].folder->close();
             closed = true;
         }
     }
@@ -382,10 +477,8 @@ void walkFrom(const std::shared_ptr<Listing>& top, const QString& base,
         // The folder far enough up is closed until the walk comes back to it.
         if (stack.size() > kOpenOnTheWay + 1) {
             Frame& far = stack[stack.size() - 1 - kOpenOnTheWay];
-            if (far.folder->fd >= 0 && &far != &stack.front()) {
-                ::close(far.folder->fd);
-                far.folder->fd = -1;
-            }
+            if (far.folder->fd >= 0 && &far != &stack.front())
+                far.folder->close();
         }
     };
     push(top, nullptr);
@@ -401,7 +494,7 @@ void walkFrom(const std::shared_ptr<Listing>& top, const QString& base,
             for (auto& rest : done.below) {
                 if (rest) { // read ahead, and its turn never came
                     readers.take(*rest);
-                    ::close(rest->fd);
+                    rest->close();
                     readers.walkedAhead();
                 }
             }
@@ -414,10 +507,8 @@ void walkFrom(const std::shared_ptr<Listing>& top, const QString& base,
                     up.next = up.folder->names.starts.size(); // moved away: nothing more of it is met
                 path.truncate(up.prefix);
             }
-            if (done.folder != top) { // the top folder is its caller's
-                ::close(done.folder->fd);
-                done.folder->fd = -1;
-            }
+            if (done.folder != top) // the top folder is its caller's
+                done.folder->close();
             continue;
         }
         if (stop && stop->load()) {
@@ -425,10 +516,14 @@ void walkFrom(const std::shared_ptr<Listing>& top, const QString& base,
             continue;
         }
         const size_t i = frame.next++;
+        // Folders ahead are opened only among the entries already looked up:
+        // a big folder's look-ups go on while the walk visits its first entries.
         for (; frame.asked < count &&
-               ((frame.ahead < kReadAhead && readers.mayOpenAhead()) || frame.asked <= i);
+               (frame.asked <= i ||
+                (frame.ahead < kReadAhead && readers.mayOpenAhead() && folder.lookedUp(frame.asked)));
              ++frame.asked) {
             const size_t a = frame.asked;
+            folder.lookUpTo(a);
             if (!folder.found[a] || !S_ISDIR(folder.st[a].st_mode))
                 continue;
             int sub = openFolderAt(folder.fd, folder.names.at(a));
@@ -463,6 +558,7 @@ void walkFrom(const std::shared_ptr<Listing>& top, const QString& base,
                 ::close(sub);
             }
         }
+        folder.lookUpTo(i);
         if (!folder.found[i])
             continue; // gone meanwhile
         path.truncate(frame.prefix);
@@ -521,8 +617,7 @@ void below(const QString& folder, const std::function<void(const Entry&)>& visit
     top->mount = mountIdOf(fd);
     top->read();
     walkFrom(top, base, visit, readers, stop);
-    if (top->fd >= 0)
-        ::close(top->fd);
+    top->close();
 }
 
 bool readNames(int dirFd, const std::function<void(const char* name, size_t length, unsigned char type)>& take)

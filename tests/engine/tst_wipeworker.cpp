@@ -330,19 +330,27 @@ private slots:
         QCOMPARE(FolderWalk::folderBytes(link + QStringLiteral("/.")), qint64(0));
     }
 
-    // A folder of tens of thousands of entries is looked up in parts at
-    // once: every entry is still visited once, with what lstat says of it.
+    // A folder of tens of thousands of entries is looked up in parts while
+    // the walk goes through it: every entry is still visited once, with what
+    // lstat says of it. Chains of folders below it take the walk deep enough
+    // to let go of the big folder's descriptor and open it again meanwhile.
     void bigFolderSeenWhole()
     {
         const QString d = dir(QStringLiteral("big"));
-        const QByteArray base = QFile::encodeName(d) + '/';
+        const QByteArray base = QFile::encodeName(d) + "/flat/";
+        QCOMPARE(::mkdir(base.constData(), 0700), 0);
         const int count = 40000;
+        const int chain = 20;
+        int chains = 0;
         for (int i = 0; i < count; ++i) {
             const QByteArray name = base + QByteArray::number(i);
             if (i % 1000 == 7) {
                 QCOMPARE(::symlink("nowhere", name.constData()), 0);
             } else if (i % 997 == 3) {
-                QCOMPARE(::mkdir(name.constData(), 0700), 0);
+                QByteArray folder = name;
+                for (int level = 0; level < chain; ++level, folder += "/c")
+                    QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+                ++chains;
             } else {
                 const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
                 QVERIFY(fd >= 0);
@@ -360,7 +368,7 @@ private slots:
                 wrong << entry.path;
         });
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 5).join(QLatin1String(", "))));
-        QCOMPARE(visits.size(), count);
+        QCOMPARE(visits.size(), 1 + count + chains * (chain - 1));
         for (auto it = visits.cbegin(); it != visits.cend(); ++it)
             QVERIFY2(it.value() == 1, qPrintable(it.key()));
     }
