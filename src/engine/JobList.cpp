@@ -394,6 +394,11 @@ int JobList::size() const
     return int(d->records.size());
 }
 
+void JobList::reserve(int items)
+{
+    d->records.reserve(items);
+}
+
 const APPWIPINGINFO JobList::at(int index) const
 {
     return d->itemAt(index);

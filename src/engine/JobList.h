@@ -36,6 +36,8 @@ public:
     int size() const;
     int count() const { return size(); }
     bool isEmpty() const { return size() == 0; }
+    // Room for at least `items` items, taken at once.
+    void reserve(int items);
 
     // The item whole. It is a value: a change to it stays with the copy.
     const APPWIPINGINFO at(int index) const;

@@ -569,6 +569,7 @@ void walkFrom(const std::shared_ptr<Listing>& top, const QString& base,
         // before may stick to this one.
         entry.emptyFolder = false;
         entry.mountPoint = false;
+        entry.laterInFolder = count - i - 1;
         if (!entry.isRealFolder() || frame.mounted[i]) {
             // A folder something else is mounted at, or a file mounted over a
             // name of this folder, shows what lives elsewhere.

@@ -31,6 +31,9 @@ struct Entry
     // mount), is mounted: met, never entered; or a file mounted over a name
     // of its folder. What it shows lives elsewhere.
     bool mountPoint = false;
+    // How many entries of the same folder the walk meets after this one at
+    // most (some may be gone by then): room for them can be made at once.
+    size_t laterInFolder = 0;
 
     bool isRealFolder() const { return S_ISDIR(st.st_mode); }
     bool isRegularFile() const { return S_ISREG(st.st_mode); }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <numeric>
 #include <vector>
 #include <string_view>
@@ -182,18 +183,31 @@ int EraseRequestBuilder::KeyTable::find(quint64 hash) const
     }
 }
 
+void EraseRequestBuilder::KeyTable::grow(size_t size)
+{
+    std::vector<Slot> old(size);
+    old.swap(m_slots);
+    m_used = 0;
+    for (const Slot& slot : old) {
+        if (slot.item >= 0)
+            insert(slot.hash, slot.item);
+    }
+}
+
+void EraseRequestBuilder::KeyTable::reserve(size_t items)
+{
+    size_t size = std::max<size_t>(64, m_slots.size());
+    while (size < items * 2)
+        size *= 2;
+    if (size > m_slots.size())
+        grow(size);
+}
+
 void EraseRequestBuilder::KeyTable::insert(quint64 hash, int item)
 {
     // Kept at most half full, so a look-up ends soon at a free slot.
-    if (size_t(m_used + 1) * 2 > m_slots.size()) {
-        std::vector<Slot> old(std::max<size_t>(64, m_slots.size() * 2));
-        old.swap(m_slots);
-        m_used = 0;
-        for (const Slot& slot : old) {
-            if (slot.item >= 0)
-                insert(slot.hash, slot.item);
-        }
-    }
+    if (size_t(m_used + 1) * 2 > m_slots.size())
+        grow(std::max<size_t>(64, m_slots.size() * 2));
     const size_t mask = m_slots.size() - 1;
     size_t at = size_t(hash) & mask;
     while (m_slots[at].item >= 0)
@@ -343,6 +357,9 @@ bool EraseRequestBuilder::addChosenPath(const QString& chosenPath)
         laterDepth.push_back(int(folder.count(QLatin1Char('/'))));
     };
     FolderWalk::below(path, [this, &keepForLater, cleanBelow](const FolderWalk::Entry& entry) {
+        // This entry, those after it in its folder, and the chosen folder,
+        // which comes last.
+        makeRoom(entry.laterInFolder + 2);
         if (entry.mountPoint)
             addMountPoint(entry.path, cleanBelow, entry.isRealFolder() ? NoteMountedHere : NoteFileMountedHere);
         else if (entry.isRealFolder() && !entry.emptyFolder)
@@ -368,6 +385,20 @@ bool EraseRequestBuilder::addChosenPath(const QString& chosenPath)
             m_listedFolders.insert(item);
     }
     return true;
+}
+
+void EraseRequestBuilder::makeRoom(size_t more)
+{
+    // Made at once for a folder of a million entries, which would otherwise
+    // grow the list and the key table again and again, each time copying
+    // what they hold; made twice as big each time for many small folders,
+    // so that room made folder by folder is not copied for each.
+    const size_t wanted = size_t(m_request.items.size()) + more;
+    if (wanted <= m_room)
+        return;
+    m_room = std::min<size_t>(std::max(wanted, m_room * 2), size_t(std::numeric_limits<int>::max()));
+    m_request.items.reserve(int(m_room));
+    m_keys.reserve(m_room);
 }
 
 void EraseRequestBuilder::addMountPoint(const QString& path, bool cleanPath, int note)

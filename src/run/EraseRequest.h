@@ -113,6 +113,8 @@ private:
     // An entry the run leaves untouched (note: why), with its row.
     void addLeftEntry(const QString& path, const struct stat& seen, int note, bool cleanPath);
     void addPlain(const QString& path);
+    // Room for `more` items yet to come, in the list and the key table.
+    void makeRoom(size_t more);
     void addPreferenceRemovals(const QString& path, const QString& home);
 
     int m_algorithm;
@@ -129,6 +131,8 @@ private:
         // The item taken under the hash, or -1.
         int find(quint64 hash) const;
         void insert(quint64 hash, int item);
+        // Room for `items` items in all without growing again.
+        void reserve(size_t items);
 
     private:
         struct Slot
@@ -136,10 +140,13 @@ private:
             quint64 hash = 0;
             int item = -1; // -1: free
         };
+        void grow(size_t size);
+
         std::vector<Slot> m_slots;
         int m_used = 0;
     };
     KeyTable m_keys;
+    size_t m_room = 0; // the items room was made for
     QSet<QString> m_otherKeys;
     QHash<QString, qint64> m_folderBytes; // folder items whose walk was made while building
     // Folders below a chosen path (and the path itself) whose entries were all
