@@ -1007,9 +1007,17 @@ bool wipeChunk(WipeContext& ctx, qint64 offset, qint64& length, int algorithm, i
     if (!hasPassSequence(algorithm) || ctx.stopped)
         return false;
     // The sequence broke off: write what the buffer holds once more and make sure it landed.
+    const int brokeWith = ctx.lastError;
+    const int brokeAt = ctx.lastStep;
     if (length <= 0 || !WipeNow(ctx, offset, length, 17))
         return false;
-    return Verification(ctx, offset, length, false, true);
+    if (!Verification(ctx, offset, length, false, true))
+        return false;
+    // Saved: what broke the sequence stays the reason the owner gives, also
+    // when the second write met the end of a volume being filled.
+    ctx.lastError = brokeWith;
+    ctx.lastStep = brokeAt;
+    return true;
 }
 
 ChunkSchedule::ChunkSchedule(qint64 sizeBasis, qint64 chunkLength, int mode)

@@ -562,26 +562,33 @@ private slots:
         QTest::addColumn<int>("note");
         QTest::addColumn<QString>("words");
         QTest::addColumn<bool>("rootOnly"); // the ext4 reserve is lowered only by the administrator
+        QTest::addColumn<qint64>("chunk"); // 0: chunks of a megabyte, so a fault falls mid-fill
         QTest::newRow("write error") << QByteArray("write:$$SWUSTEMP:EIO:40") << 0 << int(NoteRefused)
-                                     << "input/output error (while writing)" << false;
+                                     << "input/output error (while writing)" << false << qint64(0);
+        // The chunk is written again after the error and that second write
+        // runs into the end of the volume: the error that broke the chunk is
+        // still the reason, never the full volume that ends every fill.
+        QTest::newRow("one write error in the chunk that reaches the end")
+            << QByteArray("write:$$SWUSTEMP:EIO:40:1") << 0 << int(NoteRefused)
+            << "input/output error (while writing)" << false << qint64(64 * 1024 * 1024);
         QTest::newRow("flush error") << QByteArray("sync:$$SWUSTEMP:EIO:2") << 0 << int(NoteRefused)
-                                     << "input/output error (while flushing it to the device)" << false;
+                                     << "input/output error (while flushing it to the device)" << false << qint64(0);
         QTest::newRow("read-back error") << QByteArray("read:$$SWUSTEMP:EIO") << 2 << int(NoteRefused)
-                                         << "input/output error (while reading it back)" << false;
+                                         << "input/output error (while reading it back)" << false << qint64(0);
         QTest::newRow("writes that never land") << QByteArray("write:$$SWUSTEMP:drop:40") << 2 << int(NoteRefused)
-                                                << "what was read back differed" << false;
+                                                << "what was read back differed" << false << qint64(0);
         QTest::newRow("disk quota") << QByteArray("write:$$SWUSTEMP:EDQUOT:40") << 0 << int(NoteRefused)
-                                    << "this user's disk quota is used up" << false;
+                                    << "this user's disk quota is used up" << false << qint64(0);
         QTest::newRow("freed inodes not flushed") << QByteArray("syncfs:/inodes:EIO") << 0 << int(NoteRefused)
-                                                  << "input/output error (while flushing it to the device)" << false;
+                                                  << "input/output error (while flushing it to the device)" << false << qint64(0);
         QTest::newRow("fill files that cannot be removed")
             << QByteArray("unlink:$$RUZA:EROFS") << 0 << int(NoteFillFilesLeft) << "fill files could not be removed"
-            << false;
+            << false << qint64(0);
         QTest::newRow("reserve record not kept") << QByteArray("sync:/reserve:EIO") << 0
                                                  << int(NoteRefused)
-                                                 << "input/output error (while flushing it to the device)" << true;
+                                                 << "input/output error (while flushing it to the device)" << true << qint64(0);
         QTest::newRow("reserve not put back") << QByteArray("write:reserved_clusters:EIO:1") << 0
-                                              << int(NoteReserveLowered) << "could not be put back" << true;
+                                              << int(NoteReserveLowered) << "could not be put back" << true << qint64(0);
     }
 
     void fillFaults()
@@ -591,6 +598,7 @@ private slots:
         QFETCH(int, note);
         QFETCH(QString, words);
         QFETCH(bool, rootOnly);
+        QFETCH(qint64, chunk);
         ScratchVolume volume(caseDir(), 24 * 1024 * 1024, true);
         if (volume.kind() != ScratchVolume::Ext4)
             QSKIP(qPrintable(volume.why()));
@@ -609,7 +617,7 @@ private slots:
             job.verification = verification;
             worker.setItems({job});
             worker.context().setBlockSize(64 * 1024);
-            worker.setChunkSize(1024 * 1024);
+            worker.setChunkSize(chunk > 0 ? chunk : 1024 * 1024);
             worker.start();
             QVERIFY(worker.wait(120000));
             QVERIFY(vantor_faults_hits() > 0);
