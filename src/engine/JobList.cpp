@@ -425,6 +425,21 @@ int JobList::nameLength(int index) const
     return int(d->records.at(index).nameLength);
 }
 
+QString JobList::pathName(int index) const
+{
+    return d->nameOf(d->records.at(index)).toString();
+}
+
+int JobList::folderAbove(int folder) const
+{
+    return d->folders.at(folder).parent;
+}
+
+QString JobList::folderName(int folder) const
+{
+    return d->lastNameOf(d->folders.at(folder)).toString();
+}
+
 QString JobList::shownPath(int index) const
 {
     const Extra* extra = d->extraOf(index);

@@ -60,6 +60,13 @@ public:
     int folderNumber(int index) const;
     // The length of the last part of the item's path, after its last slash.
     int nameLength(int index) const;
+    // That last part itself (the whole path when it has no folder part).
+    QString pathName(int index) const;
+    // A folder of folderNumber(): the one it lies in (-1: none; its last
+    // name is then its whole text) and its last name. A folder's number is
+    // always above that of the folder it lies in.
+    int folderAbove(int folder) const;
+    QString folderName(int folder) const;
     // Whether the item carries a note or a volume note.
     bool noted(int index) const;
     // Whether the item is all in its record: no note of any kind and nothing

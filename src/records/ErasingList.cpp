@@ -28,8 +28,10 @@
 
 namespace {
 
-// The first words of a list; version 1 had no marks of items reached.
-constexpr char kHeader[] = "VantorFile erasing 2";
+// The first words of a list. Version 1 had no marks of items reached;
+// versions 1 and 2 wrote each item's whole path instead of its folder and name.
+constexpr char kHeader[] = "VantorFile erasing 3";
+constexpr char kHeaderV2[] = "VantorFile erasing 2";
 constexpr char kHeaderV1[] = "VantorFile erasing 1";
 // What an item's line says of it in the byte after its type.
 constexpr char kNotReached = '-';
@@ -39,8 +41,10 @@ constexpr char kHeld = 'H';
 constexpr qint64 kFoundRoom = 64 * 1024;
 // A list of a million long paths stays well below this; a bigger file is not one we wrote.
 constexpr qint64 kMaxBytes = qint64(1) << 30;
-// The room a batch line ("T", a tab, a time stamp, a new line) and an item
-// line's own words (its type and mark, its size text, two tabs, a new line) take at most.
+// The room a batch line ("T", a tab, a time stamp, a new line), an item
+// line's own words (its type and mark, its size text, its folder's number,
+// three tabs, a new line) and a folder line's (a "P", two numbers, three
+// tabs, a new line) take at most.
 constexpr qint64 kLineRoom = 48;
 
 // Whether the worker erases the item, and so keeps it ahead; read without
@@ -85,12 +89,12 @@ QByteArray unescaped(const QByteArray& text)
     return out;
 }
 
-// The room the item's line takes at most: its path in UTF-8, escapes
+// The room a line takes at most: its name (or path) in UTF-8, escapes
 // included, and the words around it.
-qint64 roomFor(const QString& path)
+qint64 roomFor(const QString& name)
 {
     qint64 room = kLineRoom;
-    for (const QChar c : path) {
+    for (const QChar c : name) {
         const ushort u = c.unicode();
         if (u < 0x80)
             room += (u == '\\' || u == '\n' || u == '\t') ? 2 : 1;
@@ -158,12 +162,24 @@ bool ErasingList::begin(const QString& processId, const QString& startTime, int 
 {
     qint64 room = 0;
     int total = 0;
+    std::vector<char> counted;
     for (int i = 0; i < items.size(); ++i) {
         if (items.type(i) != APPWIPINGINFO::PlistTrace)
             ++total;
-        if (keptAhead(items, i))
-            room += roomFor(items.path(i));
+        if (!keptAhead(items, i))
+            continue;
+        room += roomFor(items.pathName(i));
+        // Its folder and those above it, each once.
+        for (int f = items.folderNumber(i); f >= 0; f = items.folderAbove(f)) {
+            if (size_t(f) >= counted.size())
+                counted.resize(size_t(f) + 1);
+            if (counted[size_t(f)])
+                break;
+            counted[size_t(f)] = 1;
+            room += roomFor(items.folderName(f));
+        }
     }
+    m_folderWritten.clear();
     m_path = path(processId);
     const QByteArray native = QFile::encodeName(m_path);
     // Locked before anything is written: a start that recovers lists takes
@@ -222,17 +238,39 @@ bool ErasingList::keep(const JobList& items, int from, int to)
     m_batchFrom = from;
     m_marks.assign(size_t(std::max(0, to - from)), -1);
     m_lastReached = -1;
+    std::vector<int> unwritten;
     for (int i = from; i < to; ++i) {
         if (!keptAhead(items, i))
             continue;
         any = true;
-        native = items.path(i).toUtf8();
-        m_listedLeft -= roomFor(items.path(i));
+        // The folders not written yet, from the top down.
+        const int folder = items.folderNumber(i);
+        unwritten.clear();
+        for (int f = folder; f >= 0; f = items.folderAbove(f)) {
+            if (size_t(f) >= m_folderWritten.size())
+                m_folderWritten.resize(size_t(f) + 1);
+            if (m_folderWritten[size_t(f)])
+                break;
+            unwritten.push_back(f);
+        }
+        for (auto f = unwritten.crbegin(); f != unwritten.crend(); ++f) {
+            const QString name = items.folderName(*f);
+            m_folderWritten[size_t(*f)] = 1;
+            m_listedLeft -= roomFor(name);
+            batch += "P\t" + QByteArray::number(*f) + '\t' + QByteArray::number(items.folderAbove(*f)) + '\t';
+            appendEscaped(batch, name.toUtf8());
+            batch += '\n';
+        }
+        const QString name = items.pathName(i);
+        native = name.toUtf8();
+        m_listedLeft -= roomFor(name);
         m_marks[size_t(i - from)] = m_written + batch.size() + 1;
         batch += items.type(i) == APPWIPINGINFO::Folder ? 'D' : 'F';
         batch += kNotReached;
         batch += '\t';
         batch += QByteArray::number(items.itemSize(i));
+        batch += '\t';
+        batch += QByteArray::number(folder);
         batch += '\t';
         appendEscaped(batch, native);
         batch += '\n';
@@ -257,7 +295,8 @@ bool ErasingList::keepFound(const QString& path, bool folder, qint64 size)
     // Kept as reached: it is touched right after.
     line += folder ? 'D' : 'F';
     line += kReached;
-    line += '\t' + QByteArray::number(size) + '\t';
+    // Not in the run's list: its whole path, in no folder of the list.
+    line += '\t' + QByteArray::number(size) + "\t-1\t";
     appendEscaped(line, path.toUtf8());
     line += '\n';
     // The listed items not kept yet keep their room: a found entry takes room of its own.
@@ -404,8 +443,9 @@ int ErasingList::recoverFile(const QString& path, Recovered* run)
     if (!bytes.endsWith('\n'))
         lines.removeLast();
     const QList<QByteArray> header = lines.isEmpty() ? QList<QByteArray>() : lines.first().split('\t');
-    const bool marked = !header.isEmpty() && header.at(0) == kHeader;
-    if (header.size() < 5 || !(marked || header.at(0) == kHeaderV1)) {
+    const QByteArray version = header.value(0);
+    const bool named = version == kHeader;
+    if (header.size() < 5 || !(named || version == kHeaderV2 || version == kHeaderV1)) {
         qWarning().noquote() << "Records:" << path
                              << "holds no list of items this program wrote; it is left as it is.";
         return 1;
@@ -419,22 +459,67 @@ int ErasingList::recoverFile(const QString& path, Recovered* run)
     std::vector<Kept> kept;
     QHash<QString, size_t> at;
     QString time = startTime;
+    // The folders of a list of names, by their number: the one they lie in,
+    // their last name and the length of their whole path. A folder's line
+    // comes before any line that names it, and the folder it lies in has a
+    // lower number; a line that breaks either is not one this program wrote.
+    struct ListedFolder
+    {
+        int above = -1;
+        QString name;
+        qint64 length = 0;
+    };
+    QHash<int, ListedFolder> folders;
+    const auto wholePath = [&folders](int folder, const QString& name) {
+        QStringList parts{name};
+        for (auto f = folders.constFind(folder); f != folders.constEnd(); f = folders.constFind(f->above))
+            parts.prepend(f->name);
+        return parts.join(QLatin1Char('/'));
+    };
+    // The paths are made whole here, for the rows: a list far bigger than
+    // any this program makes is left alone, as one too big on the disk is.
+    qint64 pathBytes = 0;
     for (int l = 1; l < lines.size(); ++l) {
         const QByteArray& line = lines.at(l);
         if (line.startsWith("T\t")) {
             time = QString::fromUtf8(line.mid(2));
             continue;
         }
-        const int tab1 = line.indexOf('\t');
-        const int tab2 = tab1 < 0 ? -1 : line.indexOf('\t', tab1 + 1);
-        if (tab2 < 0)
+        const QList<QByteArray> words = line.split('\t');
+        if (named && line.startsWith("P\t")) {
+            bool ok = false, aboveOk = false;
+            const int id = words.value(1).toInt(&ok);
+            const int above = words.value(2).toInt(&aboveOk);
+            if (words.size() != 4 || !ok || !aboveOk || id < 0 || above >= id ||
+                (above >= 0 && !folders.contains(above)))
+                continue;
+            ListedFolder folder{above, QString::fromUtf8(unescaped(words.at(3))), 0};
+            folder.length = (above >= 0 ? folders.value(above).length + 1 : 0) + folder.name.size();
+            folders.insert(id, folder);
+            continue;
+        }
+        if (words.size() != (named ? 4 : 3))
             continue;
         Kept item;
         item.folder = line.startsWith('D');
         // A list of the first version marked nothing: each item counts as reached.
-        item.mark = tab1 > 1 ? line.at(1) : kReached;
-        item.size = line.mid(tab1 + 1, tab2 - tab1 - 1).toLongLong();
-        item.path = QString::fromUtf8(unescaped(line.mid(tab2 + 1)));
+        item.mark = words.at(0).size() > 1 ? line.at(1) : kReached;
+        item.size = words.at(1).toLongLong();
+        const QString name = QString::fromUtf8(unescaped(words.last()));
+        if (named) {
+            bool ok = false;
+            const int folder = words.at(2).toInt(&ok);
+            if (!ok || (folder >= 0 && !folders.contains(folder)))
+                continue;
+            pathBytes += (folder >= 0 ? folders.value(folder).length + 1 : 0) + name.size();
+            if (pathBytes > kMaxBytes) {
+                qWarning().noquote() << "Records: ignoring" << path << "(its paths are too long to be read back)";
+                return 1;
+            }
+            item.path = folder >= 0 ? wholePath(folder, name) : name;
+        } else {
+            item.path = name;
+        }
         item.time = time;
         const auto found = at.constFind(item.path);
         if (found != at.constEnd()) {

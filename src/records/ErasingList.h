@@ -8,7 +8,9 @@
 #include <vector>
 
 // The items of the run in progress, written to the data folder before they
-// are erased, a batch at a time, each batch on the medium (fdatasync) before
+// are erased, a batch at a time (each folder once, by its last name and the
+// folder it lies in, and each item by its folder and name, so a chain of
+// nested folders takes room for its names rather than for every whole path), each batch on the medium (fdatasync) before
 // its first item is touched. The file's room for every item of the run is
 // taken when the run starts, so a full data folder refuses a run before any
 // byte of it is overwritten, never halfway; an item the run finds that was
@@ -78,6 +80,9 @@ private:
     qint64 m_written = 0;   // the bytes written from the start
     qint64 m_reserved = 0;  // the room taken
     qint64 m_listedLeft = 0; // the room the listed items not yet kept still need
+    // The folders of the run's list written already, by their number there:
+    // each folder's line is written once, before the first item in it.
+    std::vector<char> m_folderWritten;
     // Where the mark of each item of the last batch lies (-1: not kept).
     int m_batchFrom = 0;
     std::vector<qint64> m_marks;

@@ -330,6 +330,71 @@ private slots:
         QCOMPARE(dbRows(QStringLiteral("SELECT Status FROM ProcessInfo")), (QList<QStringList>{{"Completed"}}));
     }
 
+    // A chain of nested folders is kept by its names, each folder once by
+    // the folder it lies in, so the list grows with the entries and not with
+    // their depth times the length of their paths; the rows made of it at
+    // the next start have the whole paths.
+    void chainKeptByItsNames()
+    {
+        QVERIFY(!emptyDataFolder().isEmpty());
+        LocalDb db;
+        QCOMPARE(db.initDb().type(), QSqlError::NoError);
+        QString folder = m_root.home() + QStringLiteral("/chain");
+        QStringList paths;
+        for (int level = 0; level < 1500; ++level) {
+            folder += QStringLiteral("/d");
+            paths.prepend(folder); // the deepest first, as a run erases them
+        }
+        paths.prepend(folder + QStringLiteral("/f\tile.txt"));
+        JobList items;
+        qint64 wholePaths = 0;
+        for (const QString& path : qAsConst(paths)) {
+            APPWIPINGINFO item;
+            item.type = path.endsWith(QLatin1String(".txt")) ? APPWIPINGINFO::File : APPWIPINGINFO::Folder;
+            item.path = path;
+            items.append(item);
+            wholePaths += path.size();
+        }
+        const QString id = QStringLiteral("Local8");
+        {
+            ErasingList list;
+            QString why;
+            QVERIFY2(list.begin(id, "2026-01-02 10:00:00", 2, 1, items, &why), qPrintable(why));
+            QVERIFY(list.keep(items, 0, 700));
+            QVERIFY(list.keep(items, 700, items.size()));
+            // Ended without a word, before it reached any of them.
+        }
+        const qint64 listBytes = QFileInfo(ErasingList::path(id)).size();
+        QVERIFY2(listBytes * 10 < wholePaths, qPrintable(QString::number(listBytes)));
+        QCOMPARE(UnendedRuns::closeAll(), QStringList{id});
+        QCOMPARE(listsLeft(), QStringList());
+        QCOMPARE(rowPaths(id, "Aborted"), QSet<QString>(paths.cbegin(), paths.cend()));
+    }
+
+    // A list an earlier version of the program left, with whole paths, is
+    // still read at the next start.
+    void listOfEarlierVersionRead()
+    {
+        QVERIFY(!emptyDataFolder().isEmpty());
+        LocalDb db;
+        QCOMPARE(db.initDb().type(), QSqlError::NoError);
+        const QString folder = m_root.home() + QStringLiteral("/earlier");
+        const QString erased = folder + QStringLiteral("/erased.txt");
+        const QString untouched = folder + QStringLiteral("/un\ttouched.txt");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(TestRoot::writeFile(untouched, "x"));
+        const QString id = QStringLiteral("Local9");
+        QVERIFY(TestRoot::writeFile(ErasingList::path(id),
+                                    "VantorFile erasing 2\tLocal9\t2026-01-02 10:00:00\t2\t1\t2\n"
+                                    "T\t2026-01-02 10:00:01\n"
+                                    "FR\t5\t" + erased.toUtf8() + "\n"
+                                    "F-\t1\t" + QString(untouched).replace(QLatin1Char('\t'), QLatin1String("\\t")).toUtf8() + "\n"));
+        QCOMPARE(UnendedRuns::closeAll(), QStringList{id});
+        QCOMPARE(rowPaths(id, "Completed"), QSet<QString>{erased});
+        QCOMPARE(rowPaths(id, "Aborted"), QSet<QString>{untouched});
+        QVERIFY(QFileInfo::exists(untouched));
+    }
+
     // Files added to a chosen folder while the run goes on, on a data folder
     // that fills meanwhile: each one the run erases is kept ahead first and
     // has its row at the next start; one it has no room for stays untouched.

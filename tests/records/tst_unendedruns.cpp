@@ -521,11 +521,20 @@ void TestUnendedRuns::killedWhileXfsWritesTheCoverHome()
     const QFileInfo base(LocalDb::databasePath());
     const QStringList lists = QDir(base.absolutePath()).entryList({base.fileName() + QStringLiteral(".erasing-*")});
     QCOMPARE(lists.size(), 1);
+    // Each folder is written once, by the folder it lies in and its name;
+    // an item by its folder and name.
     QSet<QString> held;
+    QHash<QByteArray, QString> folders;
     const QByteArray list = TestRoot::readFile(base.absolutePath() + QLatin1Char('/') + lists.first());
     for (const QByteArray& line : list.split('\n')) {
+        const QList<QByteArray> words = line.split('\t');
+        if (line.startsWith("P\t")) {
+            const QString name = QString::fromUtf8(words.value(3));
+            folders.insert(words.value(1), words.value(2) == "-1" ? name
+                                                                   : folders.value(words.value(2)) + '/' + name);
+        }
         if (line.startsWith("FH\t"))
-            held.insert(QString::fromUtf8(line.split('\t').value(2)));
+            held.insert(folders.value(words.value(2)) + '/' + QString::fromUtf8(words.value(3)));
     }
     QVERIFY(!held.isEmpty());
 
