@@ -2762,7 +2762,7 @@ Bitte schreiben Sie an:
     </message>
     <message>
         <source>Not erased: the run could not note %1 in its records folder before erasing it (the folder may be full or read-only), so it was left as it was.</source>
-        <translation>Nicht gelöscht: Der Vorgang konnte %1 vor dem Löschen nicht in seinem Protokollordner vermerken (der Ordner ist vielleicht voll oder schreibgeschützt), daher wurde es unverändert gelassen.</translation>
+        <translation type="vanished">Nicht gelöscht: Der Vorgang konnte %1 vor dem Löschen nicht in seinem Protokollordner vermerken (der Ordner ist vielleicht voll oder schreibgeschützt), daher wurde es unverändert gelassen.</translation>
     </message>
     <message>
         <source>The space the file system of %1 keeps back was lowered for the erasure and could not be put back. The next erasure of its unused space puts it back.</source>
@@ -2835,6 +2835,10 @@ Bitte schreiben Sie an:
     <message>
         <source>Not erased: %1 lies too deep for the open-file limit: the program had %2 files open and may have at most %3 open at once. Raise that limit and erase it again.</source>
         <translation>Nicht gelöscht: %1 liegt zu tief für die Grenze geöffneter Dateien: Das Programm hatte %2 Dateien geöffnet und darf höchstens %3 gleichzeitig geöffnet haben. Erhöhen Sie diese Grenze und löschen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Not erased: the run could not note %1 in its records folder before erasing it: %2. It was left as it was.</source>
+        <translation>Nicht gelöscht: Der Vorgang konnte %1 vor dem Löschen nicht in seinem Protokollordner vermerken: %2. Es wurde unverändert gelassen.</translation>
     </message>
 </context>
 <context>

@@ -2762,7 +2762,7 @@ Schrijf naar:
     </message>
     <message>
         <source>Not erased: the run could not note %1 in its records folder before erasing it (the folder may be full or read-only), so it was left as it was.</source>
-        <translation>Niet gewist: de bewerking kon %1 niet vóór het wissen in haar map met registraties noteren (de map is misschien vol of alleen-lezen), dus het is gelaten zoals het was.</translation>
+        <translation type="vanished">Niet gewist: de bewerking kon %1 niet vóór het wissen in haar map met registraties noteren (de map is misschien vol of alleen-lezen), dus het is gelaten zoals het was.</translation>
     </message>
     <message>
         <source>The space the file system of %1 keeps back was lowered for the erasure and could not be put back. The next erasure of its unused space puts it back.</source>
@@ -2835,6 +2835,10 @@ Schrijf naar:
     <message>
         <source>Not erased: %1 lies too deep for the open-file limit: the program had %2 files open and may have at most %3 open at once. Raise that limit and erase it again.</source>
         <translation>Niet gewist: %1 ligt te diep voor de limiet van geopende bestanden: het programma had %2 bestanden geopend en mag er hoogstens %3 tegelijk geopend hebben. Verhoog die limiet en wis het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Not erased: the run could not note %1 in its records folder before erasing it: %2. It was left as it was.</source>
+        <translation>Niet gewist: de bewerking kon %1 niet vóór het wissen in haar map met registraties noteren: %2. Het is gelaten zoals het was.</translation>
     </message>
 </context>
 <context>

@@ -2762,7 +2762,7 @@ Please write to:
     </message>
     <message>
         <source>Not erased: the run could not note %1 in its records folder before erasing it (the folder may be full or read-only), so it was left as it was.</source>
-        <translation>Not erased: the run could not note %1 in its records folder before erasing it (the folder may be full or read-only), so it was left as it was.</translation>
+        <translation type="vanished">Not erased: the run could not note %1 in its records folder before erasing it (the folder may be full or read-only), so it was left as it was.</translation>
     </message>
     <message>
         <source>The space the file system of %1 keeps back was lowered for the erasure and could not be put back. The next erasure of its unused space puts it back.</source>
@@ -2835,6 +2835,10 @@ Please write to:
     <message>
         <source>Not erased: %1 lies too deep for the open-file limit: the program had %2 files open and may have at most %3 open at once. Raise that limit and erase it again.</source>
         <translation>Not erased: %1 lies too deep for the open-file limit: the program had %2 files open and may have at most %3 open at once. Raise that limit and erase it again.</translation>
+    </message>
+    <message>
+        <source>Not erased: the run could not note %1 in its records folder before erasing it: %2. It was left as it was.</source>
+        <translation>Not erased: the run could not note %1 in its records folder before erasing it: %2. It was left as it was.</translation>
     </message>
 </context>
 <context>

@@ -2762,7 +2762,7 @@ Escriba a:
     </message>
     <message>
         <source>Not erased: the run could not note %1 in its records folder before erasing it (the folder may be full or read-only), so it was left as it was.</source>
-        <translation>No borrado: el proceso no pudo anotar %1 en su carpeta de registros antes de borrarlo (la carpeta puede estar llena o ser de solo lectura), así que se dejó como estaba.</translation>
+        <translation type="vanished">No borrado: el proceso no pudo anotar %1 en su carpeta de registros antes de borrarlo (la carpeta puede estar llena o ser de solo lectura), así que se dejó como estaba.</translation>
     </message>
     <message>
         <source>The space the file system of %1 keeps back was lowered for the erasure and could not be put back. The next erasure of its unused space puts it back.</source>
@@ -2835,6 +2835,10 @@ Escriba a:
     <message>
         <source>Not erased: %1 lies too deep for the open-file limit: the program had %2 files open and may have at most %3 open at once. Raise that limit and erase it again.</source>
         <translation>No borrado: %1 está demasiado hondo para el límite de archivos abiertos: el programa tenía %2 archivos abiertos y puede tener como máximo %3 abiertos a la vez. Aumente ese límite y bórrelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Not erased: the run could not note %1 in its records folder before erasing it: %2. It was left as it was.</source>
+        <translation>No borrado: el proceso no pudo anotar %1 en su carpeta de registros antes de borrarlo: %2. Se dejó como estaba.</translation>
     </message>
 </context>
 <context>

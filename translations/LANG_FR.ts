@@ -2762,7 +2762,7 @@ Veuillez écrire à&#xa0;:
     </message>
     <message>
         <source>Not erased: the run could not note %1 in its records folder before erasing it (the folder may be full or read-only), so it was left as it was.</source>
-        <translation>Non effacé&#xa0;: l&apos;opération n&apos;a pas pu noter %1 dans son dossier d&apos;enregistrements avant de l&apos;effacer (le dossier est peut-être plein ou en lecture seule), il a donc été laissé tel quel.</translation>
+        <translation type="vanished">Non effacé&#xa0;: l&apos;opération n&apos;a pas pu noter %1 dans son dossier d&apos;enregistrements avant de l&apos;effacer (le dossier est peut-être plein ou en lecture seule), il a donc été laissé tel quel.</translation>
     </message>
     <message>
         <source>The space the file system of %1 keeps back was lowered for the erasure and could not be put back. The next erasure of its unused space puts it back.</source>
@@ -2835,6 +2835,10 @@ Veuillez écrire à&#xa0;:
     <message>
         <source>Not erased: %1 lies too deep for the open-file limit: the program had %2 files open and may have at most %3 open at once. Raise that limit and erase it again.</source>
         <translation>Non effacé&#xa0;: %1 est trop profond pour la limite de fichiers ouverts&#xa0;: le programme avait %2 fichiers ouverts et ne peut en avoir plus de %3 ouverts à la fois. Augmentez cette limite et effacez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>Not erased: the run could not note %1 in its records folder before erasing it: %2. It was left as it was.</source>
+        <translation>Non effacé&#xa0;: l&apos;opération n&apos;a pas pu noter %1 dans son dossier d&apos;enregistrements avant de l&apos;effacer&#xa0;: %2. Il a été laissé tel quel.</translation>
     </message>
 </context>
 <context>

@@ -2762,7 +2762,7 @@ Scrivi a:
     </message>
     <message>
         <source>Not erased: the run could not note %1 in its records folder before erasing it (the folder may be full or read-only), so it was left as it was.</source>
-        <translation>Non cancellato: l&apos;operazione non ha potuto annotare %1 nella sua cartella dei registri prima di cancellarlo (la cartella potrebbe essere piena o di sola lettura), quindi è stato lasciato com&apos;era.</translation>
+        <translation type="vanished">Non cancellato: l&apos;operazione non ha potuto annotare %1 nella sua cartella dei registri prima di cancellarlo (la cartella potrebbe essere piena o di sola lettura), quindi è stato lasciato com&apos;era.</translation>
     </message>
     <message>
         <source>The space the file system of %1 keeps back was lowered for the erasure and could not be put back. The next erasure of its unused space puts it back.</source>
@@ -2835,6 +2835,10 @@ Scrivi a:
     <message>
         <source>Not erased: %1 lies too deep for the open-file limit: the program had %2 files open and may have at most %3 open at once. Raise that limit and erase it again.</source>
         <translation>Non cancellato: %1 è troppo in profondità per il limite di file aperti: il programma aveva %2 file aperti e può averne al massimo %3 aperti contemporaneamente. Alza quel limite e cancellalo di nuovo.</translation>
+    </message>
+    <message>
+        <source>Not erased: the run could not note %1 in its records folder before erasing it: %2. It was left as it was.</source>
+        <translation>Non cancellato: l&apos;operazione non ha potuto annotare %1 nella sua cartella dei registri prima di cancellarlo: %2. È stato lasciato com&apos;era.</translation>
     </message>
 </context>
 <context>

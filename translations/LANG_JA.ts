@@ -2762,7 +2762,7 @@ Please write to:
     </message>
     <message>
         <source>Not erased: the run could not note %1 in its records folder before erasing it (the folder may be full or read-only), so it was left as it was.</source>
-        <translation>消去されませんでした: 消去前に %1 を記録フォルダーに書き留められなかったため (フォルダーがいっぱいか読み取り専用の可能性があります)、そのまま残されています。</translation>
+        <translation type="vanished">消去されませんでした: 消去前に %1 を記録フォルダーに書き留められなかったため (フォルダーがいっぱいか読み取り専用の可能性があります)、そのまま残されています。</translation>
     </message>
     <message>
         <source>The space the file system of %1 keeps back was lowered for the erasure and could not be put back. The next erasure of its unused space puts it back.</source>
@@ -2835,6 +2835,10 @@ Please write to:
     <message>
         <source>Not erased: %1 lies too deep for the open-file limit: the program had %2 files open and may have at most %3 open at once. Raise that limit and erase it again.</source>
         <translation>消去されませんでした: %1 は開けるファイル数の上限に対して深すぎます。プログラムは %2 個のファイルを開いており、同時に開けるのは最大 %3 個です。その上限を上げて、もう一度消去してください。</translation>
+    </message>
+    <message>
+        <source>Not erased: the run could not note %1 in its records folder before erasing it: %2. It was left as it was.</source>
+        <translation>消去されませんでした: 消去前に %1 を記録フォルダーに書き留められませんでした: %2。そのまま残されています。</translation>
     </message>
 </context>
 <context>

@@ -466,6 +466,7 @@ void MainWipeThread::recordItemsLeft(int firstLeft, bool aheadFailed)
             WipeItemOutcome& outcome = m_unsentOutcomes.last();
             item.status = outcomeText(Failed);
             item.note = NoteNotKeptAhead;
+            item.noteBytes = m_run.ahead ? m_run.ahead->failure() : 0;
             outcome.item = item;
         }
         m_items.replace(i, item);

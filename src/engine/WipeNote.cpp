@@ -155,7 +155,7 @@ const char* noteSource(int note)
                   "has %3 free until they are. Remove that folder.");
     case NoteNotKeptAhead:
         return QT_TRANSLATE_NOOP("WipeNote", "Not erased: the run could not note %1 in its records folder before "
-                  "erasing it (the folder may be full or read-only), so it was left as it was.");
+                  "erasing it: %2. It was left as it was.");
     case NoteTooDeep:
         return QT_TRANSLATE_NOOP("WipeNote", "Not erased: %1 lies too deep for the open-file limit: the program had "
                   "%2 files open and may have at most %3 open at once. Raise that limit and erase it again.");
@@ -333,7 +333,7 @@ QString noteText(const APPWIPINGINFO& item, const char* source, bool translated)
         return text.arg(locale.toString(item.noteBytes), item.noteSubject);
     }
     if (item.note == NoteRefused || item.note == NoteLeftAfterError || item.note == NoteNameNotOverwritten ||
-        item.note == NoteLeftUnderName)
+        item.note == NoteLeftUnderName || item.note == NoteNotKeptAhead)
         return text.arg(subject, failureText(item.noteBytes, translated));
     if (item.note == NoteFillFilesLeft) {
         const QLocale locale = translated ? QLocale() : QLocale::c();
@@ -637,6 +637,7 @@ QString localNote(const QString& recorded, int* words, int* note = nullptr)
         case NoteLeftAfterError:
         case NoteNameNotOverwritten:
         case NoteLeftUnderName:
+        case NoteNotKeptAhead:
             text = words.arg(m.captured(1), localReason(m.captured(2)));
             break;
         case NoteFillFilesLeft:

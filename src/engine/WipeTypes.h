@@ -129,6 +129,9 @@ public:
     // for releaseMark() once that is done (-1: none).
     virtual qint64 holdMark() = 0;
     virtual void releaseMark(qint64 mark) = 0;
+    // Why the last keep() or keepFound() that failed did (failureCode: the
+    // errno and the FailedStep of the call), for the rows of what it left.
+    virtual qint64 failure() const = 0;
 };
 
 // What the owner of a run fixes before the worker starts.

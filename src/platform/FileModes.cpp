@@ -78,12 +78,16 @@ bool FileModes::isTrustedSharedFile(const QString& path)
 bool FileModes::writeAll(int fd, const QByteArray& data)
 {
     qint64 done = 0;
+    int interrupted = 0;
     while (done < data.size()) {
         const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
-        if (n < 0 && errno == EINTR)
+        // An interruption is tried again, but a system that keeps
+        // interrupting the call gets its error back, never a wait for ever.
+        if (n < 0 && errno == EINTR && ++interrupted < kInterruptedRetries)
             continue;
         if (n <= 0)
             return false;
+        interrupted = 0;
         done += n;
     }
     return true;

@@ -33,8 +33,10 @@ public:
     static bool isTrustedSharedFolder(const QString& folder);
 
     // Writes every byte to the descriptor, going on after short writes and
-    // interruptions; false at the first real error.
+    // interruptions; false at the first real error, or when a call is
+    // interrupted kInterruptedRetries times in a row (errno EINTR then).
     static bool writeAll(int fd, const QByteArray& data);
+    static constexpr int kInterruptedRetries = 64;
 
     // Writes a file whole or not at all: `write` fills a new file beside it
     // (made 0600 and exclusively, so nobody sees it half-written), which is

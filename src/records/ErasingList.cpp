@@ -108,9 +108,19 @@ qint64 roomFor(const QString& name)
 
 // Written in order from the start, so the descriptor's own offset is where
 // each batch goes; flushed before anything it names is touched.
-bool syncedWrite(int fd, const QByteArray& bytes)
+bool syncedWrite(int fd, const QByteArray& bytes, qint64* failure = nullptr)
 {
-    return FileModes::writeAll(fd, bytes) && ::fdatasync(fd) == 0;
+    if (!FileModes::writeAll(fd, bytes)) {
+        if (failure)
+            *failure = failureCode(errno, WipeStepWrite);
+        return false;
+    }
+    if (::fdatasync(fd) != 0) {
+        if (failure)
+            *failure = failureCode(errno, WipeStepFlush);
+        return false;
+    }
+    return true;
 }
 
 QString errorText(int error)
@@ -277,7 +287,9 @@ bool ErasingList::keep(const JobList& items, int from, int to)
     }
     if (!any)
         return true;
-    if (m_fd < 0 || !syncedWrite(m_fd, batch)) {
+    if (m_fd < 0)
+        m_failure = failureCode(EBADF, WipeStepWrite);
+    if (m_fd < 0 || !syncedWrite(m_fd, batch, &m_failure)) {
         m_marks.clear();
         return false;
     }
@@ -312,7 +324,7 @@ bool ErasingList::keepFound(const QString& path, bool folder, qint64 size)
             return false;
         }
     }
-    if (!syncedWrite(m_fd, line))
+    if (!syncedWrite(m_fd, line, &m_failure))
         return false;
     m_written += line.size();
     m_lastReached = mark;

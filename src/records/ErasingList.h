@@ -48,6 +48,7 @@ public:
     void reached(int index) override;
     qint64 holdMark() override;
     void releaseMark(qint64 mark) override;
+    qint64 failure() const override { return m_failure; }
     // The run is over. rowsStored: every row of the run is in the database
     // or its journal; the file then goes. Otherwise it stays for the next start.
     void end(bool rowsStored);
@@ -87,4 +88,5 @@ private:
     int m_batchFrom = 0;
     std::vector<qint64> m_marks;
     qint64 m_lastReached = -1; // the mark of the item reached last
+    qint64 m_failure = 0;      // why the last keep that failed did (failureCode)
 };

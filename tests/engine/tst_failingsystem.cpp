@@ -5,6 +5,7 @@
 #include "platform/FileNames.h"
 #include "platform/FolderWalk.h"
 #include "platform/ProcessLimits.h"
+#include "records/ErasingList.h"
 #include "run/EraseRequest.h"
 #include "scheduler/SchedulerTask.h"
 #include "support/RecordingCommandRunner.h"
@@ -330,6 +331,55 @@ private slots:
         QCOMPARE(QFileInfo(done.noteSubject).path(), folder);
         QVERIFY(QFileInfo::exists(done.noteSubject));
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QFileInfo(done.noteSubject).fileName()});
+    }
+
+    // The list of items kept ahead of their erasure cannot be written: the
+    // items are left as they were, failed (never stopped), each with the
+    // call and error that stood in the way.
+    void listAheadFails_data()
+    {
+        QTest::addColumn<QByteArray>("rules");
+        QTest::addColumn<QString>("reason");
+        // The list's first write and flush are its header, when the run begins.
+        QTest::newRow("not written") << QByteArray("write:.erasing-:EIO:1")
+                                     << QStringLiteral("input/output error (while writing)");
+        QTest::newRow("not flushed") << QByteArray("sync:.erasing-:EIO:1")
+                                     << QStringLiteral("input/output error (while flushing it to the device)");
+        QTest::newRow("write interrupted for ever") << QByteArray("write:.erasing-:EINTR:1")
+                                                    << QStringLiteral("kept interrupting the call (while writing)");
+    }
+
+    void listAheadFails()
+    {
+        QFETCH(QByteArray, rules);
+        QFETCH(QString, reason);
+        const QString file = caseDir(QStringLiteral("ahead")) + QStringLiteral("/kept.bin");
+        const QByteArray content(10000, 'k');
+        QVERIFY(TestRoot::writeFile(file, content));
+        const APPWIPINGINFO job = item(APPWIPINGINFO::File, file, 6, 0);
+        APPWIPINGINFO done;
+        {
+            const Faults faults(rules);
+            auto list = std::make_shared<ErasingList>();
+            QString why;
+            QVERIFY2(list->begin(QStringLiteral("ahead%1").arg(m_case), QStringLiteral("2026-01-02 10:00:00"), 2, 1,
+                                 JobList{job}, &why),
+                     qPrintable(why));
+            MainWipeThread worker;
+            worker.setRunContext(WipeRunContext{QStringList(), nullptr, nullptr, list});
+            worker.setItems({job});
+            worker.start();
+            QVERIFY(worker.wait(TimeBounds::kHangMs));
+            QVERIFY(vantor_faults_hits() > 0);
+            done = worker.items().at(0);
+            list->end(true);
+        }
+        QCOMPARE(done.status, QStringLiteral("Failed"));
+        QCOMPARE(done.note, int(NoteNotKeptAhead));
+        const QString text = wipeNoteText(done);
+        QVERIFY2(text.contains(reason), qPrintable(text));
+        QCOMPARE(recordNoteText(wipeNoteRecordText(done)), text);
+        QCOMPARE(TestRoot::readFile(file), content);
     }
 
     // Chains of nested folders deeper than any path, under the usual soft
