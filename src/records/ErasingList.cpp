@@ -20,6 +20,7 @@
 #include <QSqlQuery>
 
 #include <cerrno>
+#include <climits>
 #include <functional>
 #include <string_view>
 #include <cstring>
@@ -410,6 +411,35 @@ quint64 pathKey(const QString& path)
         std::u16string_view(reinterpret_cast<const char16_t*>(path.utf16()), size_t(path.size())));
 }
 
+// What lstat says of an entry, also when its path is longer than a look-up
+// by path may be (a deep tree): the folders on its way are then opened one
+// from another, from the highest folder a look-up by path reaches, and those
+// opened for one item serve the next. 0, or why it failed (an errno).
+class EntryLook
+{
+public:
+    int look(const QString& path, struct stat* st)
+    {
+        const QByteArray native = FileNames::encode(path);
+        if (::lstat(native.constData(), st) == 0)
+            return 0;
+        const int error = errno;
+        const int cut = error == ENAMETOOLONG ? int(native.lastIndexOf('/', PATH_MAX / 2)) : -1;
+        if (cut <= 0)
+            return error;
+        QByteArray leaf;
+        const int fd = m_folders.openParent(native.left(cut), native, &leaf);
+        if (fd < 0)
+            return errno;
+        const int result = ::fstatat(fd, leaf.constData(), st, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
+        ::close(fd);
+        return result;
+    }
+
+private:
+    AnchoredFolders m_folders;
+};
+
 char strongerMark(char a, char b)
 {
     const auto rank = [](char m) { return m == kHeld ? 2 : m == kReached ? 1 : 0; };
@@ -586,6 +616,7 @@ int ErasingList::recoverFile(const QString& path, Recovered* run)
         return !lost;
     };
     int made = 0;
+    EntryLook entries;
     for (const Kept& k : kept) {
         if (!store(1024))
             return -1;
@@ -622,14 +653,14 @@ int ErasingList::recoverFile(const QString& path, Recovered* run)
             // pass), unless its folder is gone too and the run did not erase
             // that folder: then where it went cannot be told.
             struct stat entry;
-            const bool present = ::lstat(FileNames::encode(path).constData(), &entry) == 0 ||
-                                 (errno != ENOENT && errno != ENOTDIR);
-            const bool replaced = !present && errno == ENOTDIR;
+            const int error = entries.look(path, &entry);
+            const bool present = error != ENOENT && error != ENOTDIR;
+            const bool replaced = error == ENOTDIR;
             // The highest of the entry and the folders above it that is missing.
             QString missing = replaced ? folderOf(path) : path;
             if (!present && !replaced) {
                 for (QString up = folderOf(missing); up != missing; up = folderOf(up)) {
-                    if (::lstat(FileNames::encode(up).constData(), &entry) == 0)
+                    if (entries.look(up, &entry) == 0)
                         break;
                     missing = up;
                 }
