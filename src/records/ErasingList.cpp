@@ -20,6 +20,9 @@
 #include <QSqlQuery>
 
 #include <cerrno>
+#include <climits>
+#include <functional>
+#include <string_view>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -399,13 +402,54 @@ bool ErasingList::recover(std::vector<Recovered>* runs)
 namespace {
 
 // One item of a list, its marks merged where it was kept twice.
+// Its path is kept as the list keeps it, by its folder's number and its
+// name (-1: the name is the whole path): a list of a deep chain holds every
+// folder once, and its items' whole paths are made one at a time.
 struct Kept
 {
     bool folder = false;
     char mark = kNotReached;
     qint64 size = 0;
-    QString path;
+    int inFolder = -1;
+    QString name;
     QString time;
+};
+
+// Paths known by a hash of their text, so that what is known of many long
+// paths takes room for each path once at most and not for their whole texts.
+quint64 pathKey(const QString& path)
+{
+    return std::hash<std::u16string_view>{}(
+        std::u16string_view(reinterpret_cast<const char16_t*>(path.utf16()), size_t(path.size())));
+}
+
+// What lstat says of an entry, also when its path is longer than a look-up
+// by path may be (a deep tree): the folders on its way are then opened one
+// from another, from the highest folder a look-up by path reaches, and those
+// opened for one item serve the next. 0, or why it failed (an errno).
+class EntryLook
+{
+public:
+    int look(const QString& path, struct stat* st)
+    {
+        const QByteArray native = FileNames::encode(path);
+        if (::lstat(native.constData(), st) == 0)
+            return 0;
+        const int error = errno;
+        const int cut = error == ENAMETOOLONG ? int(native.lastIndexOf('/', PATH_MAX / 2)) : -1;
+        if (cut <= 0)
+            return error;
+        QByteArray leaf;
+        const int fd = m_folders.openParent(native.left(cut), native, &leaf);
+        if (fd < 0)
+            return errno;
+        const int result = ::fstatat(fd, leaf.constData(), st, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
+        ::close(fd);
+        return result;
+    }
+
+private:
+    AnchoredFolders m_folders;
 };
 
 char strongerMark(char a, char b)
@@ -469,28 +513,34 @@ int ErasingList::recoverFile(const QString& path, Recovered* run)
 
     // The items in the order they were kept, each once.
     std::vector<Kept> kept;
-    QHash<QString, size_t> at;
+    QHash<quint64, size_t> at;
     QString time = startTime;
-    // The folders of a list of names, by their number: the one they lie in,
-    // their last name and the length of their whole path. A folder's line
-    // comes before any line that names it, and the folder it lies in has a
-    // lower number; a line that breaks either is not one this program wrote.
+    // The folders of a list of names, by their number: the one they lie in
+    // and their last name. A folder's line comes before any line that names
+    // it, and the folder it lies in has a lower number; a line that breaks
+    // either is not one this program wrote.
     struct ListedFolder
     {
         int above = -1;
         QString name;
-        qint64 length = 0;
     };
     QHash<int, ListedFolder> folders;
-    const auto wholePath = [&folders](int folder, const QString& name) {
-        QStringList parts{name};
-        for (auto f = folders.constFind(folder); f != folders.constEnd(); f = folders.constFind(f->above))
-            parts.prepend(f->name);
-        return parts.join(QLatin1Char('/'));
+    std::vector<const ListedFolder*> chain;
+    const auto pathOf = [&folders, &chain](const Kept& k) {
+        if (k.inFolder < 0)
+            return k.name;
+        chain.clear();
+        int length = k.name.size();
+        for (auto f = folders.constFind(k.inFolder); f != folders.constEnd(); f = folders.constFind(f->above)) {
+            chain.push_back(&f.value());
+            length += f->name.size() + 1;
+        }
+        QString path;
+        path.reserve(length);
+        for (auto f = chain.crbegin(); f != chain.crend(); ++f)
+            path.append((*f)->name).append(QLatin1Char('/'));
+        return path.append(k.name);
     };
-    // The paths are made whole here, for the rows: a list far bigger than
-    // any this program makes is left alone, as one too big on the disk is.
-    qint64 pathBytes = 0;
     for (int l = 1; l < lines.size(); ++l) {
         const QByteArray& line = lines.at(l);
         if (line.startsWith("T\t")) {
@@ -505,9 +555,7 @@ int ErasingList::recoverFile(const QString& path, Recovered* run)
             if (words.size() != 4 || !ok || !aboveOk || id < 0 || above >= id ||
                 (above >= 0 && !folders.contains(above)))
                 continue;
-            ListedFolder folder{above, QString::fromUtf8(unescaped(words.at(3))), 0};
-            folder.length = (above >= 0 ? folders.value(above).length + 1 : 0) + folder.name.size();
-            folders.insert(id, folder);
+            folders.insert(id, ListedFolder{above, QString::fromUtf8(unescaped(words.at(3)))});
             continue;
         }
         if (words.size() != (named ? 4 : 3))
@@ -517,34 +565,27 @@ int ErasingList::recoverFile(const QString& path, Recovered* run)
         // A list of the first version marked nothing: each item counts as reached.
         item.mark = words.at(0).size() > 1 ? line.at(1) : kReached;
         item.size = words.at(1).toLongLong();
-        const QString name = QString::fromUtf8(unescaped(words.last()));
+        item.name = QString::fromUtf8(unescaped(words.last()));
         if (named) {
             bool ok = false;
-            const int folder = words.at(2).toInt(&ok);
-            if (!ok || (folder >= 0 && !folders.contains(folder)))
+            item.inFolder = words.at(2).toInt(&ok);
+            if (!ok || (item.inFolder >= 0 && !folders.contains(item.inFolder)))
                 continue;
-            pathBytes += (folder >= 0 ? folders.value(folder).length + 1 : 0) + name.size();
-            if (pathBytes > kMaxBytes) {
-                qWarning().noquote() << "Records: ignoring" << path << "(its paths are too long to be read back)";
-                return 1;
-            }
-            item.path = folder >= 0 ? wholePath(folder, name) : name;
-        } else {
-            item.path = name;
         }
         item.time = time;
-        const auto found = at.constFind(item.path);
+        const quint64 key = pathKey(pathOf(item));
+        const auto found = at.constFind(key);
         if (found != at.constEnd()) {
             Kept& first = kept[found.value()];
             first.mark = strongerMark(first.mark, item.mark);
             continue;
         }
-        at.insert(item.path, kept.size());
+        at.insert(key, kept.size());
         kept.push_back(std::move(item));
     }
 
     // Rows stored already, with whether they are completed without a note.
-    QHash<QString, bool> recorded;
+    QHash<quint64, bool> recorded;
     bool processThere = false;
     {
         LocalDb::Connection connection(QStringLiteral("ErasingList"));
@@ -556,7 +597,7 @@ int ErasingList::recoverFile(const QString& path, Recovered* run)
         if (!q.exec())
             return -1;
         while (q.next())
-            recorded.insert(q.value(0).toString(),
+            recorded.insert(pathKey(q.value(0).toString()),
                             q.value(1).toString() == QLatin1String("Completed") && q.value(2).toString().isEmpty());
         q.prepare(QStringLiteral("SELECT count(*) FROM ProcessInfo WHERE ProcessID = ?"));
         q.addBindValue(processId);
@@ -574,29 +615,42 @@ int ErasingList::recoverFile(const QString& path, Recovered* run)
                                                 header.at(3).toInt(), header.at(4).toInt(), QString(), 0));
     // Whether the run reached the item, or a folder it reached holds it.
     const auto reachedByRun = [&](const QString& p) {
-        const auto found = at.constFind(p);
+        const auto found = at.constFind(pathKey(p));
         return found != at.constEnd() && kept[found.value()].mark != kNotReached;
     };
+    // Stored a part at a time, so that the rows of a deep tree, each with its
+    // whole path, are never all held at once.
+    const auto store = [&](size_t atLeast) {
+        if (rows.size() < atLeast)
+            return true;
+        const bool lost = !writer.writeAll(rows) && writer.rowsLost() > 0;
+        rows.clear();
+        return !lost;
+    };
     int made = 0;
+    EntryLook entries;
     for (const Kept& k : kept) {
+        if (!store(1024))
+            return -1;
+        const QString path = pathOf(k);
         WipeItemOutcome outcome;
         APPWIPINGINFO& item = outcome.item;
         item.type = k.folder ? APPWIPINGINFO::Folder : APPWIPINGINFO::File;
         item.size = k.size;
-        item.path = k.path;
-        const QString name = k.path.mid(k.path.lastIndexOf(QLatin1Char('/')) + 1);
+        item.path = path;
+        const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
         outcome.fileName = name;
         outcome.startTime = k.time;
         outcome.endTime = k.time;
         outcome.sizeText = k.folder ? MainWipeThread::folderSizeText(k.size) : MainWipeThread::sizeText(k.size);
-        const auto stored = recorded.constFind(k.path);
+        const auto stored = recorded.constFind(pathKey(path));
         if (stored != recorded.constEnd()) {
             // A file held open for its volume to write the erasure home when
             // the program ended: its attributes' old values may stay.
             if (k.mark == kHeld && stored.value()) {
                 item.status = MainWipeThread::outcomeText(MainWipeThread::Completed);
                 item.note = NoteAttributesStay;
-                item.noteSubject = QFile::decodeName(mountPointOf(FileNames::encode(folderOf(k.path))));
+                item.noteSubject = QFile::decodeName(mountPointOf(FileNames::encode(folderOf(path))));
                 rows.push_back(RecordRows::itemRevision(processId, outcome));
             }
             continue;
@@ -611,14 +665,14 @@ int ErasingList::recoverFile(const QString& path, Recovered* run)
             // pass), unless its folder is gone too and the run did not erase
             // that folder: then where it went cannot be told.
             struct stat entry;
-            const bool present = ::lstat(FileNames::encode(k.path).constData(), &entry) == 0 ||
-                                 (errno != ENOENT && errno != ENOTDIR);
-            const bool replaced = !present && errno == ENOTDIR;
+            const int error = entries.look(path, &entry);
+            const bool present = error != ENOENT && error != ENOTDIR;
+            const bool replaced = error == ENOTDIR;
             // The highest of the entry and the folders above it that is missing.
-            QString missing = replaced ? folderOf(k.path) : k.path;
+            QString missing = replaced ? folderOf(path) : path;
             if (!present && !replaced) {
                 for (QString up = folderOf(missing); up != missing; up = folderOf(up)) {
-                    if (::lstat(FileNames::encode(up).constData(), &entry) == 0)
+                    if (entries.look(up, &entry) == 0)
                         break;
                     missing = up;
                 }
@@ -628,7 +682,7 @@ int ErasingList::recoverFile(const QString& path, Recovered* run)
                 item.note = NoteEndedWhileErasing;
                 item.noteSubject = name;
                 ++run->partly;
-            } else if (!replaced && (missing == k.path || reachedByRun(missing))) {
+            } else if (!replaced && (missing == path || reachedByRun(missing))) {
                 item.status = MainWipeThread::outcomeText(MainWipeThread::Completed);
                 if (k.mark == kHeld) {
                     item.note = NoteAttributesStay;
@@ -648,7 +702,7 @@ int ErasingList::recoverFile(const QString& path, Recovered* run)
             ++made;
         }
     }
-    if (!rows.empty() && !writer.writeAll(rows) && writer.rowsLost() > 0)
+    if (!store(1))
         return -1;
     // In the database, or kept in its journal for the next start; removed
     // while still locked.

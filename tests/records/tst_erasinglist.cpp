@@ -371,6 +371,49 @@ private slots:
         QCOMPARE(rowPaths(id, "Aborted"), QSet<QString>(paths.cbegin(), paths.cend()));
     }
 
+    // Items whose paths are longer than a look-up by path may be are looked
+    // for through their folders: one the run reached that is gone was
+    // erased, not "partly overwritten".
+    void deepItemsLookedForThroughTheirFolders()
+    {
+        QVERIFY(!emptyDataFolder().isEmpty());
+        LocalDb db;
+        QCOMPARE(db.initDb().type(), QSqlError::NoError);
+        QString folder = m_root.home() + QStringLiteral("/deep");
+        QVERIFY(QDir().mkpath(folder));
+        int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+        for (int level = 0; level < 2100 && fd >= 0; ++level) {
+            QCOMPARE(::mkdirat(fd, "d", 0700), 0);
+            const int next = ::openat(fd, "d", O_RDONLY | O_DIRECTORY);
+            ::close(fd);
+            fd = next;
+            folder += QStringLiteral("/d");
+        }
+        QVERIFY(fd >= 0);
+        ::close(fd);
+        QVERIFY(folder.size() > PATH_MAX);
+        const QString gone = folder + QStringLiteral("/gone.txt");
+        JobList items;
+        for (const QString& path : {gone, folder}) {
+            APPWIPINGINFO item;
+            item.type = path == folder ? APPWIPINGINFO::Folder : APPWIPINGINFO::File;
+            item.path = path;
+            items.append(item);
+        }
+        const QString id = QStringLiteral("Local10");
+        {
+            ErasingList list;
+            QString why;
+            QVERIFY2(list.begin(id, "2026-01-02 10:00:00", 2, 1, items, &why), qPrintable(why));
+            QVERIFY(list.keep(items, 0, items.size()));
+            list.reached(0);
+            list.reached(1);
+        }
+        QCOMPARE(UnendedRuns::closeAll(), QStringList{id});
+        QCOMPARE(rowPaths(id, "Completed"), QSet<QString>{gone});
+        QCOMPARE(rowPaths(id, "Aborted"), QSet<QString>{folder});
+    }
+
     // A list an earlier version of the program left, with whole paths, is
     // still read at the next start.
     void listOfEarlierVersionRead()
