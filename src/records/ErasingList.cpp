@@ -229,8 +229,14 @@ bool ErasingList::begin(const QString& processId, const QString& startTime, int 
         ::unlink(native.constData());
         ::close(m_fd);
         m_fd = -1;
-        *why = refusalText(Refusal::NoRoomForRecords, {QFile::decodeName(native).section(QLatin1Char('/'), 0, -2),
-                                                       QString::number(room), errorText(shown)});
+        // Only a full volume (or a used-up quota) is a want of room; any
+        // other error is told as it is.
+        if (shown == ENOSPC || shown == EDQUOT)
+            *why = refusalText(Refusal::NoRoomForRecords,
+                               {QFile::decodeName(native).section(QLatin1Char('/'), 0, -2), QString::number(room),
+                                errorText(shown)});
+        else
+            *why = refusalText(Refusal::RecordsListUnmade, {m_path, errorText(shown)});
         return false;
     }
     m_written = header.size();

@@ -382,6 +382,37 @@ private slots:
         QCOMPARE(TestRoot::readFile(file), content);
     }
 
+    // A list that cannot be made refuses the run before anything is touched,
+    // with the error that stood in the way: want of room only when the
+    // volume is full.
+    void listAheadRefused_data()
+    {
+        QTest::addColumn<QByteArray>("rules");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("header not written") << QByteArray("write:.erasing-:EIO:0") << QStringLiteral("cannot be made: ");
+        QTest::newRow("header not flushed") << QByteArray("sync:.erasing-:EIO:0") << QStringLiteral("cannot be made: ");
+        QTest::newRow("no room") << QByteArray("fallocate:.erasing-:ENOSPC:0")
+                                 << QStringLiteral("there is no room for the records");
+        QTest::newRow("quota used up") << QByteArray("fallocate:.erasing-:EDQUOT:0")
+                                       << QStringLiteral("there is no room for the records");
+    }
+
+    void listAheadRefused()
+    {
+        QFETCH(QByteArray, rules);
+        QFETCH(QString, reason);
+        const QString file = caseDir(QStringLiteral("refused")) + QStringLiteral("/kept.bin");
+        QVERIFY(TestRoot::writeFile(file, "kept"));
+        const Faults faults(rules);
+        ErasingList list;
+        QString why;
+        QVERIFY(!list.begin(QStringLiteral("refused%1").arg(m_case), QStringLiteral("2026-01-02 10:00:00"), 2, 1,
+                            JobList{item(APPWIPINGINFO::File, file, 6, 0)}, &why));
+        QVERIFY(vantor_faults_hits() > 0);
+        QVERIFY2(why.contains(reason), qPrintable(why));
+        QVERIFY2(!why.contains(QLatin1String("no room")) || reason.contains(QLatin1String("no room")), qPrintable(why));
+    }
+
     // Chains of nested folders deeper than any path, under the usual soft
     // limit of open files: walked and erased whole, with a few descriptors.
     void deepChains_data()

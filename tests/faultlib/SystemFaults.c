@@ -8,7 +8,8 @@
 //
 //     call:match:action[:skip[:times]]
 //
-// call    write, sync, read, open, rename, unlink, truncate, fallocate, fstat;
+// call    write, sync, read, open, rename, unlink, truncate, fallocate (also
+//         posix_fallocate), fstat;
 //         fsync and syncfs (sync covers fsync and fdatasync, not syncfs);
 //         statvfs (a volume asked for its size, by path)
 // match   a part of the path of the file (for a call on a descriptor, the
@@ -454,6 +455,23 @@ int fallocate(int fd, int mode, off_t offset, off_t length)
     NEXT(fallocate, fallocate_t);
     const struct Rule* r = ruleFor(CallFallocate, fd, 0, NULL);
     return r && r->action == ActError ? fail(r) : next_fallocate(fd, mode, offset, length);
+}
+
+// The room a file takes ahead: the error is its answer, errno is not set.
+typedef int (*posix_fallocate_t)(int, off_t, off_t);
+
+int posix_fallocate(int fd, off_t offset, off_t length)
+{
+    NEXT(posix_fallocate, posix_fallocate_t);
+    const struct Rule* r = ruleFor(CallFallocate, fd, 0, NULL);
+    return r && r->action == ActError ? r->error : next_posix_fallocate(fd, offset, length);
+}
+
+int posix_fallocate64(int fd, off64_t offset, off64_t length)
+{
+    NEXT(posix_fallocate64, posix_fallocate_t);
+    const struct Rule* r = ruleFor(CallFallocate, fd, 0, NULL);
+    return r && r->action == ActError ? r->error : next_posix_fallocate64(fd, offset, length);
 }
 
 int fstat(int fd, struct stat* st)
