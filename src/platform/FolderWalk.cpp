@@ -1,5 +1,6 @@
 #include "platform/FolderWalk.h"
 
+#include "platform/FileModes.h"
 #include "platform/FileNames.h"
 #include "platform/ProcessLimits.h"
 
@@ -628,15 +629,18 @@ bool readNames(int dirFd, const std::function<void(const char* name, size_t leng
     // The system's own listing calls, on the folder's descriptor itself: a
     // copy of it for a directory stream would take one more descriptor.
     alignas(struct dirent64) char buffer[32768];
+    int interrupted = 0;
     for (;;) {
         const ssize_t got = ::getdents64(dirFd, buffer, sizeof buffer);
         if (got == 0)
             return true;
         if (got < 0) {
-            if (errno == EINTR)
+            // Tried again, but not for ever.
+            if (errno == EINTR && ++interrupted < FileModes::kInterruptedRetries)
                 continue;
             return false;
         }
+        interrupted = 0;
         for (ssize_t at = 0; at < got;) {
             const auto* entry = reinterpret_cast<const struct dirent64*>(buffer + at);
             at += entry->d_reclen;
