@@ -1,6 +1,7 @@
 #include "platform/VolumeMaintenance.h"
 
 #include "platform/DiskTool.h"
+#include "platform/FileModes.h"
 #include "platform/FileSystemType.h"
 
 #include <QFile>
@@ -347,15 +348,17 @@ int openFileTable(const QString& pathOnVolume)
 bool readFully(int fd, unsigned char* data, qint64 length, qint64 offset, qint64* got)
 {
     qint64 done = 0;
+    int interrupted = 0;
     while (done < length) {
         const ssize_t n = ::pread(fd, data + done, size_t(length - done), offset + done);
-        if (n < 0 && errno == EINTR)
+        if (n < 0 && errno == EINTR && ++interrupted < FileModes::kInterruptedRetries)
             continue;
         if (n < 0)
             return false;
         if (n == 0)
             break;
         done += n;
+        interrupted = 0;
     }
     *got = done;
     return true;

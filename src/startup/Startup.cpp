@@ -156,9 +156,10 @@ QByteArray readRecord(const QString& path, int length)
     // The markers lie in a folder every user may write to: one that another
     // user made is not ours to act on.
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_uid == ::geteuid() || st.st_uid == 0)) {
+        int interrupted = 0;
         do {
             n = ::read(fd, buffer.data(), size_t(length));
-        } while (n < 0 && errno == EINTR);
+        } while (n < 0 && errno == EINTR && ++interrupted < FileModes::kInterruptedRetries);
     }
     ::close(fd);
     if (n <= 0)

@@ -1,6 +1,7 @@
 #include "updates/UpdateInstaller.h"
 
 #include "platform/CommandRunner.h"
+#include "platform/FileModes.h"
 #include "updates/UpdateVersion.h"
 
 #include <QCoreApplication>
@@ -151,9 +152,11 @@ Step copyFile(const QByteArray& from, const QByteArray& to, const struct stat& s
     }
     Step step;
     char buffer[1 << 16];
+    // Interrupted calls are tried again, but not for ever in a row.
+    int interrupted = 0;
     while (step.ok()) {
         const ssize_t got = ::read(in, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
+        if (got < 0 && errno == EINTR && ++interrupted < FileModes::kInterruptedRetries)
             continue;
         if (got <= 0) {
             if (got < 0)
@@ -162,13 +165,16 @@ Step copyFile(const QByteArray& from, const QByteArray& to, const struct stat& s
         }
         for (ssize_t done = 0; step.ok() && done < got;) {
             const ssize_t put = ::write(out, buffer + done, size_t(got - done));
-            if (put < 0 && errno == EINTR)
+            if (put < 0 && errno == EINTR && ++interrupted < FileModes::kInterruptedRetries)
                 continue;
-            if (put <= 0)
+            if (put <= 0) {
                 step = systemFault("write", to);
-            else
+            } else {
                 done += put;
+                interrupted = 0;
+            }
         }
+        interrupted = 0;
     }
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
     if (step.ok() && (::fchmod(out, fileMode(st.st_mode)) != 0 || ::futimens(out, times) != 0 || ::fsync(out) != 0))
