@@ -421,8 +421,9 @@ struct Kept
     QString time;
 };
 
-// Paths known by a hash of their text, so that what is known of many long
-// paths takes room for each path once at most and not for their whole texts.
+// A path known by a 64-bit hash of its text: what recovery knows of many
+// long paths then takes a few bytes each, not their whole texts. Two paths
+// of one run share a hash about once in ten million runs of a million items.
 quint64 pathKey(const QString& path)
 {
     return std::hash<std::u16string_view>{}(
