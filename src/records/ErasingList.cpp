@@ -19,6 +19,7 @@
 #include <QSet>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <functional>
@@ -59,6 +60,22 @@ bool keptAhead(const JobList& items, int i)
     const int type = items.type(i);
     return (type == APPWIPINGINFO::File || type == APPWIPINGINFO::Folder) &&
            !(items.noted(i) && isLeftUntouched(items.at(i).note));
+}
+
+// The folders of the item's path not met yet, from the top down, each then
+// marked as met in `met` (by folder number): a list names each folder once.
+void newFoldersOf(const JobList& items, int i, std::vector<char>& met, std::vector<int>* found)
+{
+    found->clear();
+    for (int f = items.folderNumber(i); f >= 0; f = items.folderAbove(f)) {
+        if (size_t(f) >= met.size())
+            met.resize(size_t(f) + 1);
+        if (met[size_t(f)])
+            break;
+        met[size_t(f)] = 1;
+        found->push_back(f);
+    }
+    std::reverse(found->begin(), found->end());
 }
 
 // A path in a line of its own: a tab, a new line and the backslash escaped.
@@ -176,21 +193,16 @@ bool ErasingList::begin(const QString& processId, const QString& startTime, int 
     qint64 room = 0;
     int total = 0;
     std::vector<char> counted;
+    std::vector<int> folders;
     for (int i = 0; i < items.size(); ++i) {
         if (items.type(i) != APPWIPINGINFO::PlistTrace)
             ++total;
         if (!keptAhead(items, i))
             continue;
         room += roomFor(items.pathName(i));
-        // Its folder and those above it, each once.
-        for (int f = items.folderNumber(i); f >= 0; f = items.folderAbove(f)) {
-            if (size_t(f) >= counted.size())
-                counted.resize(size_t(f) + 1);
-            if (counted[size_t(f)])
-                break;
-            counted[size_t(f)] = 1;
+        newFoldersOf(items, i, counted, &folders);
+        for (const int f : folders)
             room += roomFor(items.folderName(f));
-        }
     }
     m_folderWritten.clear();
     m_path = path(processId);
@@ -262,21 +274,12 @@ bool ErasingList::keep(const JobList& items, int from, int to)
         if (!keptAhead(items, i))
             continue;
         any = true;
-        // The folders not written yet, from the top down.
         const int folder = items.folderNumber(i);
-        unwritten.clear();
-        for (int f = folder; f >= 0; f = items.folderAbove(f)) {
-            if (size_t(f) >= m_folderWritten.size())
-                m_folderWritten.resize(size_t(f) + 1);
-            if (m_folderWritten[size_t(f)])
-                break;
-            unwritten.push_back(f);
-        }
-        for (auto f = unwritten.crbegin(); f != unwritten.crend(); ++f) {
-            const QString name = items.folderName(*f);
-            m_folderWritten[size_t(*f)] = 1;
+        newFoldersOf(items, i, m_folderWritten, &unwritten);
+        for (const int f : unwritten) {
+            const QString name = items.folderName(f);
             m_listedLeft -= roomFor(name);
-            batch += "P\t" + QByteArray::number(*f) + '\t' + QByteArray::number(items.folderAbove(*f)) + '\t';
+            batch += "P\t" + QByteArray::number(f) + '\t' + QByteArray::number(items.folderAbove(f)) + '\t';
             appendEscaped(batch, name.toUtf8());
             batch += '\n';
         }
