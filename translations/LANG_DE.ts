@@ -2350,6 +2350,10 @@ Bitte schreiben Sie an:
         <source>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</source>
         <translation>Die Einstellungsdatei enthielt einen ungültigen Wert für &quot;%1&quot;. Stattdessen wird der Standardwert verwendet.</translation>
     </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read (%2). It was left as it is; the program uses the settings it read before (at a start, its default settings) and does not save them over the file.</source>
+        <translation>Die Einstellungsdatei &quot;%1&quot; konnte nicht gelesen werden (%2). Sie blieb unverändert; das Programm verwendet die zuvor gelesenen Einstellungen (beim Start seine Standardeinstellungen) und speichert sie nicht über die Datei.</translation>
+    </message>
 </context>
 <context>
     <name>VantorMain</name>
@@ -2839,6 +2843,18 @@ Bitte schreiben Sie an:
     <message>
         <source>Not erased: the run could not note %1 in its records folder before erasing it: %2. It was left as it was.</source>
         <translation>Nicht gelöscht: Der Vorgang konnte %1 vor dem Löschen nicht in seinem Protokollordner vermerken: %2. Es wurde unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>Not erased: the program ended while erasing it, and %1 was then moved or removed by someone else. It was partly overwritten; its data may survive where it went. Erase it there again.</source>
+        <translation>Nicht gelöscht: Das Programm wurde beim Löschen beendet, und %1 wurde danach von jemand anderem verschoben oder entfernt. Es wurde teilweise überschrieben; seine Daten können dort erhalten sein, wo es hingelangt ist. Löschen Sie es dort erneut.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 was overwritten and emptied, but its name could not be removed: %2.</source>
+        <translation>Nicht gelöscht: %1 wurde überschrieben und geleert, aber sein Name konnte nicht entfernt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Not erased: the process was stopped before it reached the folder %1 itself; %2 of the items in it were erased and %3 were left.</source>
+        <translation>Nicht gelöscht: Der Vorgang wurde angehalten, bevor er den Ordner %1 selbst erreichte; %2 der Elemente darin wurden gelöscht und %3 blieben erhalten.</translation>
     </message>
 </context>
 <context>

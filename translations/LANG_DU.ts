@@ -2350,6 +2350,10 @@ Schrijf naar:
         <source>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</source>
         <translation>Het instellingenbestand bevatte een waarde buiten het bereik voor &quot;%1&quot;. De standaardwaarde wordt gebruikt.</translation>
     </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read (%2). It was left as it is; the program uses the settings it read before (at a start, its default settings) and does not save them over the file.</source>
+        <translation>Het instellingenbestand &quot;%1&quot; kon niet worden gelezen (%2). Het is gelaten zoals het is; het programma gebruikt de eerder gelezen instellingen (bij het starten de standaardinstellingen) en slaat ze niet op over het bestand.</translation>
+    </message>
 </context>
 <context>
     <name>VantorMain</name>
@@ -2839,6 +2843,18 @@ Schrijf naar:
     <message>
         <source>Not erased: the run could not note %1 in its records folder before erasing it: %2. It was left as it was.</source>
         <translation>Niet gewist: de bewerking kon %1 niet vóór het wissen in haar map met registraties noteren: %2. Het is gelaten zoals het was.</translation>
+    </message>
+    <message>
+        <source>Not erased: the program ended while erasing it, and %1 was then moved or removed by someone else. It was partly overwritten; its data may survive where it went. Erase it there again.</source>
+        <translation>Niet gewist: het programma stopte tijdens het wissen, en %1 is daarna door iemand anders verplaatst of verwijderd. Het is gedeeltelijk overschreven; de gegevens kunnen bewaard zijn gebleven op de plek waar het naartoe ging. Wis het daar opnieuw.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 was overwritten and emptied, but its name could not be removed: %2.</source>
+        <translation>Niet gewist: %1 is overschreven en leeggemaakt, maar de naam kon niet worden verwijderd: %2.</translation>
+    </message>
+    <message>
+        <source>Not erased: the process was stopped before it reached the folder %1 itself; %2 of the items in it were erased and %3 were left.</source>
+        <translation>Niet gewist: het proces werd gestopt voordat het de map %1 zelf bereikte; %2 van de items erin zijn gewist en %3 zijn gebleven.</translation>
     </message>
 </context>
 <context>

@@ -2350,6 +2350,10 @@ Please write to:
         <source>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</source>
         <translation>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</translation>
     </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read (%2). It was left as it is; the program uses the settings it read before (at a start, its default settings) and does not save them over the file.</source>
+        <translation>The settings file &quot;%1&quot; could not be read (%2). It was left as it is; the program uses the settings it read before (at a start, its default settings) and does not save them over the file.</translation>
+    </message>
 </context>
 <context>
     <name>VantorMain</name>
@@ -2839,6 +2843,18 @@ Please write to:
     <message>
         <source>Not erased: the run could not note %1 in its records folder before erasing it: %2. It was left as it was.</source>
         <translation>Not erased: the run could not note %1 in its records folder before erasing it: %2. It was left as it was.</translation>
+    </message>
+    <message>
+        <source>Not erased: the program ended while erasing it, and %1 was then moved or removed by someone else. It was partly overwritten; its data may survive where it went. Erase it there again.</source>
+        <translation>Not erased: the program ended while erasing it, and %1 was then moved or removed by someone else. It was partly overwritten; its data may survive where it went. Erase it there again.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 was overwritten and emptied, but its name could not be removed: %2.</source>
+        <translation>Not erased: %1 was overwritten and emptied, but its name could not be removed: %2.</translation>
+    </message>
+    <message>
+        <source>Not erased: the process was stopped before it reached the folder %1 itself; %2 of the items in it were erased and %3 were left.</source>
+        <translation>Not erased: the process was stopped before it reached the folder %1 itself; %2 of the items in it were erased and %3 were left.</translation>
     </message>
 </context>
 <context>

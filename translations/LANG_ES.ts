@@ -2350,6 +2350,10 @@ Escriba a:
         <source>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</source>
         <translation>El archivo de configuración contenía un valor fuera de rango para &quot;%1&quot;. Se usa el valor predeterminado.</translation>
     </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read (%2). It was left as it is; the program uses the settings it read before (at a start, its default settings) and does not save them over the file.</source>
+        <translation>No se pudo leer el archivo de ajustes &quot;%1&quot; (%2). Se dejó tal como está; el programa usa los ajustes que leyó antes (al iniciarse, sus ajustes predeterminados) y no los guarda sobre el archivo.</translation>
+    </message>
 </context>
 <context>
     <name>VantorMain</name>
@@ -2839,6 +2843,18 @@ Escriba a:
     <message>
         <source>Not erased: the run could not note %1 in its records folder before erasing it: %2. It was left as it was.</source>
         <translation>No borrado: el proceso no pudo anotar %1 en su carpeta de registros antes de borrarlo: %2. Se dejó como estaba.</translation>
+    </message>
+    <message>
+        <source>Not erased: the program ended while erasing it, and %1 was then moved or removed by someone else. It was partly overwritten; its data may survive where it went. Erase it there again.</source>
+        <translation>No borrado: el programa terminó mientras lo borraba, y luego otra persona movió o eliminó %1. Quedó parcialmente sobrescrito; sus datos pueden seguir donde haya ido a parar. Bórrelo allí de nuevo.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 was overwritten and emptied, but its name could not be removed: %2.</source>
+        <translation>No borrado: %1 se sobrescribió y se vació, pero no se pudo eliminar su nombre: %2.</translation>
+    </message>
+    <message>
+        <source>Not erased: the process was stopped before it reached the folder %1 itself; %2 of the items in it were erased and %3 were left.</source>
+        <translation>No borrado: el proceso se detuvo antes de llegar a la propia carpeta %1; se borraron %2 de sus elementos y quedaron %3.</translation>
     </message>
 </context>
 <context>

@@ -2350,6 +2350,10 @@ Veuillez écrire à&#xa0;:
         <source>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</source>
         <translation>Le fichier de paramètres contenait une valeur hors limites pour &quot;%1&quot;. La valeur par défaut est utilisée à la place.</translation>
     </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read (%2). It was left as it is; the program uses the settings it read before (at a start, its default settings) and does not save them over the file.</source>
+        <translation>Le fichier de réglages &quot;%1&quot; n&apos;a pas pu être lu (%2). Il a été laissé tel quel ; le programme utilise les réglages lus auparavant (au démarrage, ses réglages par défaut) et ne les enregistre pas par-dessus le fichier.</translation>
+    </message>
 </context>
 <context>
     <name>VantorMain</name>
@@ -2839,6 +2843,18 @@ Veuillez écrire à&#xa0;:
     <message>
         <source>Not erased: the run could not note %1 in its records folder before erasing it: %2. It was left as it was.</source>
         <translation>Non effacé&#xa0;: l&apos;opération n&apos;a pas pu noter %1 dans son dossier d&apos;enregistrements avant de l&apos;effacer&#xa0;: %2. Il a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>Not erased: the program ended while erasing it, and %1 was then moved or removed by someone else. It was partly overwritten; its data may survive where it went. Erase it there again.</source>
+        <translation>Non effacé : le programme s&apos;est arrêté pendant l&apos;effacement, puis %1 a été déplacé ou supprimé par quelqu&apos;un d&apos;autre. Il a été partiellement écrasé ; ses données peuvent subsister là où il se trouve maintenant. Effacez-le de nouveau à cet endroit.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 was overwritten and emptied, but its name could not be removed: %2.</source>
+        <translation>Non effacé : %1 a été écrasé et vidé, mais son nom n&apos;a pas pu être supprimé : %2.</translation>
+    </message>
+    <message>
+        <source>Not erased: the process was stopped before it reached the folder %1 itself; %2 of the items in it were erased and %3 were left.</source>
+        <translation>Non effacé : le processus a été arrêté avant d&apos;atteindre le dossier %1 lui-même ; %2 des éléments qu&apos;il contient ont été effacés et %3 ont été laissés.</translation>
     </message>
 </context>
 <context>

@@ -2350,6 +2350,10 @@ Scrivi a:
         <source>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</source>
         <translation>Il file delle impostazioni conteneva un valore fuori intervallo per &quot;%1&quot;. Viene usato il valore predefinito.</translation>
     </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read (%2). It was left as it is; the program uses the settings it read before (at a start, its default settings) and does not save them over the file.</source>
+        <translation>Non è stato possibile leggere il file delle impostazioni &quot;%1&quot; (%2). È stato lasciato com&apos;è; il programma usa le impostazioni lette in precedenza (all&apos;avvio, quelle predefinite) e non le salva sul file.</translation>
+    </message>
 </context>
 <context>
     <name>VantorMain</name>
@@ -2839,6 +2843,18 @@ Scrivi a:
     <message>
         <source>Not erased: the run could not note %1 in its records folder before erasing it: %2. It was left as it was.</source>
         <translation>Non cancellato: l&apos;operazione non ha potuto annotare %1 nella sua cartella dei registri prima di cancellarlo: %2. È stato lasciato com&apos;era.</translation>
+    </message>
+    <message>
+        <source>Not erased: the program ended while erasing it, and %1 was then moved or removed by someone else. It was partly overwritten; its data may survive where it went. Erase it there again.</source>
+        <translation>Non cancellato: il programma si è chiuso durante la cancellazione e %1 è stato poi spostato o rimosso da qualcun altro. È stato sovrascritto in parte; i suoi dati possono sopravvivere dove è finito. Cancellalo di nuovo lì.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 was overwritten and emptied, but its name could not be removed: %2.</source>
+        <translation>Non cancellato: %1 è stato sovrascritto e svuotato, ma non è stato possibile rimuoverne il nome: %2.</translation>
+    </message>
+    <message>
+        <source>Not erased: the process was stopped before it reached the folder %1 itself; %2 of the items in it were erased and %3 were left.</source>
+        <translation>Non cancellato: il processo è stato interrotto prima di raggiungere la cartella %1 stessa; %2 degli elementi al suo interno sono stati cancellati e %3 sono rimasti.</translation>
     </message>
 </context>
 <context>

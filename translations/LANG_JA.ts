@@ -2350,6 +2350,10 @@ Please write to:
         <source>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</source>
         <translation>設定ファイルの &quot;%1&quot; の値が範囲外でした。代わりに既定値を使用します。</translation>
     </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read (%2). It was left as it is; the program uses the settings it read before (at a start, its default settings) and does not save them over the file.</source>
+        <translation>設定ファイル &quot;%1&quot; を読み込めませんでした (%2)。ファイルはそのまま残されています。プログラムは以前に読み込んだ設定 (起動時は既定の設定) を使用し、このファイルには保存しません。</translation>
+    </message>
 </context>
 <context>
     <name>VantorMain</name>
@@ -2839,6 +2843,18 @@ Please write to:
     <message>
         <source>Not erased: the run could not note %1 in its records folder before erasing it: %2. It was left as it was.</source>
         <translation>消去されませんでした: 消去前に %1 を記録フォルダーに書き留められませんでした: %2。そのまま残されています。</translation>
+    </message>
+    <message>
+        <source>Not erased: the program ended while erasing it, and %1 was then moved or removed by someone else. It was partly overwritten; its data may survive where it went. Erase it there again.</source>
+        <translation>消去されていません: 消去中にプログラムが終了し、その後 %1 が他の誰かによって移動または削除されました。一部が上書きされた状態で、移動先にデータが残っている可能性があります。移動先で再度消去してください。</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 was overwritten and emptied, but its name could not be removed: %2.</source>
+        <translation>消去されていません: %1 は上書きされ空にされましたが、名前を削除できませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>Not erased: the process was stopped before it reached the folder %1 itself; %2 of the items in it were erased and %3 were left.</source>
+        <translation>消去されていません: フォルダー %1 自体に到達する前に処理が停止されました。中の項目のうち %2 件が消去され、%3 件が残りました。</translation>
     </message>
 </context>
 <context>

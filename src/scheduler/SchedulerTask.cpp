@@ -433,6 +433,9 @@ QStringList readList(const QString& path, QString* problem)
         say(refusalText(Refusal::ListTooLarge, {QString::number(SchedulerList::kMaxBytes / (1024 * 1024))}));
     } else if (reading == SchedulerList::Reading::Damaged) {
         say(refusalText(Refusal::ListDamaged));
+    } else if (reading == SchedulerList::Reading::Unread) {
+        // A read the system refused says nothing of what the list holds.
+        say(refusalText(Refusal::ListUnreadable, {file.errorString()}));
     } else if (entries.isEmpty()) {
         // A task is saved with what it erases: a list of nothing (an empty
         // file among them) was emptied since, and runs nothing.
