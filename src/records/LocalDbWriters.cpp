@@ -1,5 +1,6 @@
 #include "records/LocalDb.h"
 #include "records/LocalDbStatement.h"
+#include "records/ErasingList.h"
 #include "records/RecordsJournal.h"
 #include "records/RecordsWriter.h"
 #include "platform/Logging.h"
@@ -249,7 +250,8 @@ qint64 LocalDb::nextLocalProcessNumber(QString* lastProcessId)
     // Runs whose rows wait in the journal have their numbers too: they reach
     // the database later, and a number is never given twice.
     QSqlError error;
-    qint64 highest = RecordsJournal::highestLocalNumber();
+    // So have runs whose lists wait for the next start to give their items rows.
+    qint64 highest = std::max(RecordsJournal::highestLocalNumber(), ErasingList::highestLocalNumber());
     if (!runStatement(query, "OngetFromProcessInfo",
                       QStringLiteral("SELECT ProcessID, CAST(SUBSTR(ProcessID, 6) AS INTEGER) AS Number "
                                      "FROM processinfo ORDER BY Number DESC LIMIT 1"),

@@ -98,10 +98,13 @@ QString numberLocally()
         app->m_nextProcessNumber = QString::number(QDateTime::currentMSecsSinceEpoch());
     }
     app->setCloudConnected(0);
-    {
+    app->m_cloudDummyId += 1;
+    // Never written into a settings file that could not be read: that write
+    // would put the one key in place of everything the file holds.
+    if (app->checkSettingsFile()) {
         QSettings s(app->m_settingsPath, PlistFormat::format());
-        app->m_cloudDummyId += 1;
-        s.setValue(QStringLiteral("CloudDummyID"), QString::number(app->m_cloudDummyId));
+        if (s.status() == QSettings::NoError)
+            s.setValue(QStringLiteral("CloudDummyID"), QString::number(app->m_cloudDummyId));
     }
     return QStringLiteral("Local") + app->m_nextProcessNumber;
 }

@@ -533,7 +533,8 @@ void TestUnendedRuns::killedWhileXfsWritesTheCoverHome()
             folders.insert(words.value(1), words.value(2) == "-1" ? name
                                                                    : folders.value(words.value(2)) + '/' + name);
         }
-        if (line.startsWith("FH\t"))
+        // Held open after its last pass: marked done and held.
+        if (line.startsWith("FK\t"))
             held.insert(folders.value(words.value(2)) + '/' + QString::fromUtf8(words.value(3)));
     }
     QVERIFY(!held.isEmpty());
