@@ -2845,8 +2845,8 @@ Bitte schreiben Sie an:
         <translation>Nicht gelöscht: Der Vorgang konnte %1 vor dem Löschen nicht in seinem Protokollordner vermerken: %2. Es wurde unverändert gelassen.</translation>
     </message>
     <message>
-        <source>Not erased: the program ended while erasing it, and %1 was then moved or removed by someone else. It was partly overwritten; its data may survive where it went. Erase it there again.</source>
-        <translation>Nicht gelöscht: Das Programm wurde beim Löschen beendet, und %1 wurde danach von jemand anderem verschoben oder entfernt. Es wurde teilweise überschrieben; seine Daten können dort erhalten sein, wo es hingelangt ist. Löschen Sie es dort erneut.</translation>
+        <source>Not erased: the program ended while erasing it, and %1 was then moved or removed by someone else. It may be partly overwritten, and its data may survive where it went. Erase it there again.</source>
+        <translation>Nicht gelöscht: Das Programm wurde beim Löschen beendet, und %1 wurde danach von jemand anderem verschoben oder entfernt. Es kann teilweise überschrieben sein, und seine Daten können dort erhalten sein, wo es hingelangt ist. Löschen Sie es dort erneut.</translation>
     </message>
     <message>
         <source>Not erased: %1 was overwritten and emptied, but its name could not be removed: %2.</source>
@@ -2855,6 +2855,10 @@ Bitte schreiben Sie an:
     <message>
         <source>Not erased: the process was stopped before it reached the folder %1 itself; %2 of the items in it were erased and %3 were left.</source>
         <translation>Nicht gelöscht: Der Vorgang wurde angehalten, bevor er den Ordner %1 selbst erreichte; %2 der Elemente darin wurden gelöscht und %3 blieben erhalten.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but earlier values of these extended attributes may still be read where the file system of its volume keeps copies of what it changed (its journal or log, the unused part of the file&apos;s inode, or a data cluster): %1. Erase the unused space of that volume to finish.</source>
+        <translation>Überschrieben, aber frühere Werte dieser erweiterten Attribute können noch dort gelesen werden, wo das Dateisystem seines Volumes Kopien seiner Änderungen aufbewahrt (sein Journal, der ungenutzte Teil des Inodes der Datei oder ein Datencluster): %1. Löschen Sie den freien Speicher dieses Volumes, um den Vorgang abzuschließen.</translation>
     </message>
 </context>
 <context>

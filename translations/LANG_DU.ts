@@ -2845,8 +2845,8 @@ Schrijf naar:
         <translation>Niet gewist: de bewerking kon %1 niet vóór het wissen in haar map met registraties noteren: %2. Het is gelaten zoals het was.</translation>
     </message>
     <message>
-        <source>Not erased: the program ended while erasing it, and %1 was then moved or removed by someone else. It was partly overwritten; its data may survive where it went. Erase it there again.</source>
-        <translation>Niet gewist: het programma stopte tijdens het wissen, en %1 is daarna door iemand anders verplaatst of verwijderd. Het is gedeeltelijk overschreven; de gegevens kunnen bewaard zijn gebleven op de plek waar het naartoe ging. Wis het daar opnieuw.</translation>
+        <source>Not erased: the program ended while erasing it, and %1 was then moved or removed by someone else. It may be partly overwritten, and its data may survive where it went. Erase it there again.</source>
+        <translation>Niet gewist: het programma stopte tijdens het wissen, en %1 is daarna door iemand anders verplaatst of verwijderd. Het kan gedeeltelijk overschreven zijn, en de gegevens kunnen bewaard zijn gebleven op de plek waar het naartoe ging. Wis het daar opnieuw.</translation>
     </message>
     <message>
         <source>Not erased: %1 was overwritten and emptied, but its name could not be removed: %2.</source>
@@ -2855,6 +2855,10 @@ Schrijf naar:
     <message>
         <source>Not erased: the process was stopped before it reached the folder %1 itself; %2 of the items in it were erased and %3 were left.</source>
         <translation>Niet gewist: het proces werd gestopt voordat het de map %1 zelf bereikte; %2 van de items erin zijn gewist en %3 zijn gebleven.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but earlier values of these extended attributes may still be read where the file system of its volume keeps copies of what it changed (its journal or log, the unused part of the file&apos;s inode, or a data cluster): %1. Erase the unused space of that volume to finish.</source>
+        <translation>Overschreven, maar eerdere waarden van deze uitgebreide kenmerken kunnen nog worden gelezen waar het bestandssysteem van het volume kopieën bewaart van wat het heeft gewijzigd (het journaal, het ongebruikte deel van de inode van het bestand of een gegevenscluster): %1. Wis de vrije ruimte van dat volume om het af te maken.</translation>
     </message>
 </context>
 <context>

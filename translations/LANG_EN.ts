@@ -2845,8 +2845,8 @@ Please write to:
         <translation>Not erased: the run could not note %1 in its records folder before erasing it: %2. It was left as it was.</translation>
     </message>
     <message>
-        <source>Not erased: the program ended while erasing it, and %1 was then moved or removed by someone else. It was partly overwritten; its data may survive where it went. Erase it there again.</source>
-        <translation>Not erased: the program ended while erasing it, and %1 was then moved or removed by someone else. It was partly overwritten; its data may survive where it went. Erase it there again.</translation>
+        <source>Not erased: the program ended while erasing it, and %1 was then moved or removed by someone else. It may be partly overwritten, and its data may survive where it went. Erase it there again.</source>
+        <translation>Not erased: the program ended while erasing it, and %1 was then moved or removed by someone else. It may be partly overwritten, and its data may survive where it went. Erase it there again.</translation>
     </message>
     <message>
         <source>Not erased: %1 was overwritten and emptied, but its name could not be removed: %2.</source>
@@ -2855,6 +2855,10 @@ Please write to:
     <message>
         <source>Not erased: the process was stopped before it reached the folder %1 itself; %2 of the items in it were erased and %3 were left.</source>
         <translation>Not erased: the process was stopped before it reached the folder %1 itself; %2 of the items in it were erased and %3 were left.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but earlier values of these extended attributes may still be read where the file system of its volume keeps copies of what it changed (its journal or log, the unused part of the file&apos;s inode, or a data cluster): %1. Erase the unused space of that volume to finish.</source>
+        <translation>Overwritten, but earlier values of these extended attributes may still be read where the file system of its volume keeps copies of what it changed (its journal or log, the unused part of the file&apos;s inode, or a data cluster): %1. Erase the unused space of that volume to finish.</translation>
     </message>
 </context>
 <context>

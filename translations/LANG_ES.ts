@@ -2845,8 +2845,8 @@ Escriba a:
         <translation>No borrado: el proceso no pudo anotar %1 en su carpeta de registros antes de borrarlo: %2. Se dejó como estaba.</translation>
     </message>
     <message>
-        <source>Not erased: the program ended while erasing it, and %1 was then moved or removed by someone else. It was partly overwritten; its data may survive where it went. Erase it there again.</source>
-        <translation>No borrado: el programa terminó mientras lo borraba, y luego otra persona movió o eliminó %1. Quedó parcialmente sobrescrito; sus datos pueden seguir donde haya ido a parar. Bórrelo allí de nuevo.</translation>
+        <source>Not erased: the program ended while erasing it, and %1 was then moved or removed by someone else. It may be partly overwritten, and its data may survive where it went. Erase it there again.</source>
+        <translation>No borrado: el programa terminó mientras lo borraba, y luego otra persona movió o eliminó %1. Puede haber quedado parcialmente sobrescrito, y sus datos pueden seguir donde haya ido a parar. Bórrelo allí de nuevo.</translation>
     </message>
     <message>
         <source>Not erased: %1 was overwritten and emptied, but its name could not be removed: %2.</source>
@@ -2855,6 +2855,10 @@ Escriba a:
     <message>
         <source>Not erased: the process was stopped before it reached the folder %1 itself; %2 of the items in it were erased and %3 were left.</source>
         <translation>No borrado: el proceso se detuvo antes de llegar a la propia carpeta %1; se borraron %2 de sus elementos y quedaron %3.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but earlier values of these extended attributes may still be read where the file system of its volume keeps copies of what it changed (its journal or log, the unused part of the file&apos;s inode, or a data cluster): %1. Erase the unused space of that volume to finish.</source>
+        <translation>Sobrescrito, pero los valores anteriores de estos atributos extendidos aún pueden leerse donde el sistema de archivos de su volumen guarda copias de lo que cambió (su diario, la parte sin usar del inodo del archivo o un clúster de datos): %1. Borre el espacio libre de ese volumen para terminar.</translation>
     </message>
 </context>
 <context>

@@ -2352,7 +2352,7 @@ Veuillez écrire à&#xa0;:
     </message>
     <message>
         <source>The settings file &quot;%1&quot; could not be read (%2). It was left as it is; the program uses the settings it read before (at a start, its default settings) and does not save them over the file.</source>
-        <translation>Le fichier de réglages &quot;%1&quot; n&apos;a pas pu être lu (%2). Il a été laissé tel quel ; le programme utilise les réglages lus auparavant (au démarrage, ses réglages par défaut) et ne les enregistre pas par-dessus le fichier.</translation>
+        <translation>Le fichier de réglages &quot;%1&quot; n&apos;a pas pu être lu (%2). Il a été laissé tel quel&#xa0;; le programme utilise les réglages lus auparavant (au démarrage, ses réglages par défaut) et ne les enregistre pas par-dessus le fichier.</translation>
     </message>
 </context>
 <context>
@@ -2845,16 +2845,20 @@ Veuillez écrire à&#xa0;:
         <translation>Non effacé&#xa0;: l&apos;opération n&apos;a pas pu noter %1 dans son dossier d&apos;enregistrements avant de l&apos;effacer&#xa0;: %2. Il a été laissé tel quel.</translation>
     </message>
     <message>
-        <source>Not erased: the program ended while erasing it, and %1 was then moved or removed by someone else. It was partly overwritten; its data may survive where it went. Erase it there again.</source>
-        <translation>Non effacé : le programme s&apos;est arrêté pendant l&apos;effacement, puis %1 a été déplacé ou supprimé par quelqu&apos;un d&apos;autre. Il a été partiellement écrasé ; ses données peuvent subsister là où il se trouve maintenant. Effacez-le de nouveau à cet endroit.</translation>
+        <source>Not erased: the program ended while erasing it, and %1 was then moved or removed by someone else. It may be partly overwritten, and its data may survive where it went. Erase it there again.</source>
+        <translation>Non effacé&#xa0;: le programme s&apos;est arrêté pendant l&apos;effacement, puis %1 a été déplacé ou supprimé par quelqu&apos;un d&apos;autre. Il peut avoir été partiellement écrasé, et ses données peuvent subsister là où il se trouve maintenant. Effacez-le de nouveau à cet endroit.</translation>
     </message>
     <message>
         <source>Not erased: %1 was overwritten and emptied, but its name could not be removed: %2.</source>
-        <translation>Non effacé : %1 a été écrasé et vidé, mais son nom n&apos;a pas pu être supprimé : %2.</translation>
+        <translation>Non effacé&#xa0;: %1 a été écrasé et vidé, mais son nom n&apos;a pas pu être supprimé&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Not erased: the process was stopped before it reached the folder %1 itself; %2 of the items in it were erased and %3 were left.</source>
-        <translation>Non effacé : le processus a été arrêté avant d&apos;atteindre le dossier %1 lui-même ; %2 des éléments qu&apos;il contient ont été effacés et %3 ont été laissés.</translation>
+        <translation>Non effacé&#xa0;: le processus a été arrêté avant d&apos;atteindre le dossier %1 lui-même&#xa0;; %2 des éléments qu&apos;il contient ont été effacés et %3 ont été laissés.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but earlier values of these extended attributes may still be read where the file system of its volume keeps copies of what it changed (its journal or log, the unused part of the file&apos;s inode, or a data cluster): %1. Erase the unused space of that volume to finish.</source>
+        <translation>Écrasé, mais d&apos;anciennes valeurs de ces attributs étendus peuvent encore être lues là où le système de fichiers de son volume garde des copies de ce qu&apos;il a modifié (son journal, la partie inutilisée de l&apos;inode du fichier ou un cluster de données)&#xa0;: %1. Effacez l&apos;espace libre de ce volume pour terminer.</translation>
     </message>
 </context>
 <context>

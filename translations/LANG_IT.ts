@@ -2845,8 +2845,8 @@ Scrivi a:
         <translation>Non cancellato: l&apos;operazione non ha potuto annotare %1 nella sua cartella dei registri prima di cancellarlo: %2. È stato lasciato com&apos;era.</translation>
     </message>
     <message>
-        <source>Not erased: the program ended while erasing it, and %1 was then moved or removed by someone else. It was partly overwritten; its data may survive where it went. Erase it there again.</source>
-        <translation>Non cancellato: il programma si è chiuso durante la cancellazione e %1 è stato poi spostato o rimosso da qualcun altro. È stato sovrascritto in parte; i suoi dati possono sopravvivere dove è finito. Cancellalo di nuovo lì.</translation>
+        <source>Not erased: the program ended while erasing it, and %1 was then moved or removed by someone else. It may be partly overwritten, and its data may survive where it went. Erase it there again.</source>
+        <translation>Non cancellato: il programma si è chiuso durante la cancellazione e %1 è stato poi spostato o rimosso da qualcun altro. Può essere stato sovrascritto in parte e i suoi dati possono sopravvivere dove è finito. Cancellalo di nuovo lì.</translation>
     </message>
     <message>
         <source>Not erased: %1 was overwritten and emptied, but its name could not be removed: %2.</source>
@@ -2855,6 +2855,10 @@ Scrivi a:
     <message>
         <source>Not erased: the process was stopped before it reached the folder %1 itself; %2 of the items in it were erased and %3 were left.</source>
         <translation>Non cancellato: il processo è stato interrotto prima di raggiungere la cartella %1 stessa; %2 degli elementi al suo interno sono stati cancellati e %3 sono rimasti.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but earlier values of these extended attributes may still be read where the file system of its volume keeps copies of what it changed (its journal or log, the unused part of the file&apos;s inode, or a data cluster): %1. Erase the unused space of that volume to finish.</source>
+        <translation>Sovrascritto, ma i valori precedenti di questi attributi estesi possono ancora essere letti dove il file system del suo volume conserva copie di ciò che ha modificato (il suo journal, la parte inutilizzata dell&apos;inode del file o un cluster di dati): %1. Cancella lo spazio libero di quel volume per completare.</translation>
     </message>
 </context>
 <context>

@@ -2845,8 +2845,8 @@ Please write to:
         <translation>消去されませんでした: 消去前に %1 を記録フォルダーに書き留められませんでした: %2。そのまま残されています。</translation>
     </message>
     <message>
-        <source>Not erased: the program ended while erasing it, and %1 was then moved or removed by someone else. It was partly overwritten; its data may survive where it went. Erase it there again.</source>
-        <translation>消去されていません: 消去中にプログラムが終了し、その後 %1 が他の誰かによって移動または削除されました。一部が上書きされた状態で、移動先にデータが残っている可能性があります。移動先で再度消去してください。</translation>
+        <source>Not erased: the program ended while erasing it, and %1 was then moved or removed by someone else. It may be partly overwritten, and its data may survive where it went. Erase it there again.</source>
+        <translation>消去されていません: 消去中にプログラムが終了し、その後 %1 が他の誰かによって移動または削除されました。一部が上書きされている可能性があり、移動先にデータが残っている可能性があります。移動先で再度消去してください。</translation>
     </message>
     <message>
         <source>Not erased: %1 was overwritten and emptied, but its name could not be removed: %2.</source>
@@ -2855,6 +2855,10 @@ Please write to:
     <message>
         <source>Not erased: the process was stopped before it reached the folder %1 itself; %2 of the items in it were erased and %3 were left.</source>
         <translation>消去されていません: フォルダー %1 自体に到達する前に処理が停止されました。中の項目のうち %2 件が消去され、%3 件が残りました。</translation>
+    </message>
+    <message>
+        <source>Overwritten, but earlier values of these extended attributes may still be read where the file system of its volume keeps copies of what it changed (its journal or log, the unused part of the file&apos;s inode, or a data cluster): %1. Erase the unused space of that volume to finish.</source>
+        <translation>上書きされましたが、これらの拡張属性の以前の値は、そのボリュームのファイルシステムが変更内容のコピーを保持する場所 (ジャーナル、ファイルの inode の未使用部分、またはデータクラスター) でまだ読み取れる可能性があります: %1。完了するには、そのボリュームの空き領域を消去してください。</translation>
     </message>
 </context>
 <context>

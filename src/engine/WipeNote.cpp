@@ -169,8 +169,8 @@ const char* noteSource(int note)
                   "there, so it could not be checked: it may be partly overwritten.");
     case NoteTakenAwayPartly:
         return QT_TRANSLATE_NOOP("WipeNote", "Not erased: the program ended while erasing it, and %1 was then moved "
-                  "or removed by someone else. It was partly overwritten; its data may survive where it went. "
-                  "Erase it there again.");
+                  "or removed by someone else. It may be partly overwritten, and its data may survive where it "
+                  "went. Erase it there again.");
     case NoteEmptiedNotRemoved:
         return QT_TRANSLATE_NOOP("WipeNote", "Not erased: %1 was overwritten and emptied, but its name could not be "
                   "removed: %2.");

@@ -98,6 +98,18 @@ private:
         return workerFileRows(id, QStringLiteral("FileName, FileStatus"));
     }
 
+    // A stop asked as soon as the worker tells of its first bytes done.
+    static void stopAtFirstBytes(MainWipeThread& worker)
+    {
+        connect(
+            &worker, &MainWipeThread::WipingStatus, &worker,
+            [&worker](qint64 done, const QString&) {
+                if (done > 0)
+                    worker.requestStop();
+            },
+            Qt::DirectConnection);
+    }
+
     // Where the run keeps its items ahead, as a recorder: at each done mark
     // it notes the entry's path and what lay under its name at that moment.
     class MarksSeen : public WipeAhead
@@ -867,13 +879,7 @@ private slots:
         QStringList passes;
         worker.context().passLog = &passes;
         const ScopedSetting<int> interval(MainWipeThread::s_progressIntervalMs, 0);
-        connect(
-            &worker, &MainWipeThread::WipingStatus, &worker,
-            [&](qint64 done, const QString&) {
-                if (done > 0)
-                    worker.requestStop();
-            },
-            Qt::DirectConnection);
+        stopAtFirstBytes(worker);
         QSignalSpy complete(&worker, &MainWipeThread::WipingComplete);
         worker.start();
         QVERIFY(worker.wait(60000));
@@ -911,13 +917,7 @@ private slots:
                          item(APPWIPINGINFO::Folder, folder)});
         tune(worker);
         const ScopedSetting<int> interval(MainWipeThread::s_progressIntervalMs, 0);
-        connect(
-            &worker, &MainWipeThread::WipingStatus, &worker,
-            [&](qint64 done, const QString&) {
-                if (done > 0)
-                    worker.requestStop();
-            },
-            Qt::DirectConnection);
+        stopAtFirstBytes(worker);
         worker.start();
         QVERIFY(worker.wait(60000));
         QCOMPARE(worker.items().at(0).status, QStringLiteral("Completed"));

@@ -116,7 +116,7 @@ private slots:
         QTest::newRow("reached, there") << "reached" << "there" << "Aborted"
                                         << "The program ended while erasing f\tile\n.txt; it may be partly "
                                            "overwritten.";
-        const QString takenAway = QStringLiteral("was then moved or removed by someone else. It was partly "
+        const QString takenAway = QStringLiteral("was then moved or removed by someone else. It may be partly "
                                                  "overwritten");
         QTest::newRow("reached, gone") << "reached" << "removed" << "Aborted" << takenAway;
         QTest::newRow("reached, moved elsewhere") << "reached" << "moved" << "Aborted" << takenAway;
