@@ -1615,6 +1615,42 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
         <source>The scheduled erasure of %1 starts Vantor File Eraser from %2, which is not there any more, and could not be moved to %3: %4. Schedule the task again.</source>
         <translation>Die geplante Löschung von %1 startet Vantor File Eraser aus %2, wo es nicht mehr liegt, und konnte nicht auf %3 umgestellt werden: %4. Planen Sie die Aufgabe erneut.</translation>
     </message>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>der Ordner %1 gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>other users can change the folder %1</source>
+        <translation>andere Benutzer können den Ordner %1 ändern</translation>
+    </message>
+    <message>
+        <source>the scheduled tasks are kept in %1, and %2: what is kept there would go into this user&apos;s crontab. Schedule the task from a session whose configuration folder (XDG_CONFIG_HOME) is this user&apos;s own</source>
+        <translation>die geplanten Aufgaben liegen in %1, und %2: was dort liegt, käme in die Crontab dieses Benutzers. Planen Sie die Aufgabe in einer Sitzung, deren Konfigurationsordner (XDG_CONFIG_HOME) diesem Benutzer selbst gehört</translation>
+    </message>
+    <message>
+        <source>the file %1</source>
+        <translation>die Datei %1</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser does not start as root: what it runs and loads could not be checked, since %1.</source>
+        <translation>Vantor File Eraser startet nicht als root: Was es ausführt und lädt, konnte nicht geprüft werden, da %1.</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser does not start as root: %1 can change %2, and whatever is put there would run as root. Install Vantor File Eraser in a folder only the administrator can change (such as /opt) and start it from there.</source>
+        <translation>Vantor File Eraser startet nicht als root: %1 kann %2 ändern, und was dort abgelegt wird, liefe als root. Installieren Sie Vantor File Eraser in einem Ordner, den nur der Administrator ändern kann (etwa /opt), und starten Sie es von dort.</translation>
+    </message>
+    <message>
+        <source>The scheduled tasks kept in %1 were left as they are: %2, and what is kept there does not go into this user&apos;s crontab.</source>
+        <translation>Die geplanten Aufgaben in %1 wurden unverändert gelassen: %2, und was dort liegt, kommt nicht in die Crontab dieses Benutzers.</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 kept in %2 was left as it is: the file is not this user&apos;s own, or others can change it.</source>
+        <translation>Die geplante Löschung von %1 in %2 wurde unverändert gelassen: Die Datei gehört nicht diesem Benutzer, oder andere können sie ändern.</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 was left as it is: the data folder its task names cannot be used, since %2. Schedule the task again.</source>
+        <translation>Die geplante Löschung von %1 wurde unverändert gelassen: Der Datenordner, den ihre Aufgabe nennt, kann nicht verwendet werden, da %2. Planen Sie die Aufgabe erneut.</translation>
+    </message>
 </context>
 <context>
     <name>Search_erase</name>
@@ -2746,7 +2782,7 @@ Bitte schreiben Sie an:
     </message>
     <message>
         <source>the folder %1 belongs to another user</source>
-        <translation>der Ordner %1 gehört einem anderen Benutzer</translation>
+        <translation type="vanished">der Ordner %1 gehört einem anderen Benutzer</translation>
     </message>
     <message>
         <source>Not erased: %1: %2. It was left in place, partly overwritten. Erase it again.</source>
@@ -2859,6 +2895,10 @@ Bitte schreiben Sie an:
     <message>
         <source>Overwritten, but earlier values of these extended attributes may still be read where the file system of its volume keeps copies of what it changed (its journal or log, the unused part of the file&apos;s inode, or a data cluster): %1. Erase the unused space of that volume to finish.</source>
         <translation>Überschrieben, aber frühere Werte dieser erweiterten Attribute können noch dort gelesen werden, wo das Dateisystem seines Volumes Kopien seiner Änderungen aufbewahrt (sein Journal, der ungenutzte Teil des Inodes der Datei oder ein Datencluster): %1. Löschen Sie den freien Speicher dieses Volumes, um den Vorgang abzuschließen.</translation>
+    </message>
+    <message>
+        <source>the name %1, where this user&apos;s own folder must be, is taken by the user %2. Ask the administrator to remove what stands there</source>
+        <translation>der Name %1, an dem der eigene Ordner dieses Benutzers sein muss, ist vom Benutzer %2 belegt. Bitten Sie den Administrator, zu entfernen, was dort steht</translation>
     </message>
 </context>
 <context>

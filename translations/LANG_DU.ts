@@ -1615,6 +1615,42 @@ Deze map kan niet worden gewist.</translation>
         <source>The scheduled erasure of %1 starts Vantor File Eraser from %2, which is not there any more, and could not be moved to %3: %4. Schedule the task again.</source>
         <translation>Het geplande wissen van %1 start Vantor File Eraser vanuit %2, waar het niet meer staat, en kon niet worden verplaatst naar %3: %4. Plan de taak opnieuw.</translation>
     </message>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>de map %1 is van een andere gebruiker</translation>
+    </message>
+    <message>
+        <source>other users can change the folder %1</source>
+        <translation>andere gebruikers kunnen de map %1 wijzigen</translation>
+    </message>
+    <message>
+        <source>the scheduled tasks are kept in %1, and %2: what is kept there would go into this user&apos;s crontab. Schedule the task from a session whose configuration folder (XDG_CONFIG_HOME) is this user&apos;s own</source>
+        <translation>de geplande taken staan in %1, en %2: wat daar staat, zou in de crontab van deze gebruiker komen. Plan de taak vanuit een sessie waarvan de configuratiemap (XDG_CONFIG_HOME) van deze gebruiker zelf is</translation>
+    </message>
+    <message>
+        <source>the file %1</source>
+        <translation>het bestand %1</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser does not start as root: what it runs and loads could not be checked, since %1.</source>
+        <translation>Vantor File Eraser start niet als root: wat het uitvoert en laadt, kon niet worden gecontroleerd, omdat %1.</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser does not start as root: %1 can change %2, and whatever is put there would run as root. Install Vantor File Eraser in a folder only the administrator can change (such as /opt) and start it from there.</source>
+        <translation>Vantor File Eraser start niet als root: %1 kan %2 wijzigen, en wat daar wordt neergezet, zou als root worden uitgevoerd. Installeer Vantor File Eraser in een map die alleen de beheerder kan wijzigen (zoals /opt) en start het van daaruit.</translation>
+    </message>
+    <message>
+        <source>The scheduled tasks kept in %1 were left as they are: %2, and what is kept there does not go into this user&apos;s crontab.</source>
+        <translation>De geplande taken in %1 zijn gelaten zoals ze zijn: %2, en wat daar staat, komt niet in de crontab van deze gebruiker.</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 kept in %2 was left as it is: the file is not this user&apos;s own, or others can change it.</source>
+        <translation>De geplande verwijdering van %1 in %2 is gelaten zoals ze is: het bestand is niet van deze gebruiker, of anderen kunnen het wijzigen.</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 was left as it is: the data folder its task names cannot be used, since %2. Schedule the task again.</source>
+        <translation>De geplande verwijdering van %1 is gelaten zoals ze is: de gegevensmap die de taak noemt, kan niet worden gebruikt, omdat %2. Plan de taak opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>Search_erase</name>
@@ -2746,7 +2782,7 @@ Schrijf naar:
     </message>
     <message>
         <source>the folder %1 belongs to another user</source>
-        <translation>de map %1 is van een andere gebruiker</translation>
+        <translation type="vanished">de map %1 is van een andere gebruiker</translation>
     </message>
     <message>
         <source>Not erased: %1: %2. It was left in place, partly overwritten. Erase it again.</source>
@@ -2859,6 +2895,10 @@ Schrijf naar:
     <message>
         <source>Overwritten, but earlier values of these extended attributes may still be read where the file system of its volume keeps copies of what it changed (its journal or log, the unused part of the file&apos;s inode, or a data cluster): %1. Erase the unused space of that volume to finish.</source>
         <translation>Overschreven, maar eerdere waarden van deze uitgebreide kenmerken kunnen nog worden gelezen waar het bestandssysteem van het volume kopieën bewaart van wat het heeft gewijzigd (het journaal, het ongebruikte deel van de inode van het bestand of een gegevenscluster): %1. Wis de vrije ruimte van dat volume om het af te maken.</translation>
+    </message>
+    <message>
+        <source>the name %1, where this user&apos;s own folder must be, is taken by the user %2. Ask the administrator to remove what stands there</source>
+        <translation>de naam %1, waar de eigen map van deze gebruiker moet staan, is bezet door de gebruiker %2. Vraag de beheerder te verwijderen wat daar staat</translation>
     </message>
 </context>
 <context>

@@ -1615,6 +1615,42 @@ Selected folder can&apos;t be erased.</translation>
         <source>The scheduled erasure of %1 starts Vantor File Eraser from %2, which is not there any more, and could not be moved to %3: %4. Schedule the task again.</source>
         <translation>The scheduled erasure of %1 starts Vantor File Eraser from %2, which is not there any more, and could not be moved to %3: %4. Schedule the task again.</translation>
     </message>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>the folder %1 belongs to another user</translation>
+    </message>
+    <message>
+        <source>other users can change the folder %1</source>
+        <translation>other users can change the folder %1</translation>
+    </message>
+    <message>
+        <source>the scheduled tasks are kept in %1, and %2: what is kept there would go into this user&apos;s crontab. Schedule the task from a session whose configuration folder (XDG_CONFIG_HOME) is this user&apos;s own</source>
+        <translation>the scheduled tasks are kept in %1, and %2: what is kept there would go into this user&apos;s crontab. Schedule the task from a session whose configuration folder (XDG_CONFIG_HOME) is this user&apos;s own</translation>
+    </message>
+    <message>
+        <source>the file %1</source>
+        <translation>the file %1</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser does not start as root: what it runs and loads could not be checked, since %1.</source>
+        <translation>Vantor File Eraser does not start as root: what it runs and loads could not be checked, since %1.</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser does not start as root: %1 can change %2, and whatever is put there would run as root. Install Vantor File Eraser in a folder only the administrator can change (such as /opt) and start it from there.</source>
+        <translation>Vantor File Eraser does not start as root: %1 can change %2, and whatever is put there would run as root. Install Vantor File Eraser in a folder only the administrator can change (such as /opt) and start it from there.</translation>
+    </message>
+    <message>
+        <source>The scheduled tasks kept in %1 were left as they are: %2, and what is kept there does not go into this user&apos;s crontab.</source>
+        <translation>The scheduled tasks kept in %1 were left as they are: %2, and what is kept there does not go into this user&apos;s crontab.</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 kept in %2 was left as it is: the file is not this user&apos;s own, or others can change it.</source>
+        <translation>The scheduled erasure of %1 kept in %2 was left as it is: the file is not this user&apos;s own, or others can change it.</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 was left as it is: the data folder its task names cannot be used, since %2. Schedule the task again.</source>
+        <translation>The scheduled erasure of %1 was left as it is: the data folder its task names cannot be used, since %2. Schedule the task again.</translation>
+    </message>
 </context>
 <context>
     <name>Search_erase</name>
@@ -2746,7 +2782,7 @@ Please write to:
     </message>
     <message>
         <source>the folder %1 belongs to another user</source>
-        <translation>the folder %1 belongs to another user</translation>
+        <translation type="vanished">the folder %1 belongs to another user</translation>
     </message>
     <message>
         <source>Not erased: %1: %2. It was left in place, partly overwritten. Erase it again.</source>
@@ -2859,6 +2895,10 @@ Please write to:
     <message>
         <source>Overwritten, but earlier values of these extended attributes may still be read where the file system of its volume keeps copies of what it changed (its journal or log, the unused part of the file&apos;s inode, or a data cluster): %1. Erase the unused space of that volume to finish.</source>
         <translation>Overwritten, but earlier values of these extended attributes may still be read where the file system of its volume keeps copies of what it changed (its journal or log, the unused part of the file&apos;s inode, or a data cluster): %1. Erase the unused space of that volume to finish.</translation>
+    </message>
+    <message>
+        <source>the name %1, where this user&apos;s own folder must be, is taken by the user %2. Ask the administrator to remove what stands there</source>
+        <translation>the name %1, where this user&apos;s own folder must be, is taken by the user %2. Ask the administrator to remove what stands there</translation>
     </message>
 </context>
 <context>

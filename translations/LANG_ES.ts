@@ -1615,6 +1615,42 @@ La carpeta seleccionada no se puede borrar.</translation>
         <source>The scheduled erasure of %1 starts Vantor File Eraser from %2, which is not there any more, and could not be moved to %3: %4. Schedule the task again.</source>
         <translation>El borrado programado de %1 inicia Vantor File Eraser desde %2, donde ya no está, y no se pudo trasladar a %3: %4. Vuelva a programar la tarea.</translation>
     </message>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>la carpeta %1 pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>other users can change the folder %1</source>
+        <translation>otros usuarios pueden modificar la carpeta %1</translation>
+    </message>
+    <message>
+        <source>the scheduled tasks are kept in %1, and %2: what is kept there would go into this user&apos;s crontab. Schedule the task from a session whose configuration folder (XDG_CONFIG_HOME) is this user&apos;s own</source>
+        <translation>las tareas programadas se guardan en %1, y %2: lo que se guarda allí iría a la crontab de este usuario. Programe la tarea desde una sesión cuya carpeta de configuración (XDG_CONFIG_HOME) sea de este usuario</translation>
+    </message>
+    <message>
+        <source>the file %1</source>
+        <translation>el archivo %1</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser does not start as root: what it runs and loads could not be checked, since %1.</source>
+        <translation>Vantor File Eraser no se inicia como root: no se pudo comprobar lo que ejecuta y carga, ya que %1.</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser does not start as root: %1 can change %2, and whatever is put there would run as root. Install Vantor File Eraser in a folder only the administrator can change (such as /opt) and start it from there.</source>
+        <translation>Vantor File Eraser no se inicia como root: %1 puede modificar %2, y cualquier cosa que se ponga allí se ejecutaría como root. Instale Vantor File Eraser en una carpeta que solo el administrador pueda modificar (como /opt) e inícielo desde allí.</translation>
+    </message>
+    <message>
+        <source>The scheduled tasks kept in %1 were left as they are: %2, and what is kept there does not go into this user&apos;s crontab.</source>
+        <translation>Las tareas programadas guardadas en %1 se dejaron como estaban: %2, y lo que se guarda allí no va a la crontab de este usuario.</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 kept in %2 was left as it is: the file is not this user&apos;s own, or others can change it.</source>
+        <translation>El borrado programado de %1 guardado en %2 se dejó como estaba: el archivo no es de este usuario, u otros pueden modificarlo.</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 was left as it is: the data folder its task names cannot be used, since %2. Schedule the task again.</source>
+        <translation>El borrado programado de %1 se dejó como estaba: la carpeta de datos que nombra su tarea no se puede usar, ya que %2. Vuelva a programar la tarea.</translation>
+    </message>
 </context>
 <context>
     <name>Search_erase</name>
@@ -2746,7 +2782,7 @@ Escriba a:
     </message>
     <message>
         <source>the folder %1 belongs to another user</source>
-        <translation>la carpeta %1 pertenece a otro usuario</translation>
+        <translation type="vanished">la carpeta %1 pertenece a otro usuario</translation>
     </message>
     <message>
         <source>Not erased: %1: %2. It was left in place, partly overwritten. Erase it again.</source>
@@ -2859,6 +2895,10 @@ Escriba a:
     <message>
         <source>Overwritten, but earlier values of these extended attributes may still be read where the file system of its volume keeps copies of what it changed (its journal or log, the unused part of the file&apos;s inode, or a data cluster): %1. Erase the unused space of that volume to finish.</source>
         <translation>Sobrescrito, pero los valores anteriores de estos atributos extendidos aún pueden leerse donde el sistema de archivos de su volumen guarda copias de lo que cambió (su diario, la parte sin usar del inodo del archivo o un clúster de datos): %1. Borre el espacio libre de ese volumen para terminar.</translation>
+    </message>
+    <message>
+        <source>the name %1, where this user&apos;s own folder must be, is taken by the user %2. Ask the administrator to remove what stands there</source>
+        <translation>el nombre %1, donde debe estar la carpeta propia de este usuario, está ocupado por el usuario %2. Pida al administrador que elimine lo que hay allí</translation>
     </message>
 </context>
 <context>

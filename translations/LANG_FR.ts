@@ -1615,6 +1615,42 @@ Ce dossier ne peut pas être effacé.</translation>
         <source>The scheduled erasure of %1 starts Vantor File Eraser from %2, which is not there any more, and could not be moved to %3: %4. Schedule the task again.</source>
         <translation>L&apos;effacement planifié de %1 lance Vantor File Eraser depuis %2, où il ne se trouve plus, et n&apos;a pas pu être déplacé vers %3&#xa0;: %4. Planifiez de nouveau la tâche.</translation>
     </message>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>le dossier %1 appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>other users can change the folder %1</source>
+        <translation>d&apos;autres utilisateurs peuvent modifier le dossier %1</translation>
+    </message>
+    <message>
+        <source>the scheduled tasks are kept in %1, and %2: what is kept there would go into this user&apos;s crontab. Schedule the task from a session whose configuration folder (XDG_CONFIG_HOME) is this user&apos;s own</source>
+        <translation>les tâches planifiées sont conservées dans %1, et %2 : ce qui s&apos;y trouve irait dans la crontab de cet utilisateur. Planifiez la tâche depuis une session dont le dossier de configuration (XDG_CONFIG_HOME) appartient à cet utilisateur</translation>
+    </message>
+    <message>
+        <source>the file %1</source>
+        <translation>le fichier %1</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser does not start as root: what it runs and loads could not be checked, since %1.</source>
+        <translation>Vantor File Eraser ne démarre pas en tant que root : ce qu&apos;il exécute et charge n&apos;a pas pu être vérifié, car %1.</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser does not start as root: %1 can change %2, and whatever is put there would run as root. Install Vantor File Eraser in a folder only the administrator can change (such as /opt) and start it from there.</source>
+        <translation>Vantor File Eraser ne démarre pas en tant que root : %1 peut modifier %2, et tout ce qui y serait placé s&apos;exécuterait en tant que root. Installez Vantor File Eraser dans un dossier que seul l&apos;administrateur peut modifier (comme /opt) et démarrez-le depuis cet emplacement.</translation>
+    </message>
+    <message>
+        <source>The scheduled tasks kept in %1 were left as they are: %2, and what is kept there does not go into this user&apos;s crontab.</source>
+        <translation>Les tâches planifiées conservées dans %1 ont été laissées telles quelles : %2, et ce qui s&apos;y trouve ne va pas dans la crontab de cet utilisateur.</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 kept in %2 was left as it is: the file is not this user&apos;s own, or others can change it.</source>
+        <translation>L&apos;effacement planifié de %1 conservé dans %2 a été laissé tel quel : le fichier n&apos;appartient pas à cet utilisateur, ou d&apos;autres peuvent le modifier.</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 was left as it is: the data folder its task names cannot be used, since %2. Schedule the task again.</source>
+        <translation>L&apos;effacement planifié de %1 a été laissé tel quel : le dossier de données que nomme sa tâche ne peut pas être utilisé, car %2. Planifiez à nouveau la tâche.</translation>
+    </message>
 </context>
 <context>
     <name>Search_erase</name>
@@ -2746,7 +2782,7 @@ Veuillez écrire à&#xa0;:
     </message>
     <message>
         <source>the folder %1 belongs to another user</source>
-        <translation>le dossier %1 appartient à un autre utilisateur</translation>
+        <translation type="vanished">le dossier %1 appartient à un autre utilisateur</translation>
     </message>
     <message>
         <source>Not erased: %1: %2. It was left in place, partly overwritten. Erase it again.</source>
@@ -2859,6 +2895,10 @@ Veuillez écrire à&#xa0;:
     <message>
         <source>Overwritten, but earlier values of these extended attributes may still be read where the file system of its volume keeps copies of what it changed (its journal or log, the unused part of the file&apos;s inode, or a data cluster): %1. Erase the unused space of that volume to finish.</source>
         <translation>Écrasé, mais d&apos;anciennes valeurs de ces attributs étendus peuvent encore être lues là où le système de fichiers de son volume garde des copies de ce qu&apos;il a modifié (son journal, la partie inutilisée de l&apos;inode du fichier ou un cluster de données)&#xa0;: %1. Effacez l&apos;espace libre de ce volume pour terminer.</translation>
+    </message>
+    <message>
+        <source>the name %1, where this user&apos;s own folder must be, is taken by the user %2. Ask the administrator to remove what stands there</source>
+        <translation>le nom %1, où doit se trouver le dossier propre à cet utilisateur, est pris par l&apos;utilisateur %2. Demandez à l&apos;administrateur de supprimer ce qui s&apos;y trouve</translation>
     </message>
 </context>
 <context>

@@ -1615,6 +1615,42 @@ La cartella selezionata non può essere cancellata.</translation>
         <source>The scheduled erasure of %1 starts Vantor File Eraser from %2, which is not there any more, and could not be moved to %3: %4. Schedule the task again.</source>
         <translation>La cancellazione pianificata di %1 avvia Vantor File Eraser da %2, dove non si trova più, e non è stato possibile spostarla su %3: %4. Pianificate di nuovo l&apos;attività.</translation>
     </message>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>la cartella %1 appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>other users can change the folder %1</source>
+        <translation>altri utenti possono modificare la cartella %1</translation>
+    </message>
+    <message>
+        <source>the scheduled tasks are kept in %1, and %2: what is kept there would go into this user&apos;s crontab. Schedule the task from a session whose configuration folder (XDG_CONFIG_HOME) is this user&apos;s own</source>
+        <translation>le attività pianificate sono conservate in %1, e %2: ciò che vi si trova finirebbe nella crontab di questo utente. Pianifichi l&apos;attività da una sessione la cui cartella di configurazione (XDG_CONFIG_HOME) appartiene a questo utente</translation>
+    </message>
+    <message>
+        <source>the file %1</source>
+        <translation>il file %1</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser does not start as root: what it runs and loads could not be checked, since %1.</source>
+        <translation>Vantor File Eraser non si avvia come root: non è stato possibile verificare ciò che esegue e carica, perché %1.</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser does not start as root: %1 can change %2, and whatever is put there would run as root. Install Vantor File Eraser in a folder only the administrator can change (such as /opt) and start it from there.</source>
+        <translation>Vantor File Eraser non si avvia come root: %1 può modificare %2, e qualunque cosa vi venga messa verrebbe eseguita come root. Installi Vantor File Eraser in una cartella che solo l&apos;amministratore può modificare (ad esempio /opt) e lo avvii da lì.</translation>
+    </message>
+    <message>
+        <source>The scheduled tasks kept in %1 were left as they are: %2, and what is kept there does not go into this user&apos;s crontab.</source>
+        <translation>Le attività pianificate conservate in %1 sono state lasciate come sono: %2, e ciò che vi si trova non entra nella crontab di questo utente.</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 kept in %2 was left as it is: the file is not this user&apos;s own, or others can change it.</source>
+        <translation>La cancellazione pianificata di %1 conservata in %2 è stata lasciata com&apos;è: il file non appartiene a questo utente, oppure altri possono modificarlo.</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 was left as it is: the data folder its task names cannot be used, since %2. Schedule the task again.</source>
+        <translation>La cancellazione pianificata di %1 è stata lasciata com&apos;è: la cartella dei dati indicata dalla sua attività non può essere usata, perché %2. Pianifichi di nuovo l&apos;attività.</translation>
+    </message>
 </context>
 <context>
     <name>Search_erase</name>
@@ -2746,7 +2782,7 @@ Scrivi a:
     </message>
     <message>
         <source>the folder %1 belongs to another user</source>
-        <translation>la cartella %1 appartiene a un altro utente</translation>
+        <translation type="vanished">la cartella %1 appartiene a un altro utente</translation>
     </message>
     <message>
         <source>Not erased: %1: %2. It was left in place, partly overwritten. Erase it again.</source>
@@ -2859,6 +2895,10 @@ Scrivi a:
     <message>
         <source>Overwritten, but earlier values of these extended attributes may still be read where the file system of its volume keeps copies of what it changed (its journal or log, the unused part of the file&apos;s inode, or a data cluster): %1. Erase the unused space of that volume to finish.</source>
         <translation>Sovrascritto, ma i valori precedenti di questi attributi estesi possono ancora essere letti dove il file system del suo volume conserva copie di ciò che ha modificato (il suo journal, la parte inutilizzata dell&apos;inode del file o un cluster di dati): %1. Cancella lo spazio libero di quel volume per completare.</translation>
+    </message>
+    <message>
+        <source>the name %1, where this user&apos;s own folder must be, is taken by the user %2. Ask the administrator to remove what stands there</source>
+        <translation>il nome %1, dove deve trovarsi la cartella di questo utente, è occupato dall&apos;utente %2. Chieda all&apos;amministratore di rimuovere ciò che vi si trova</translation>
     </message>
 </context>
 <context>

@@ -1615,6 +1615,42 @@ Selected folder can&apos;t be erased.</source>
         <source>The scheduled erasure of %1 starts Vantor File Eraser from %2, which is not there any more, and could not be moved to %3: %4. Schedule the task again.</source>
         <translation>%1 のスケジュール消去は Vantor File Eraser を %2 から起動しますが、そこにはもうありません。%3 に移すこともできませんでした: %4。タスクをもう一度スケジュールしてください。</translation>
     </message>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>フォルダー %1 は別のユーザーのものです</translation>
+    </message>
+    <message>
+        <source>other users can change the folder %1</source>
+        <translation>ほかのユーザーがフォルダー %1 を変更できます</translation>
+    </message>
+    <message>
+        <source>the scheduled tasks are kept in %1, and %2: what is kept there would go into this user&apos;s crontab. Schedule the task from a session whose configuration folder (XDG_CONFIG_HOME) is this user&apos;s own</source>
+        <translation>スケジュールされたタスクは %1 に保存されていますが、%2。そこにあるものがこのユーザーの crontab に入ってしまいます。構成フォルダー (XDG_CONFIG_HOME) がこのユーザー自身のものであるセッションからタスクをスケジュールしてください</translation>
+    </message>
+    <message>
+        <source>the file %1</source>
+        <translation>ファイル %1</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser does not start as root: what it runs and loads could not be checked, since %1.</source>
+        <translation>Vantor File Eraser は root として起動しません。実行・読み込みするものを確認できませんでした (%1)。</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser does not start as root: %1 can change %2, and whatever is put there would run as root. Install Vantor File Eraser in a folder only the administrator can change (such as /opt) and start it from there.</source>
+        <translation>Vantor File Eraser は root として起動しません。%1 が %2 を変更でき、そこに置かれたものは root として実行されてしまいます。Vantor File Eraser を管理者だけが変更できるフォルダー (/opt など) にインストールし、そこから起動してください。</translation>
+    </message>
+    <message>
+        <source>The scheduled tasks kept in %1 were left as they are: %2, and what is kept there does not go into this user&apos;s crontab.</source>
+        <translation>%1 に保存されたスケジュール済みタスクはそのままにしました。%2。そこにあるものはこのユーザーの crontab には入りません。</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 kept in %2 was left as it is: the file is not this user&apos;s own, or others can change it.</source>
+        <translation>%2 に保存された %1 のスケジュール消去はそのままにしました。このファイルはこのユーザー自身のものではないか、ほかのユーザーが変更できます。</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 was left as it is: the data folder its task names cannot be used, since %2. Schedule the task again.</source>
+        <translation>%1 のスケジュール消去はそのままにしました。タスクが指定するデータフォルダーは使用できません (%2)。タスクをもう一度スケジュールしてください。</translation>
+    </message>
 </context>
 <context>
     <name>Search_erase</name>
@@ -2746,7 +2782,7 @@ Please write to:
     </message>
     <message>
         <source>the folder %1 belongs to another user</source>
-        <translation>フォルダー %1 は別のユーザーのものです</translation>
+        <translation type="vanished">フォルダー %1 は別のユーザーのものです</translation>
     </message>
     <message>
         <source>Not erased: %1: %2. It was left in place, partly overwritten. Erase it again.</source>
@@ -2859,6 +2895,10 @@ Please write to:
     <message>
         <source>Overwritten, but earlier values of these extended attributes may still be read where the file system of its volume keeps copies of what it changed (its journal or log, the unused part of the file&apos;s inode, or a data cluster): %1. Erase the unused space of that volume to finish.</source>
         <translation>上書きされましたが、これらの拡張属性の以前の値は、そのボリュームのファイルシステムが変更内容のコピーを保持する場所 (ジャーナル、ファイルの inode の未使用部分、またはデータクラスター) でまだ読み取れる可能性があります: %1。完了するには、そのボリュームの空き領域を消去してください。</translation>
+    </message>
+    <message>
+        <source>the name %1, where this user&apos;s own folder must be, is taken by the user %2. Ask the administrator to remove what stands there</source>
+        <translation>このユーザー自身のフォルダーがあるべき名前 %1 は、ユーザー %2 に使われています。そこにあるものを削除するよう管理者に依頼してください</translation>
     </message>
 </context>
 <context>

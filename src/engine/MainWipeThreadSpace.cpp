@@ -30,6 +30,8 @@
 namespace {
 
 const int kMaxFillFiles = 4096;
+// How many names a fill's work folder tries when others took the first ones.
+const int kMaxFillNames = 64;
 
 // The data room the small files of a tree fill are written through, and how
 // many are written between two commits (each holds a data block until then).
@@ -578,10 +580,14 @@ FillName fillNameOf(const QByteArray& name, uint* user, qint64* process)
         return FillName::Earlier;
     if (!name.startsWith(earlier + '-'))
         return FillName::None;
+    // <user>-<process>, and a number after them where that name was taken.
     const QList<QByteArray> owner = name.mid(earlier.size() + 1).split('-');
     bool userOk = false;
     bool processOk = false;
-    if (owner.size() != 2)
+    bool numberOk = owner.size() == 2;
+    if (owner.size() == 3)
+        owner.at(2).toUInt(&numberOk);
+    if (!numberOk)
         return FillName::None;
     *user = owner.at(0).toUInt(&userOk);
     *process = owner.at(1).toLongLong(&processOk);
@@ -645,14 +651,28 @@ int clearEndedFills(const QString& volume)
 
 bool MainWipeThread::OnMakeandRemoveDir(const QString& volume, bool remove, bool* reserveLeft, qint64 released)
 {
-    m_workFolder =
-        (volume.endsWith(QLatin1Char('/')) ? volume : volume + QLatin1Char('/')) + ownWorkFolderName();
-    const QByteArray native = QFile::encodeName(m_workFolder);
-    struct stat st;
+    const QString base = (volume.endsWith(QLatin1Char('/')) ? volume : volume + QLatin1Char('/')) + ownWorkFolderName();
     if (!remove) {
         // A fill an ended run left still holds the volume's room: it goes
         // first. Another run's fill, at work, is never touched.
         clearEndedFills(volume);
+        // A name someone else took (a link, a file or a folder planted on a
+        // shared volume) blocks nothing: the next free name is used.
+        m_workFolder = base;
+        for (int taken = 1; taken < kMaxFillNames; ++taken) {
+            struct stat planted;
+            const QByteArray name = QFile::encodeName(m_workFolder);
+            if (::lstat(name.constData(), &planted) != 0 || (S_ISDIR(planted.st_mode) && planted.st_uid == ::geteuid()))
+                break;
+            m_workFolder = base + QStringLiteral("-%1").arg(taken);
+        }
+    }
+    // Removed under the name it was made with.
+    if (remove && !m_workFolder.startsWith(base))
+        m_workFolder = base;
+    const QByteArray native = QFile::encodeName(m_workFolder);
+    struct stat st;
+    if (!remove) {
         if (::mkdir(native.constData(), 0700) == 0)
             return lockWorkFolder(native);
         // The user is told why nothing could be written: a volume whose root

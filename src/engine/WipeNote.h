@@ -110,7 +110,7 @@ enum class Refusal {
     ProgramUnstarted,     // the program could not be started from %1
     ListEmpty,            // the task list names nothing left to erase
     TempFolderUnusable,   // the user's temporary folder %1 cannot be used; %2 the system's reason
-    TempFolderOthers,     // the user's temporary folder %1 belongs to another user
+    TempFolderOthers,     // the user's temporary folder's name %1 is taken by the user %2
 };
 // The reason in English, with its values, as a record keeps it.
 QString refusalText(Refusal reason, const QStringList& values = {});

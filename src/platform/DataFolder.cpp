@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -85,8 +86,18 @@ QString make()
 {
     const QString folder = path();
     const QFileInfo made(folder);
-    if (FileModes::makePath(folder) && made.isDir() && made.isWritable())
+    if (FileModes::makePath(folder) && made.isDir() && made.isWritable()) {
+        // What the folder holds names the user's files and what is to be
+        // erased: it is the user's alone, whatever made it or widened it.
+        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) {
+            struct stat st;
+            if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 07777) != 0700)
+                ::fchmod(fd, 0700);
+            ::close(fd);
+        }
         return QString();
+    }
     // Name the part of the path that stands in the way: the nearest one that is there.
     QString existing = folder;
     while (existing != QLatin1String("/") && !QFileInfo::exists(existing))
@@ -97,11 +108,11 @@ QString make()
     return QStringLiteral("%1: %2").arg(existing, QString::fromLocal8Bit(std::strerror(EACCES)));
 }
 
-Ownership ownership(QString* folder)
+namespace {
+
+Ownership chainOwnership(const QString& data, const QString& base, QString* folder)
 {
-    const QString data = path();
     const QString home = QDir::cleanPath(QDir::homePath());
-    const QString base = baseFolder("XDG_DATA_HOME", ".local/share");
     const bool inHome = home == QLatin1String("/") || data.startsWith(home + QLatin1Char('/'));
     const QString last = inHome ? home : base;
     for (QString current = data;; current = QFileInfo(current).absolutePath()) {
@@ -120,6 +131,33 @@ Ownership ownership(QString* folder)
             break;
     }
     return Ownership::Own;
+}
+
+} // namespace
+
+Ownership ownership(QString* folder)
+{
+    return chainOwnership(path(), baseFolder("XDG_DATA_HOME", ".local/share"), folder);
+}
+
+Ownership configOwnership(QString* folder)
+{
+    return chainOwnership(configPath(), baseFolder("XDG_CONFIG_HOME", ".config"), folder);
+}
+
+Ownership ownershipIn(const QString& home, const QString& dataHome, QString* folder)
+{
+    const QString base = !dataHome.isEmpty() && QDir::isAbsolutePath(dataHome)
+                             ? QDir::cleanPath(dataHome)
+                             : QDir::cleanPath(home + QStringLiteral("/.local/share"));
+    return chainOwnership(pathIn(home, dataHome), base, folder);
+}
+
+bool isOwnFile(const QString& file)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(file).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+           st.st_uid == ::geteuid() && !(st.st_mode & (S_IWGRP | S_IWOTH));
 }
 
 } // namespace DataFolder

@@ -19,8 +19,8 @@ QString pathIn(const QString& home, const QString& dataHome);
 // "$XDG_CONFIG_HOME/VantorFileEraser", by default "~/.config/VantorFileEraser".
 QString configPath();
 
-// Creates the data folder (owner only where it is made); empty when it is
-// there, else why it could not be made.
+// Creates the data folder and makes it its owner's alone (0700), also when it
+// was there already; empty when it is there, else why it could not be made.
 QString make();
 
 // Whether the data folder is this user's own. The settings, the records and
@@ -37,5 +37,13 @@ enum class Ownership { Own, OtherOwner, OthersCanWrite };
 // The first folder of that chain, from the data folder upwards, that is not
 // the user's own goes into *folder.
 Ownership ownership(QString* folder = nullptr);
+// The same for the configuration folder, which holds the scheduled tasks'
+// agents: what they say goes into the user's crontab, and so runs as the user.
+Ownership configOwnership(QString* folder = nullptr);
+// The same for the data folder of a session whose home folder and
+// XDG_DATA_HOME are these (an agent's environment).
+Ownership ownershipIn(const QString& home, const QString& dataHome, QString* folder = nullptr);
+// True when the file is a regular file of this user's that no one else may write to.
+bool isOwnFile(const QString& file);
 
 } // namespace DataFolder

@@ -58,6 +58,17 @@ bool FileModes::ensurePrivateFile(const QString& path)
     return ok;
 }
 
+void FileModes::narrowToOwner(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 0077) != 0)
+        ::fchmod(fd, st.st_mode & 0700);
+    ::close(fd);
+}
+
 bool FileModes::isTrustedSharedFolder(const QString& folder)
 {
     struct stat st;

@@ -22,6 +22,9 @@ public:
     // and narrows an existing one to its owner. True when it is a regular file
     // for its owner only afterwards.
     static bool ensurePrivateFile(const QString& path);
+    // Narrows a file of this user that is there to its owner (0600 at most);
+    // a missing file, a link or someone else's file is left alone.
+    static void narrowToOwner(const QString& path);
 
     // For files in folders other users can write to (the shared temporary
     // folders): true when the path is a regular file, not a link, owned by

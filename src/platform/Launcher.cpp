@@ -91,19 +91,37 @@ bool Launcher::openFolder(const QString& path)
     return dispatch(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }
 
-bool Launcher::openBundle(const QString& bundlePath, const QStringList& args)
+QString Launcher::outerBundleOf(const QString& programFolder)
 {
-    const QFileInfo bundle(bundlePath);
-    QString name = bundle.fileName();
-    if (name.endsWith(QLatin1String(".app")))
-        name.chop(4);
-    const QString exe = QDir(bundle.absoluteFilePath()).filePath(QStringLiteral("Contents/MacOS/") + name);
+    // The folder as the system knows it: the running program's own path, its
+    // links resolved, never a name that merely leads there.
+    const QString folder = QFileInfo(programFolder).canonicalFilePath();
+    if (folder.isEmpty())
+        return QString();
+    const QStringList parts = folder.split(QLatin1Char('/'));
+    const int n = parts.size();
+    // "", ..., <outer>.app, Contents, Resources, <inner>.app, Contents, MacOS
+    if (n < 7 || parts.at(n - 1) != QLatin1String("MacOS") || parts.at(n - 2) != QLatin1String("Contents") ||
+        !parts.at(n - 3).endsWith(QLatin1String(".app")) || parts.at(n - 4) != QLatin1String("Resources") ||
+        parts.at(n - 5) != QLatin1String("Contents") || !parts.at(n - 6).endsWith(QLatin1String(".app")))
+        return QString();
+    return parts.mid(0, n - 5).join(QLatin1Char('/'));
+}
+
+QString Launcher::outerLauncherOf(const QString& outerBundle)
+{
+    return outerBundle + QStringLiteral("/Contents/MacOS/KestrelFileEraser");
+}
+
+bool Launcher::openOuterBundle(const QString& outerBundle, const QStringList& args)
+{
+    if (outerBundle.isEmpty())
+        return false;
+    const QString exe = outerLauncherOf(outerBundle);
     {
         QMutexLocker lock(&g_mutex);
-        if (g_handler) {
-            QUrl url = QUrl::fromLocalFile(exe);
-            return g_handler(url);
-        }
+        if (g_handler)
+            return g_handler(QUrl::fromLocalFile(exe));
     }
     if (!QFileInfo(exe).isExecutable())
         return false;

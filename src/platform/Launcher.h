@@ -18,8 +18,17 @@ public:
     static bool openFile(const QString& path);
     // Shows a folder in the file manager.
     static bool openFolder(const QString& path);
-    // Starts <bundle>/Contents/MacOS/<bundle name without .app> detached with args.
-    static bool openBundle(const QString& bundlePath, const QStringList& args = QStringList());
+    // The outer bundle the program of this folder (its Contents/MacOS) was
+    // started from: <outer>/Contents/Resources/<inner>.app/Contents/MacOS,
+    // whatever either bundle is called. Empty when the program does not sit
+    // in such a bundle: then there is no outer bundle of its own, and nothing
+    // lying around it is taken for one.
+    static QString outerBundleOf(const QString& programFolder);
+    // The outer bundle's launcher: <outer>/Contents/MacOS/KestrelFileEraser,
+    // named by the bundle's own contents, not by what the bundle is called.
+    static QString outerLauncherOf(const QString& outerBundle);
+    // Starts the outer bundle's launcher detached with args.
+    static bool openOuterBundle(const QString& outerBundle, const QStringList& args = QStringList());
 
     // Test seam: every open goes to the handler instead (nullptr restores the real one).
     using Handler = std::function<bool(const QUrl&)>;

@@ -22,7 +22,8 @@ QString make();
 // The same for another folder of this user in a shared place (same policy).
 QString make(const QString& folder);
 
-// The reasons: %1 the folder, %2 the system's words; %1 the folder.
+// The reasons: %1 the folder, %2 the system's words; %1 the folder's name
+// (taken by a folder, link or file of someone else), %2 the user it belongs to.
 extern const char* const kUnusable;
 extern const char* const kOtherUsers;
 

@@ -1,13 +1,15 @@
 #include "reports/Preview.h"
 
 #include "app/VantorApp.h"
+#include "platform/FileModes.h"
 #include "platform/Launcher.h"
 #include "platform/PlistFormat.h"
 #include "reports/ReportData.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QSettings>
+
+#include <cstring>
 
 QString Preview::previewPath()
 {
@@ -47,20 +49,15 @@ bool Preview::OnCreateHTMLPreview(const QString& reportId, const QString&, QStri
                                 ReportData::reportDate(input.process), app->m_dataPath);
 
     const QString path = previewPath();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    // The page names the erased files: it is the user's alone from its first byte.
     const QByteArray bytes = page.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    int reason = 0;
+    if (!FileModes::writeWhole(
+            path, 0600, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); }, &reason)) {
         if (error)
-            *error = file.errorString();
+            *error = QString::fromLocal8Bit(std::strerror(reason));
         return false;
     }
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                    QFileDevice::ReadOther);
     if (error)
         error->clear();
     return Launcher::openFile(path);

@@ -159,15 +159,15 @@ bool readReport(const QString& reportId, const QString& folder, const char* exte
     return true;
 }
 
-// Opens the temporary file a new report is written into, readable by all.
+// Opens the temporary file a new report is written into. A new report gets
+// the modes the user's umask allows, as any file the user saves; one written
+// over an earlier report keeps that one's.
 bool openReportFile(QSaveFile& file)
 {
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning() << "Cannot write the report" << file.fileName() << file.errorString();
         return false;
     }
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                        QFileDevice::ReadOther);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/FileModes.h"
 #include "platform/FileNames.h"
 #include "platform/FolderWalk.h"
+#include "platform/Launcher.h"
 #include "platform/LaunchAgentCron.h"
 #include "platform/Logging.h"
 #include "platform/PlistFormat.h"
@@ -23,6 +24,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -199,9 +201,9 @@ bool replaceTask(Kind kind, const QSettings::SettingsMap& map, const QString& li
         return false;
     }
     QByteArray agentTemp, listTemp;
-    if (!stageFile(agent, agentBytes.data(), 0644, &agentTemp, why))
+    if (!stageFile(agent, agentBytes.data(), 0600, &agentTemp, why))
         return false;
-    if (list && !stageFile(listPath, *list, 0644, &listTemp, why)) {
+    if (list && !stageFile(listPath, *list, 0600, &listTemp, why)) {
         ::unlink(agentTemp.constData());
         return false;
     }
@@ -231,12 +233,12 @@ bool replaceTask(Kind kind, const QSettings::SettingsMap& map, const QString& li
     dropStaged();
     if (list && listPlaced) {
         if (hadList)
-            writeFileAtomically(listPath, oldList, 0644);
+            writeFileAtomically(listPath, oldList, 0600);
         else
             QFile::remove(listPath);
     }
     if (hadAgent) {
-        writeFileAtomically(agent, oldAgent, 0644);
+        writeFileAtomically(agent, oldAgent, 0600);
         CommandRunner::instance()->run(QStringLiteral("launchctl"), {QStringLiteral("load"), agent});
     } else if (writeFileAtomically(agent, agentBytes.data(), 0600)) {
         // No task was set before: its new entry goes again.
@@ -254,6 +256,34 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, int mode, 
     return stageFile(path, data, mode, &temp, why) && commitFile(temp, path, why);
 }
 
+namespace {
+
+// "the folder X belongs to another user" or "other users can change the folder X".
+QString foreignFolderText(DataFolder::Ownership ownership, const QString& folder)
+{
+    return ownership == DataFolder::Ownership::OtherOwner
+               ? QCoreApplication::translate("SchedulerTask", "the folder %1 belongs to another user")
+                     .arg(FileNames::shown(folder))
+               : QCoreApplication::translate("SchedulerTask", "other users can change the folder %1")
+                     .arg(FileNames::shown(folder));
+}
+
+// Why the configuration folder may not keep this user's tasks; empty when it may.
+QString configRefusal()
+{
+    QString folder;
+    const DataFolder::Ownership ownership = DataFolder::configOwnership(&folder);
+    if (ownership == DataFolder::Ownership::Own)
+        return QString();
+    return QCoreApplication::translate("SchedulerTask",
+                                       "the scheduled tasks are kept in %1, and %2: what is kept there would go "
+                                       "into this user's crontab. Schedule the task from a session whose "
+                                       "configuration folder (XDG_CONFIG_HOME) is this user's own")
+        .arg(FileNames::shown(DataFolder::configPath()), foreignFolderText(ownership, folder));
+}
+
+} // namespace
+
 bool setTask(Kind kind, int frequency, const QTime& time, const QDate& today, const QStringList* entries,
              QString* why, const QString& program)
 {
@@ -262,7 +292,9 @@ bool setTask(Kind kind, int frequency, const QTime& time, const QDate& today, co
             *why = text;
         return false;
     };
-    const QString refusal = programRefusal(program);
+    QString refusal = programRefusal(program);
+    if (refusal.isEmpty())
+        refusal = configRefusal();
     if (!refusal.isEmpty())
         return fail(refusal);
     // The moment the user chose, in the zone the cron daemon reads the table in.
@@ -317,48 +349,179 @@ QString changerOf(const struct stat& st)
 
 } // namespace
 
+namespace {
+
+// Who other than root can change what a start of the program as root runs
+// or loads, and what that is ("the program ...", "the folder ...", "the file
+// ..."); false when nobody but root can change any of it. A lookup that
+// failed says so in *who, with no *what.
+class RootTrust
+{
+public:
+    bool changeable(const QString& program, QString* who, QString* what)
+    {
+        // The path the line names, and where its links lead. What is not
+        // there (yet) can be put there by whoever may change the folder that
+        // would hold it.
+        const QString named = QDir::cleanPath(QFileInfo(program).absoluteFilePath());
+        const QString real = QFileInfo(program).canonicalFilePath();
+        m_program = named;
+        bool found = chain(named);
+        m_program = real;
+        found = found || (!real.isEmpty() && real != named && chain(real));
+        m_program = named;
+        if (found) {
+            *who = m_who;
+            *what = m_what;
+            return true;
+        }
+        // Everything else it starts or loads: the outer bundle's launcher, the
+        // modules and translations. With an outer bundle, all that bundle
+        // holds; without one, what lies beside the program.
+        const QString folder = QFileInfo(named).absolutePath();
+        const QString outer = Launcher::outerBundleOf(folder);
+        if (!outer.isEmpty()) {
+            found = chain(Launcher::outerLauncherOf(outer)) || walk(outer);
+        } else {
+            for (const char* beside : {"/../Resources", "/../PlugIns"}) {
+                const QString loaded = QDir::cleanPath(folder + QLatin1String(beside));
+                if (!found && QFileInfo(loaded).isDir())
+                    found = chain(loaded) || walk(loaded);
+            }
+        }
+        if (found) {
+            *who = m_who;
+            *what = m_what;
+        }
+        return found;
+    }
+
+private:
+    // The entry and every folder above it.
+    bool chain(const QString& start)
+    {
+        for (QString path = start;; path = QFileInfo(path).path()) {
+            if (look(path))
+                return true;
+            if (path == QLatin1String("/") || path.isEmpty() || path == QLatin1String("."))
+                return false;
+        }
+    }
+
+    // Every entry below the folder; a link by where it leads as well.
+    bool walk(const QString& root)
+    {
+        QDirIterator it(root, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (look(path))
+                return true;
+            if (QFileInfo(path).isSymLink()) {
+                const QString target = QFileInfo(path).canonicalFilePath();
+                if (!target.isEmpty() && chain(target))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    bool look(const QString& path)
+    {
+        struct stat st;
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+            if (errno == ENOENT || errno == ENOTDIR)
+                return false;
+            m_who = QCoreApplication::translate("SchedulerTask", "%1 could not be looked at (%2)")
+                        .arg(FileNames::shown(path), QString::fromLocal8Bit(std::strerror(errno)));
+            m_what.clear();
+            return true;
+        }
+        const QString who = changerOf(st);
+        if (who.isEmpty())
+            return false;
+        m_who = who;
+        const char* kind = path == m_program    ? QT_TRANSLATE_NOOP("SchedulerTask", "the program %1")
+                           : S_ISDIR(st.st_mode) ? QT_TRANSLATE_NOOP("SchedulerTask", "the folder %1")
+                                                 : QT_TRANSLATE_NOOP("SchedulerTask", "the file %1");
+        m_what = QCoreApplication::translate("SchedulerTask", kind).arg(FileNames::shown(path));
+        return true;
+    }
+
+    QString m_program;
+    QString m_who;
+    QString m_what;
+};
+
+} // namespace
+
 QString programRefusal(const QString& program)
 {
     if (::geteuid() != 0)
         return QString();
-    // The path the line names, and where its links lead. What is not there
-    // (yet) can be put there by whoever may change the folder that would hold it.
-    const QString named = QDir::cleanPath(QFileInfo(program).absoluteFilePath());
-    QStringList starts{named};
-    const QString real = QFileInfo(program).canonicalFilePath();
-    if (!real.isEmpty() && real != named)
-        starts << real;
-    for (const QString& start : starts) {
-        for (QString path = start;; path = QFileInfo(path).path()) {
-            struct stat st;
-            const bool there = ::lstat(QFile::encodeName(path).constData(), &st) == 0;
-            if (!there && errno != ENOENT && errno != ENOTDIR)
-                return QCoreApplication::translate("SchedulerTask", "%1 could not be looked at (%2)")
-                    .arg(FileNames::shown(path), QString::fromLocal8Bit(std::strerror(errno)));
-            const QString who = there ? changerOf(st) : QString();
-            if (!who.isEmpty()) {
-                const QString what = path == start ? QCoreApplication::translate("SchedulerTask", "the program %1")
-                                                   : QCoreApplication::translate("SchedulerTask", "the folder %1");
-                return QCoreApplication::translate(
-                           "SchedulerTask",
-                           "the administrator's tasks run as root, and %1 can change %2: the task would run as "
-                           "root whatever is put there. Install Vantor File Eraser in a folder only the "
-                           "administrator can change (such as /opt) and schedule the task from there")
-                    .arg(who, what.arg(FileNames::shown(path)));
-            }
-            if (path == QLatin1String("/"))
-                break;
-        }
-    }
-    return QString();
+    QString who, what;
+    if (!RootTrust().changeable(program, &who, &what))
+        return QString();
+    if (what.isEmpty())
+        return who;
+    return QCoreApplication::translate(
+               "SchedulerTask",
+               "the administrator's tasks run as root, and %1 can change %2: the task would run as "
+               "root whatever is put there. Install Vantor File Eraser in a folder only the "
+               "administrator can change (such as /opt) and schedule the task from there")
+        .arg(who, what);
+}
+
+QString rootStartRefusal(const QString& program)
+{
+    if (::geteuid() != 0)
+        return QString();
+    QString who, what;
+    if (!RootTrust().changeable(program, &who, &what))
+        return QString();
+    if (what.isEmpty())
+        return QCoreApplication::translate("SchedulerTask",
+                                           "Vantor File Eraser does not start as root: what it runs and "
+                                           "loads could not be checked, since %1.")
+            .arg(who);
+    return QCoreApplication::translate(
+               "SchedulerTask",
+               "Vantor File Eraser does not start as root: %1 can change %2, and whatever is put there "
+               "would run as root. Install Vantor File Eraser in a folder only the administrator can "
+               "change (such as /opt) and start it from there.")
+        .arg(who, what);
 }
 
 QString followMovedProgram(const QString& program)
 {
     QStringList told;
+    // Tasks kept where someone else can change them are not this user's to
+    // take into the crontab: they are left, and the user hears why.
+    QString foreign;
+    const DataFolder::Ownership config = DataFolder::configOwnership(&foreign);
+    if (config != DataFolder::Ownership::Own) {
+        if (QFileInfo::exists(agentPath(Traces)) || QFileInfo::exists(agentPath(Files)))
+            return QCoreApplication::translate("SchedulerTask",
+                                               "The scheduled tasks kept in %1 were left as they are: %2, and what "
+                                               "is kept there does not go into this user's crontab.")
+                .arg(FileNames::shown(DataFolder::configPath()), foreignFolderText(config, foreign));
+        return QString();
+    }
     for (Kind kind : {Traces, Files}) {
         QSettings::SettingsMap map;
-        if (!readAgentMap(agentPath(kind), &map))
+        const QString agent = agentPath(kind);
+        if (!QFileInfo::exists(agent))
+            continue;
+        const QString task = kind == Files ? QCoreApplication::translate("SchedulerTask", "files and folders")
+                                           : QCoreApplication::translate("SchedulerTask", "traces");
+        if (!DataFolder::isOwnFile(agent)) {
+            told << QCoreApplication::translate("SchedulerTask",
+                                                "The scheduled erasure of %1 kept in %2 was left as it is: the file "
+                                                "is not this user's own, or others can change it.")
+                        .arg(task, FileNames::shown(agent));
+            continue;
+        }
+        if (!readAgentMap(agent, &map))
             continue;
         QVariantList arguments = map.value(QStringLiteral("ProgramArguments")).toList();
         if (arguments.isEmpty())
@@ -368,8 +531,22 @@ QString followMovedProgram(const QString& program)
         const QFileInfo there(old);
         if (old == program || (there.isFile() && there.isExecutable()))
             continue;
-        const QString task = kind == Files ? QCoreApplication::translate("SchedulerTask", "files and folders")
-                                           : QCoreApplication::translate("SchedulerTask", "traces");
+        // The run keeps the environment its agent names: a data folder there
+        // that is not this user's own would steer the run.
+        const QString env = QStringLiteral("EnvironmentVariables/");
+        const QString home = map.value(env + QStringLiteral("HOME")).toString();
+        QString dataForeign;
+        const DataFolder::Ownership data =
+            home.isEmpty() ? DataFolder::Ownership::Own
+                           : DataFolder::ownershipIn(home, map.value(env + QStringLiteral("XDG_DATA_HOME")).toString(),
+                                                     &dataForeign);
+        if (data != DataFolder::Ownership::Own) {
+            told << QCoreApplication::translate("SchedulerTask",
+                                                "The scheduled erasure of %1 was left as it is: the data folder its "
+                                                "task names cannot be used, since %2. Schedule the task again.")
+                        .arg(task, foreignFolderText(data, dataForeign));
+            continue;
+        }
         arguments[0] = program;
         map.insert(QStringLiteral("ProgramArguments"), arguments);
         QString why = programRefusal(program);
@@ -392,7 +569,7 @@ QString followMovedProgram(const QString& program)
 bool writeList(const QString& path, const QStringList& entries, QString* why)
 {
     QByteArray bytes;
-    return listBytes(entries, &bytes, why) && writeFileAtomically(path, bytes, 0644, why);
+    return listBytes(entries, &bytes, why) && writeFileAtomically(path, bytes, 0600, why);
 }
 
 QStringList readList(const QString& path, QString* problem)

@@ -51,7 +51,14 @@ bool setTask(Kind kind, int frequency, const QTime& time, const QDate& today, co
 // so the program and every folder above it must be root's and writable by
 // root alone (a sticky folder of root's, such as /tmp, lets nobody replace
 // what root put in it). Empty when it may, and always for any other user.
+// Everything a task of root's runs or loads counts: the program, the outer
+// bundle's launcher, and whatever else that bundle holds (modules,
+// translations), each with the folders above it and, for a link, where it
+// leads.
 QString programRefusal(const QString& program);
+// The same check for a start of the program as root: why it does not start,
+// for the user; empty when it may, and always for any other user.
+QString rootStartRefusal(const QString& program);
 
 // A start of the program from another place than the one its tasks name,
 // while nothing is left at that place (the program was moved): the tasks

@@ -6,6 +6,7 @@
 #include "widgets/PageFormat.h"
 #include "pages/TraceTree.h"
 #include "pages/WipingWizard.h"
+#include "platform/FileModes.h"
 #include "platform/FileNames.h"
 #include "platform/PlistFormat.h"
 #include "widgets/MessageBox.h"
@@ -536,6 +537,8 @@ QString Setting::OnSvaeTracesSettings()
         QSettings selection(TraceTree::selectionFilePath(), PlistFormat::format());
         selection.setValue(QStringLiteral("selectedItems"), selected);
         selection.sync();
+        // It names the user's traces: the user's alone.
+        FileModes::narrowToOwner(TraceTree::selectionFilePath());
         if (selection.status() != QSettings::NoError) {
             qCDebug(lcVantor) << "The traces selection could not be saved:" << TraceTree::selectionFilePath();
             changed = false;

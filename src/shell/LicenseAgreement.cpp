@@ -4,7 +4,6 @@
 #include "app/VantorApp.h"
 #include "platform/FileModes.h"
 #include "platform/PlistFormat.h"
-#include "platform/Root.h"
 #include "platform/UserTempFolder.h"
 #include "ui_LicenseAgreement.h"
 
@@ -113,26 +112,35 @@ bool LicenseAgreement::agreementAccepted()
     return PlistFormat::toFlag(store.value(QStringLiteral("VXF_AgreeMent")));
 }
 
-void LicenseAgreement::on_Agree_Btn_clicked()
+namespace {
+
+// Keeps the answer in the user's own store. A link, a FIFO or another
+// user's file in the store's place is not written through; the consent is
+// then simply asked again at the next start.
+void storeAnswer(const QVariant& answer)
 {
-    const QString store = agreementStorePath();
-    // A link, a FIFO or another user's file in the store's place is not
-    // written through; the consent is then simply asked again at the next start.
+    const QString store = LicenseAgreement::agreementStorePath();
     const bool storeFree = !QFileInfo::exists(store) && !QFileInfo(store).isSymLink();
     if (makeStoreFolder(QFileInfo(store).absolutePath()) && (storeFree || FileModes::isTrustedSharedFile(store))) {
         QSettings settings(store, PlistFormat::format());
-        settings.setValue(QStringLiteral("VXF_AgreeMent"), true);
+        settings.setValue(QStringLiteral("VXF_AgreeMent"), answer);
         settings.sync();
     }
+}
+
+} // namespace
+
+void LicenseAgreement::on_Agree_Btn_clicked()
+{
+    storeAnswer(true);
     done(1);
 }
 
 void LicenseAgreement::on_Disagree_Btn_clicked()
 {
-    {
-        QSettings refusal(Root::path(QStringLiteral("/Users/Shared/VXLicense.plist")), PlistFormat::format());
-        refusal.setValue(QStringLiteral("VXF_AgreeMent"), QStringLiteral("0"));
-    }
+    // The refusal stays with the user's own answer: nothing of it is written
+    // where other users keep their files.
+    storeAnswer(QStringLiteral("0"));
     done(0);
 }
 

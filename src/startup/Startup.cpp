@@ -8,6 +8,7 @@
 #include "platform/DisplayProbe.h"
 #include "platform/FileModes.h"
 #include "platform/FileNames.h"
+#include "platform/LaunchAgentCron.h"
 #include "platform/Launcher.h"
 #include "platform/Logging.h"
 #include "platform/PlistFormat.h"
@@ -34,6 +35,7 @@
 #include "volumes/ErasableVolumes.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
@@ -240,21 +242,9 @@ void readLauncherKind(bool fileFolder)
     removeFile(launchRequestPath(fileFolder));
 }
 
-QString relaunchBundlePath(const QString& applicationDir)
+QString outerBundlePath(const QString& applicationDir)
 {
-    QDir dir(applicationDir);
-    for (int i = 0; i < 6; ++i)
-        dir.cdUp();
-    dir.cd(QStringLiteral("KestrelFileEraser.app"));
-    return dir.absolutePath();
-}
-
-QString handOffBundlePath(const QString& applicationDir)
-{
-    QDir dir(applicationDir);
-    for (int i = 0; i < 6; ++i)
-        dir.cdUp();
-    return dir.absolutePath() + QStringLiteral("/KestrelFileEraser.app");
+    return Launcher::outerBundleOf(applicationDir);
 }
 
 QString bundleResourcesPath(const QString& applicationDir)
@@ -293,6 +283,13 @@ void prepareDataFolder(VantorApp* app, const QString& applicationDir)
         if (!QFileInfo::exists(target))
             QFile::copy(app->m_bundleResourcesPath + QLatin1Char('/') + QLatin1String(name), target);
     }
+    // What names the user's files, and the pictures the reports carry, are
+    // the user's alone, also when an earlier version or cron (the scheduled
+    // runs' log) made them readable by others.
+    for (const char* name : {"WaterMark.png", "left-logo.png", "right-logo.png", "Scheduler.log",
+                             "vxf_scheduler.plist", "vxf_tracesscheduler.plist", "selection.plist",
+                             "ReportPreview.html"})
+        FileModes::narrowToOwner(dataFile(name));
     // The settings file holds the cloud password: it stays its owner's. Its
     // mode is set only when it differs: any change of mode counts as a change
     // of the file, which would have it checked and read again.
@@ -601,7 +598,17 @@ int refuseScheduledStart(bool files, const QString& why)
 
 int relaunch(const QString& applicationDir)
 {
-    Launcher::openBundle(relaunchBundlePath(applicationDir));
+    // Only the bundle this program came in is started: whatever else lies in
+    // the folder around it may be anybody's.
+    const QString bundle = outerBundlePath(applicationDir);
+    if (!Launcher::openOuterBundle(bundle))
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(bundle.isEmpty()
+                                    ? QStringLiteral("Vantor File Eraser is not inside its application bundle "
+                                                     "(%1): start it from KestrelFileEraser.app.")
+                                          .arg(applicationDir)
+                                    : QStringLiteral("Vantor File Eraser could not be started from %1.")
+                                          .arg(Launcher::outerLauncherOf(bundle))));
     return 0;
 }
 
@@ -615,9 +622,10 @@ int handOff(const QString& applicationDir, SingleInstance& instance)
     // held here, that start could take this short-lived process for a running
     // instance and drop the scheduled run.
     instance.release();
-    const QString bundle = handOffBundlePath(applicationDir);
+    const QString outer = outerBundlePath(applicationDir);
+    const QString bundle = outer.isEmpty() ? applicationDir : Launcher::outerLauncherOf(outer);
     qputenv(kHandOffMark, TaskName.toLatin1());
-    const bool opened = Launcher::openBundle(bundle);
+    const bool opened = Launcher::openOuterBundle(outer);
     qunsetenv(kHandOffMark);
     if (!opened) {
         // The request is withdrawn: a later start by hand must not run the task unasked.
@@ -798,15 +806,42 @@ int normalStart()
     return result;
 }
 
-bool launchRequestPending()
+// Appends a line to Scheduler.log, where the user looks for what became of
+// a scheduled task, with its time as every line there.
+void appendToLog(const QString& text)
+{
+    const QByteArray line = Logging::formatLine(QtWarningMsg, text).toUtf8() + '\n';
+    const int fd = ::open(QFile::encodeName(LaunchAgentCron::logPath()).constData(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        FileModes::writeAll(fd, line);
+    ::close(fd);
+}
+
+// A request its hand-off's start did not take within this time never will:
+// that start failed or never came.
+const int kStaleRequestSeconds = 120;
+
+void removeStaleRequests()
 {
     if (!UserTempFolder::make().isEmpty())
-        return false;
+        return;
     for (const bool files : {false, true}) {
-        if (readRecord(launchRequestPath(files), kLaunchRequestLength) == kPendingRecord)
-            return true;
+        const QString request = launchRequestPath(files);
+        const QFileInfo info(request);
+        if (!info.exists() || info.lastModified().secsTo(QDateTime::currentDateTime()) < kStaleRequestSeconds)
+            continue;
+        const bool pending = readRecord(request, kLaunchRequestLength) == kPendingRecord;
+        removeFile(request);
+        removeFile(launcherNamePath(files));
+        if (pending)
+            appendToLog(QStringLiteral("Scheduled task (%1) not run: its request %2 was left by a start that "
+                                       "did not reach the program, and was removed.")
+                            .arg(files ? QStringLiteral("files and folders") : QStringLiteral("traces"), request));
     }
-    return false;
 }
 
 // The warning in the language and the look the settings name, read without
@@ -852,6 +887,23 @@ int start(const QString& taskName, const QString& applicationDir)
     const bool handedOffFiles = handedOff == QLatin1String("VantorLauncherFileFolder");
     VantorApp* app = VantorApp::GetInstance();
     app->setLanguageType(LangEnglish);
+    // Root runs and loads nothing another user can change: with such a file
+    // or folder in the bundle (or above it), nothing of the bundle is read,
+    // no default file, no translation, no module, and nothing is started.
+    const QString program = applicationDir + QStringLiteral("/VantorFileEraser");
+    if (role == Role::HandOff || !handedOff.isEmpty()) {
+        const QString untrusted = SchedulerTask::programRefusal(program);
+        if (!untrusted.isEmpty()) {
+            qWarning().noquote() << QStringLiteral("Scheduled erasure not run: %1").arg(untrusted);
+            return 1;
+        }
+    } else {
+        const QString untrusted = SchedulerTask::rootStartRefusal(program);
+        if (!untrusted.isEmpty()) {
+            tell(false, QStringLiteral("Vantor File Eraser"), untrusted);
+            return 1;
+        }
+    }
     // A data folder another user may change is not used, not even created in:
     // nothing is read from it or written to it.
     QString foreignFolder;
@@ -864,7 +916,7 @@ int start(const QString& taskName, const QString& applicationDir)
     const bool onlyInstance = dataUsable && instance.claim();
     // A start by hand beside a running instance says so before it changes
     // anything of that instance's files or of the work it may be doing.
-    if (dataUsable && role == Role::Privileged && !onlyInstance && handedOff.isEmpty() && !launchRequestPending()) {
+    if (dataUsable && role == Role::Privileged && !onlyInstance && handedOff.isEmpty()) {
         // A run that ended with its process is recorded all the same: the
         // running instance may never start again.
         UnendedRuns::closeAll();
@@ -877,14 +929,16 @@ int start(const QString& taskName, const QString& applicationDir)
         }
         return result;
     }
-    // A privileged start that finds a launch request runs a scheduled task, as
-    // the hand-off before it does: nobody is there to answer a question.
+    // The start a hand-off opened takes the request left for it and runs the
+    // scheduled task: nobody is there to answer a question. A start by hand
+    // opens the window whatever it finds; a request that the start of its
+    // hand-off never took is removed, and the log says so.
     bool requestOfFiles = false;
     bFileEraserLauncher =
-        role == Role::Privileged && takeLaunchRequest(handedOff.isEmpty() ? RequestKind::Any
-                                                      : handedOffFiles    ? RequestKind::FileFolder
-                                                                          : RequestKind::Traces,
-                                                      &requestOfFiles);
+        role == Role::Privileged && !handedOff.isEmpty() &&
+        takeLaunchRequest(handedOffFiles ? RequestKind::FileFolder : RequestKind::Traces, &requestOfFiles);
+    if (role == Role::Privileged && handedOff.isEmpty() && dataUsable)
+        removeStaleRequests();
     // A scheduled start whose request is gone (taken or removed by another
     // start of this user) records that its task did not run; it never becomes
     // a start that waits for a window.

@@ -77,9 +77,10 @@ bool takeLaunchRequest(RequestKind kind, bool* fileFolder = nullptr);
 // launcher-name record of the kind's pair, then removes both its files.
 void readLauncherKind(bool fileFolder);
 
-// Outer bundle paths, relative to the application folder (six levels up).
-QString relaunchBundlePath(const QString& applicationDir);
-QString handOffBundlePath(const QString& applicationDir);
+// The outer bundle the program in applicationDir came in, which the relaunch
+// and the hand-off start: found from that folder itself, whatever the bundle
+// is called; empty when the program is not inside one.
+QString outerBundlePath(const QString& applicationDir);
 
 // Folders, default files and path fields of the singleton.
 void prepareDataFolder(VantorApp* app, const QString& applicationDir);

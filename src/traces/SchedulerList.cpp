@@ -78,7 +78,7 @@ bool write(const QString& path, const QStringList& entries, Document* problem, i
     Document outcome;
     int reason = 0;
     const bool written = FileModes::writeWhole(
-        path, 0644,
+        path, 0600,
         [&](QIODevice& file) {
             outcome.problem = writeDocument(file, entries, &outcome.entry);
             return outcome.problem == Document::None;

@@ -403,7 +403,7 @@ private slots:
     }
 
     // Something planted under the work folder's name is never written
-    // through or removed; the item fails.
+    // through or removed; the fill takes the next free name.
     void plantedWorkFolderIsRefused_data()
     {
         QTest::addColumn<bool>("asLink");
@@ -422,7 +422,11 @@ private slots:
         else
             QVERIFY(TestRoot::writeFile(planted, "mine"));
         MainWipeThread worker;
-        QVERIFY(!worker.OnWipeUnusedSpace(volume, 1024 * 1024, 6, 0));
+        QVERIFY(worker.OnMakeandRemoveDir(volume, false));
+        QCOMPARE(worker.workFolder(), planted + QStringLiteral("-1"));
+        QVERIFY(QFileInfo(worker.workFolder()).isDir());
+        QVERIFY(worker.OnMakeandRemoveDir(volume, true));
+        QVERIFY(!QFileInfo::exists(worker.workFolder()));
         QVERIFY(QDir(elsewhere).isEmpty());
         QCOMPARE(QFileInfo(planted).isSymLink(), asLink);
         if (!asLink)

@@ -13,10 +13,12 @@
 #include "support/TestRoot.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <cerrno>
 #include <cmath>
+#include <sys/stat.h>
 
 // Report data: the XML document, the HTML preview, report file names and the
 // cloud id of an upload reply.
@@ -358,6 +360,39 @@ private slots:
         // Nothing else is left in the folder: no temporary file, no second copy.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot).size(),
                  there == QLatin1String("report") ? 5 : 6);
+    }
+
+    void savedReportTakesTheUmask_data()
+    {
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<int>("mask");
+        for (const char* extension : {"xml", "pdf"}) {
+            QTest::addRow("%s, umask 022", extension) << QString::fromLatin1(extension) << 022;
+            QTest::addRow("%s, umask 077", extension) << QString::fromLatin1(extension) << 077;
+        }
+    }
+
+    // A report saved where the user chose is any file of the user's: its modes
+    // are what the user's umask allows. The preview names the erased files
+    // and is the user's alone, whatever the umask.
+    void savedReportTakesTheUmask()
+    {
+        QFETCH(QString, extension);
+        QFETCH(int, mask);
+        QTemporaryDir dir;
+        const mode_t before = ::umask(mode_t(mask));
+        const auto restore = qScopeGuard([before] { ::umask(before); });
+        QString path;
+        QVERIFY(extension == QLatin1String("xml")
+                    ? ReportsaveDialog::OnCreateReportsinXML(QStringLiteral("Local1"), dir.path(), &path)
+                    : ReportsaveDialog::OnCreateReportsinPdf(QStringLiteral("Local1"), dir.path(), &path));
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, 0666 & ~mode_t(mask));
+        LaunchRecorder launches;
+        QVERIFY(Preview().OnCreateHTMLPreview(QStringLiteral("Local1")));
+        QCOMPARE(::stat(QFile::encodeName(Preview::previewPath()).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, mode_t(0600));
     }
 
     void previewEscapesEveryValue()

@@ -107,6 +107,10 @@ void TestSignalStop::signalStopsTheRun()
     Startup::writeHandOffRecords(true);
 
     QProcess program;
+    // The start the hand-off opened, which inherits its mark.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VANTOR_HANDED_OFF"), QStringLiteral("VantorLauncherFileFolder"));
+    program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::ForwardedChannels);
     program.start(kProgram, {QString::fromLatin1(Startup::privilegedMarker())});
     QVERIFY(program.waitForStarted(TimeBounds::kHangMs));

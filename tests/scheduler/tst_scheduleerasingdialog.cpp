@@ -661,6 +661,8 @@ void TestScheduleErasingDialog::launcherThenPrivilegedStart()
     QCOMPARE(launches.opened().size(), 1);
     QVERIFY(QFileInfo::exists(m_docs + "/a.txt"));
     ShownWindows shown;
+    // The outer bundle's start inherits the hand-off's mark.
+    qputenv("VANTOR_HANDED_OFF", "VantorLauncherFileFolder");
     QCOMPARE(Startup::start(QString::fromLatin1(Startup::privilegedMarker()), macOs), 0);
     QVERIFY(answers.messages().isEmpty());
     // The run's own small window, not the progress window of erasures started by hand.
@@ -776,6 +778,7 @@ void TestScheduleErasingDialog::unattendedRunEndsByItself()
     }
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(logged));
     ModalAnswerer answers;
+    qputenv("VANTOR_HANDED_OFF", "VantorLauncherFileFolder"); // the start the hand-off opened
     QCOMPARE(Startup::start(QString::fromLatin1(Startup::privilegedMarker()),
                             QStringLiteral(VANTOR_INNER_MACOS_DIR)),
              0);

@@ -9,6 +9,7 @@
 #include "platform/Root.h"
 #include "run/EraseRequest.h"
 #include "scheduler/SchedulerTask.h"
+#include "support/BundleFixture.h"
 #include "support/RecordingCommandRunner.h"
 #include "support/ScratchMounts.h"
 #include "support/TestRoot.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -45,6 +47,8 @@ private slots:
     void movedProgramFollowed();
     void rootRefusesProgramOthersCanChange_data();
     void rootRefusesProgramOthersCanChange();
+    void foreignConfigFolderIsNotRead_data();
+    void foreignConfigFolderIsNotRead();
     void foreignCrontabLinesKept_data();
     void foreignCrontabLinesKept();
     void noCronIsAClearFailure_data();
@@ -505,19 +509,29 @@ void TestSchedulerTask::movedProgramFollowed()
 
 void TestSchedulerTask::rootRefusesProgramOthersCanChange_data()
 {
-    QTest::addColumn<QString>("change"); // what is done to the program or its folder
+    QTest::addColumn<QString>("change"); // what is done to the bundle
     QTest::addColumn<QString>("named");  // what the refusal names ("" = accepted)
     QTest::newRow("root's own folders") << "none" << QString();
-    QTest::newRow("folder of another user") << "folder owner" << "the user nobody can change the folder %1";
-    QTest::newRow("program of another user") << "program owner" << "the user nobody can change the program %2";
-    QTest::newRow("folder another group may write") << "folder group" << "the group nogroup can change the folder %1";
-    QTest::newRow("program every user may write") << "program mode" << "every user can change the program %2";
+    QTest::newRow("folder of another user") << "folder owner" << "the user nobody can change the folder %macos";
+    QTest::newRow("program of another user") << "program owner" << "the user nobody can change the program %program";
+    QTest::newRow("folder another group may write") << "folder group" << "the group nogroup can change the folder %macos";
+    QTest::newRow("program every user may write") << "program mode" << "every user can change the program %program";
     QTest::newRow("sticky folder every user may write") << "folder sticky" << QString();
+    QTest::newRow("outer launcher of another user")
+        << "launcher owner" << "the user nobody can change the file %launcher";
+    QTest::newRow("outer launcher's folder every user may write")
+        << "launcher folder mode" << "every user can change the folder %launcherfolder";
+    QTest::newRow("network module of another user") << "module owner" << "the user nobody can change the file %module";
+    QTest::newRow("translation every user may write")
+        << "translation mode" << "every user can change the file %translation";
+    QTest::newRow("translation a link to another user's file")
+        << "translation link" << "the user nobody can change the file %elsewhere";
 }
 
-// The administrator's tasks run as root: a program another user can change
-// (or replace, through a folder above it) is not scheduled, and nothing of the
-// task changes.
+// The administrator's tasks run as root: a program, or anything its bundle
+// runs or loads (the outer launcher, the network module, the translations),
+// that another user can change (or replace, through a folder above it) is
+// not scheduled, its tasks are not moved to it, and nothing of a task changes.
 void TestSchedulerTask::rootRefusesProgramOthersCanChange()
 {
     QFETCH(QString, change);
@@ -526,33 +540,152 @@ void TestSchedulerTask::rootRefusesProgramOthersCanChange()
         QSKIP("needs root: the administrator's own tasks");
     FakeCrontab crontab;
     CommandRunner::setInstance(&crontab);
-    const QString folder = m_root.base() + "/root's bin";
-    const QString program = folder + "/VantorFileEraser";
-    const auto remove = qScopeGuard([&folder] { QDir(folder).removeRecursively(); });
-    QVERIFY(TestRoot::writeFile(program, "#!/bin/sh\n"));
-    QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    const QByteArray f = QFile::encodeName(folder), p = QFile::encodeName(program);
+    const BundleFixture bundle{m_root.base() + "/root's apps/Renamed.app"};
+    const QString elsewhere = m_root.base() + "/elsewhere/LANG_DE.qm";
+    const auto remove = qScopeGuard([this] {
+        QDir(m_root.base() + "/root's apps").removeRecursively();
+        QDir(m_root.base() + "/elsewhere").removeRecursively();
+    });
+    QVERIFY(bundle.make());
+    const QString program = bundle.program();
+    const QString folder = bundle.macOs();
+    auto native = [](const QString& path) { return QFile::encodeName(path); };
     const uid_t nobody = 65534;
     if (change == "folder owner")
-        QCOMPARE(::chown(f.constData(), nobody, nobody), 0);
+        QCOMPARE(::chown(native(folder).constData(), nobody, nobody), 0);
     else if (change == "program owner")
-        QCOMPARE(::chown(p.constData(), nobody, nobody), 0);
+        QCOMPARE(::chown(native(program).constData(), nobody, nobody), 0);
     else if (change == "folder group")
-        QVERIFY(::chown(f.constData(), 0, nobody) == 0 && ::chmod(f.constData(), 0775) == 0);
+        QVERIFY(::chown(native(folder).constData(), 0, nobody) == 0 && ::chmod(native(folder).constData(), 0775) == 0);
     else if (change == "program mode")
-        QCOMPARE(::chmod(p.constData(), 0777), 0);
+        QCOMPARE(::chmod(native(program).constData(), 0777), 0);
     else if (change == "folder sticky")
-        QCOMPARE(::chmod(f.constData(), 01777), 0);
+        QCOMPARE(::chmod(native(folder).constData(), 01777), 0);
+    else if (change == "launcher owner")
+        QCOMPARE(::chown(native(bundle.launcher()).constData(), nobody, nobody), 0);
+    else if (change == "launcher folder mode")
+        QCOMPARE(::chmod(native(QFileInfo(bundle.launcher()).path()).constData(), 0777), 0);
+    else if (change == "module owner")
+        QCOMPARE(::chown(native(bundle.module()).constData(), nobody, nobody), 0);
+    else if (change == "translation mode")
+        QCOMPARE(::chmod(native(bundle.translation()).constData(), 0666), 0);
+    else if (change == "translation link") {
+        QVERIFY(TestRoot::writeFile(elsewhere, "catalogue"));
+        QCOMPARE(::chown(native(elsewhere).constData(), nobody, nobody), 0);
+        QVERIFY(QFile::remove(bundle.translation()) && QFile::link(elsewhere, bundle.translation()));
+    }
+    named.replace("%macos", folder)
+        .replace("%program", program)
+        .replace("%launcherfolder", QFileInfo(bundle.launcher()).path())
+        .replace("%launcher", bundle.launcher())
+        .replace("%module", bundle.module())
+        .replace("%translation", bundle.translation())
+        .replace("%elsewhere", elsewhere);
+    const QString refusal = "the administrator's tasks run as root, and " + named +
+                            ": the task would run as root whatever is put there.";
+
+    // A task of a program that was moved here is moved only to a bundle root alone can change.
+    const QString gone = m_root.base() + "/gone/VantorFileEraser";
+    QVERIFY(SchedulerTask::writeFileAtomically(
+        SchedulerTask::agentPath(SchedulerTask::Traces),
+        [&] {
+            QBuffer bytes;
+            bytes.open(QIODevice::WriteOnly);
+            PlistFormat::write(bytes, SchedulerTask::agentMap(SchedulerTask::Traces, SchedulerTask::Daily,
+                                                              QTime(6, 7), QDate(2026, 1, 1), gone));
+            return bytes.data();
+        }(),
+        0600));
+    const QString told = SchedulerTask::followMovedProgram(program);
+    QVERIFY2(named.isEmpty() ? told.contains("It now starts it from " + program)
+                             : told.contains("could not be moved to " + program + ": " + refusal),
+             qPrintable(told));
+    QCOMPARE(crontab.writes, named.isEmpty() ? 1 : 0);
+
     QString why;
     const bool set = SchedulerTask::setTask(SchedulerTask::Files, SchedulerTask::Daily, QTime(4, 5),
                                             QDate(2026, 1, 1), nullptr, &why, program);
     QCOMPARE(set, named.isEmpty());
     if (!set) {
-        QVERIFY2(why.startsWith("the administrator's tasks run as root, and " + QString(named).replace("%1", folder).replace("%2", program) +
-                                ": the task would run as root whatever is put there."),
-                 qPrintable(why));
+        QVERIFY2(why.startsWith(refusal), qPrintable(why));
         QVERIFY(!QFileInfo::exists(SchedulerTask::agentPath(SchedulerTask::Files)));
         QCOMPARE(crontab.writes, 0);
+    }
+}
+
+void TestSchedulerTask::foreignConfigFolderIsNotRead_data()
+{
+    QTest::addColumn<QString>("trouble");
+    QTest::addColumn<QString>("told"); // what the start says, %1 the configuration folder, %2 the folder in the way
+    QTest::newRow("configuration folder others may write")
+        << "config open" << "The scheduled tasks kept in %1 were left as they are: other users can change the folder %2";
+    QTest::newRow("configuration folder of another user")
+        << "config owner" << "The scheduled tasks kept in %1 were left as they are: the folder %2 belongs to another user";
+    QTest::newRow("agent of another user")
+        << "agent owner" << "The scheduled erasure of traces kept in %3 was left as it is";
+    QTest::newRow("agent naming another user's data folder")
+        << "data owner" << "The scheduled erasure of traces was left as it is: the data folder its task names cannot "
+                           "be used, since the folder %4 belongs to another user";
+}
+
+// What goes into a user's crontab comes from that user's own folders alone:
+// a configuration folder (XDG_CONFIG_HOME kept from another user's session),
+// an agent, or an agent's data folder that another user owns or may change
+// is not read into it; the start says why the task was left.
+void TestSchedulerTask::foreignConfigFolderIsNotRead()
+{
+    QFETCH(QString, trouble);
+    QFETCH(QString, told);
+    if (trouble != "config open" && ::geteuid() != 0)
+        QSKIP("needs root: files and folders of another user");
+    FakeCrontab crontab;
+    CommandRunner::setInstance(&crontab);
+    const QString config = m_root.base() + "/their config";
+    const QString theirData = m_root.base() + "/their data";
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    const auto restore = qScopeGuard([&] {
+        qunsetenv("XDG_CONFIG_HOME");
+        QDir(config).removeRecursively();
+        QDir(theirData).removeRecursively();
+    });
+    const QString agent = SchedulerTask::agentPath(SchedulerTask::Traces);
+    QSettings::SettingsMap map = SchedulerTask::agentMap(SchedulerTask::Traces, SchedulerTask::Daily, QTime(6, 7),
+                                                         QDate(2026, 1, 1), m_root.base() + "/gone/VantorFileEraser");
+    map.insert("EnvironmentVariables/HOME", m_root.home());
+    if (trouble == "data owner") {
+        QVERIFY(QDir().mkpath(theirData));
+        map.insert("EnvironmentVariables/XDG_DATA_HOME", theirData);
+    }
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    QVERIFY(PlistFormat::write(bytes, map));
+    QVERIFY(SchedulerTask::writeFileAtomically(agent, bytes.data(), 0600));
+    const uid_t nobody = 65534;
+    auto native = [](const QString& path) { return QFile::encodeName(path); };
+    if (trouble == "config open")
+        QCOMPARE(::chmod(native(config).constData(), 0777), 0);
+    if (trouble == "config owner")
+        QCOMPARE(::chown(native(config).constData(), nobody, nobody), 0);
+    if (trouble == "agent owner")
+        QCOMPARE(::chown(native(agent).constData(), nobody, nobody), 0);
+    if (trouble == "data owner")
+        QCOMPARE(::chown(native(theirData).constData(), nobody, nobody), 0);
+    const QByteArray before = TestRoot::readFile(agent);
+
+    const QString here = m_root.base() + "/new place/VantorFileEraser";
+    const QString said = SchedulerTask::followMovedProgram(here);
+    told.replace("%1", config + "/VantorFileEraser").replace("%2", config).replace("%3", agent).replace("%4", theirData);
+    QVERIFY2(said.startsWith(told), qPrintable(said));
+    QCOMPARE(crontab.writes, 0);
+    QCOMPARE(TestRoot::readFile(agent), before);
+    if (trouble.startsWith("config")) {
+        // Nor is a task set there.
+        QString why;
+        QVERIFY(!SchedulerTask::setTask(SchedulerTask::Files, SchedulerTask::Daily, QTime(4, 5), QDate(2026, 1, 1),
+                                        nullptr, &why, here));
+        QVERIFY2(why.contains("XDG_CONFIG_HOME"), qPrintable(why));
+        QCOMPARE(crontab.writes, 0);
+        QVERIFY(!QFileInfo::exists(SchedulerTask::agentPath(SchedulerTask::Files)));
     }
 }
 

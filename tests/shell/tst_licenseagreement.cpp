@@ -138,6 +138,8 @@ void tst_LicenseAgreement::agreeIsStored()
     QCOMPARE(out.trimmed(), QByteArray("True"));
 }
 
+// The refusal is kept with the user's own answer, in the user's own folder:
+// nothing is written where other users keep their files.
 void tst_LicenseAgreement::disagreeLeavesStore()
 {
     QVERIFY(QDir().mkpath(m_root->path(QStringLiteral("/Users/Shared"))));
@@ -146,8 +148,11 @@ void tst_LicenseAgreement::disagreeLeavesStore()
         run(dialog, [&] { dialog.findChild<QPushButton*>(QStringLiteral("Disagree_Btn"))->click(); });
     QCOMPARE(result, 0);
     QVERIFY(!LicenseAgreement::agreementAccepted());
-    QSettings refusal(m_root->path(QStringLiteral("/Users/Shared/VXLicense.plist")), PlistFormat::format());
+    QSettings refusal(LicenseAgreement::agreementStorePath(), PlistFormat::format());
     QCOMPARE(refusal.value(QStringLiteral("VXF_AgreeMent")).toString(), QStringLiteral("0"));
+    QCOMPARE(QDir(m_root->path(QStringLiteral("/Users/Shared"))).entryList(QDir::AllEntries | QDir::Hidden |
+                                                                           QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 void tst_LicenseAgreement::closingRefuses()

@@ -11,6 +11,7 @@
 #include "settings/Setting.h"
 #include "shell/LicenseAgreement.h"
 #include "shell/VantorMain.h"
+#include "support/BundleFixture.h"
 #include "support/LaunchRecorder.h"
 #include "support/ModalAnswerer.h"
 #include "support/OtherProcessLock.h"
@@ -62,7 +63,13 @@ private slots:
     void requestOfEachKind();
     void handOffThenPrivilegedStart();
     void relaunchTouchesNothing();
-    void outerBundlePaths();
+    void ownOuterBundleStarted_data();
+    void ownOuterBundleStarted();
+    void launchRequestTakenOnlyByItsRun_data();
+    void launchRequestTakenOnlyByItsRun();
+    void dataFolderIsPrivate();
+    void rootStartRefusesWhatOthersCanChange_data();
+    void rootStartRefusesWhatOthersCanChange();
     void languageFlags_data();
     void languageFlags();
     void translators_data();
@@ -112,6 +119,8 @@ namespace {
 
 const QString kMacOsDir = QStringLiteral(VANTOR_INNER_MACOS_DIR);
 const QString kResourcesDir = QStringLiteral(VANTOR_INNER_RESOURCES_DIR);
+// A user other than the one the tests run as ("nobody").
+const uid_t kOtherUser = 65534;
 
 QByteArray fileBytes(const QString& path)
 {
@@ -360,11 +369,13 @@ void tst_Startup::handOffThenPrivilegedStart()
     QVERIFY(claimedMeanwhile);
     QCOMPARE(m_launches.opened().size(), 1);
     QCOMPARE(m_launches.opened().first().toLocalFile(),
-             QDir::cleanPath(kMacOsDir + QStringLiteral("/../../../../../..")) +
-                 QStringLiteral("/KestrelFileEraser.app/Contents/MacOS/KestrelFileEraser"));
+             QDir::cleanPath(kMacOsDir + QStringLiteral("/../../../../..")) +
+                 QStringLiteral("/Contents/MacOS/KestrelFileEraser"));
     QVERIFY(QFileInfo::exists(Startup::launchRequestPath(true)));
 
-    // Second process: the outer bundle's privileged start takes the request.
+    // Second process: the outer bundle's privileged start, which inherits the
+    // hand-off's mark, takes the request.
+    qputenv("VANTOR_HANDED_OFF", "VantorLauncherFileFolder");
     QCOMPARE(Startup::start(QString::fromLatin1(Startup::privilegedMarker()), kMacOsDir), 0);
     QVERIFY(bFileEraserLauncher);
     QVERIFY(bFileFolderEraserLauncher);
@@ -381,25 +392,187 @@ void tst_Startup::relaunchTouchesNothing()
     QCOMPARE(Startup::start(QString(), kMacOsDir), 0);
     QCOMPARE(m_launches.opened().size(), 1);
     QCOMPARE(m_launches.opened().first().toLocalFile(),
-             QDir::cleanPath(kMacOsDir + QStringLiteral("/../../../../../../KestrelFileEraser.app")) +
+             QDir::cleanPath(kMacOsDir + QStringLiteral("/../../../../..")) +
                  QStringLiteral("/Contents/MacOS/KestrelFileEraser"));
     QVERIFY(!QFileInfo::exists(VantorApp::dataFolder()));
     QVERIFY(!QFileInfo::exists(Startup::launchRequestPath(false)));
     QVERIFY(!QFileInfo::exists(Startup::launchRequestPath(true)));
 }
 
-void tst_Startup::outerBundlePaths()
+void tst_Startup::ownOuterBundleStarted_data()
 {
-    // The build lays the bundles out so that six levels up holds the outer one.
-    QVERIFY(QFileInfo(Startup::relaunchBundlePath(kMacOsDir) +
-                      QStringLiteral("/Contents/MacOS/KestrelFileEraser"))
-                .isExecutable());
-    QCOMPARE(Startup::relaunchBundlePath(kMacOsDir), Startup::handOffBundlePath(kMacOsDir));
-    // Without an outer bundle the relaunch names the folder six levels up itself.
-    const QString deep = m_root->base() + QStringLiteral("/a/b/c/d/e/f");
-    QVERIFY(QDir().mkpath(deep));
-    QCOMPARE(Startup::relaunchBundlePath(deep), m_root->base());
-    QCOMPARE(Startup::handOffBundlePath(deep), m_root->base() + QStringLiteral("/KestrelFileEraser.app"));
+    QTest::addColumn<QString>("task");   // the start's argument
+    QTest::addColumn<QString>("layout"); // where the program lies
+    QTest::newRow("relaunch, renamed bundle in a shared folder") << QString() << "renamed";
+    QTest::newRow("hand-off, renamed bundle in a shared folder") << "VantorLauncherFileFolder" << "renamed";
+    QTest::newRow("relaunch, no bundle around the program") << QString() << "loose";
+}
+
+// The relaunch and the hand-off start the outer bundle the program came in,
+// found from the program's own folder whatever the bundle is called; what
+// another user put beside it in a shared folder, under the usual bundle's
+// name or the folder's, is never started.
+void tst_Startup::ownOuterBundleStarted()
+{
+    QFETCH(QString, task);
+    QFETCH(QString, layout);
+    const QString shared = m_root->base() + QStringLiteral("/shared");
+    QVERIFY(QDir().mkpath(shared));
+    QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    for (const QString& planted : {shared + QStringLiteral("/KestrelFileEraser.app/Contents/MacOS/KestrelFileEraser"),
+                                   shared + QStringLiteral("/Contents/MacOS/shared")})
+        QVERIFY(TestRoot::writeFile(planted, "#!/bin/sh\necho planted\n"));
+    const BundleFixture bundle{shared + QStringLiteral("/Eraser.app")};
+    QString programFolder = bundle.macOs();
+    if (layout == QLatin1String("renamed"))
+        QVERIFY(bundle.make());
+    else
+        QVERIFY(QDir().mkpath(programFolder = shared + QStringLiteral("/a/b/c/d/e")));
+    const int result = Startup::start(task, programFolder);
+    QCOMPARE(result, 0);
+    QStringList opened;
+    for (const QUrl& url : m_launches.opened())
+        opened << url.toLocalFile();
+    QCOMPARE(opened, layout == QLatin1String("renamed") ? QStringList{bundle.launcher()} : QStringList());
+    QCOMPARE(Startup::outerBundlePath(programFolder), layout == QLatin1String("renamed") ? bundle.outer : QString());
+}
+
+void tst_Startup::launchRequestTakenOnlyByItsRun_data()
+{
+    QTest::addColumn<int>("age"); // seconds since the request was left
+    QTest::newRow("a request just left") << 0;
+    QTest::newRow("a request left long ago") << 3600;
+}
+
+// A start by hand opens the window, whatever request it finds: a request is
+// the run's its hand-off opened. One that no such run took in time is removed
+// and the log says so; one just left stays for its run.
+void tst_Startup::launchRequestTakenOnlyByItsRun()
+{
+    QFETCH(int, age);
+    QVERIFY(Startup::writeHandOffRecords(true));
+    const QString request = Startup::launchRequestPath(true);
+    if (age > 0) {
+        const QDateTime then = QDateTime::currentDateTime().addSecs(-age);
+        QFile file(request);
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(then, QFileDevice::FileModificationTime));
+    }
+    int shown = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        ++shown;
+        dialog->findChild<QPushButton*>(QStringLiteral("Disagree_Btn"))->click();
+    });
+    QCOMPARE(Startup::start(QString::fromLatin1(Startup::privilegedMarker()), kMacOsDir), 0);
+    QCOMPARE(shown, 1); // the agreement of a start by hand, not a scheduled run
+    QVERIFY(!bFileEraserLauncher);
+    QVERIFY(!VantorApp::GetInstance()->m_bLauncherMode);
+    const QByteArray log = fileBytes(VantorApp::dataFolder() + QStringLiteral("/Scheduler.log"));
+    if (age == 0) {
+        QCOMPARE(fileBytes(request), QByteArray("YziveuDjhpscmczj-4\0", 19));
+        QVERIFY(log.isEmpty());
+    } else {
+        QVERIFY(!QFileInfo::exists(request));
+        QVERIFY(!QFileInfo::exists(Startup::launcherNamePath(true)));
+        QVERIFY2(log.contains("Scheduled task (files and folders) not run: its request " + QFile::encodeName(request) +
+                              " was left by a start that did not reach the program, and was removed."),
+                 log.constData());
+    }
+}
+
+// The data folder is its user's alone, made so at every start whatever the
+// umask made it; what the program keeps there that names the user's files
+// (the scheduled runs' log, task lists, the saved selection, the report
+// preview) and the pictures it copied are the user's alone too.
+void tst_Startup::dataFolderIsPrivate()
+{
+    const mode_t before = ::umask(022);
+    const auto restore = qScopeGuard([before] { ::umask(before); });
+    const QString data = VantorApp::dataFolder();
+    QVERIFY(QDir().mkpath(data));
+    QCOMPARE(::chmod(QFile::encodeName(data).constData(), 0755), 0);
+    const QStringList kept{QStringLiteral("Scheduler.log"), QStringLiteral("vxf_scheduler.plist"),
+                           QStringLiteral("vxf_tracesscheduler.plist"), QStringLiteral("selection.plist"),
+                           QStringLiteral("ReportPreview.html")};
+    for (const QString& name : kept) {
+        QVERIFY(TestRoot::writeFile(data + QLatin1Char('/') + name, "names the user's files"));
+        QCOMPARE(::chmod(QFile::encodeName(data + QLatin1Char('/') + name).constData(), 0644), 0);
+    }
+    // A hand-off: the shortest start that prepares the data folder.
+    QCOMPARE(Startup::start(QStringLiteral("VantorLauncherFileFolder"), kMacOsDir), 0);
+    QCOMPARE(modeOf(data), mode_t(0700));
+    for (const QString& name : kept + QStringList{QStringLiteral("WaterMark.png"), QStringLiteral("left-logo.png"),
+                                                  QStringLiteral("right-logo.png")})
+        QVERIFY2(modeOf(data + QLatin1Char('/') + name) == 0600, qPrintable(name));
+    // Lists written afresh are the user's alone from the start.
+    QVERIFY(SchedulerTask::writeList(data + QStringLiteral("/vxf_scheduler.plist"), {m_root->home()}));
+    QCOMPARE(modeOf(data + QStringLiteral("/vxf_scheduler.plist")), mode_t(0600));
+}
+
+void tst_Startup::rootStartRefusesWhatOthersCanChange_data()
+{
+    QTest::addColumn<QString>("task");   // the start's argument
+    QTest::addColumn<QString>("handedOff"); // the hand-off mark the start inherits
+    QTest::addColumn<QString>("change");
+    QTest::newRow("start by hand, a module of another user") << "privileged" << "" << "module";
+    QTest::newRow("start by hand, a translation every user may write") << "privileged" << "" << "translation";
+    QTest::newRow("hand-off, an outer launcher of another user") << "VantorLauncher" << "" << "launcher";
+    QTest::newRow("scheduled run, a module of another user") << "privileged" << "VantorLauncher" << "module";
+}
+
+// Root runs and loads nothing another user can change: a start of a bundle
+// holding such a file says so and stops before it reads anything of the
+// bundle; a scheduled one says it in the log, opens nothing and runs no task.
+void tst_Startup::rootStartRefusesWhatOthersCanChange()
+{
+    QFETCH(QString, task);
+    QFETCH(QString, handedOff);
+    QFETCH(QString, change);
+    if (::geteuid() != 0)
+        QSKIP("needs root: a start as the administrator");
+    if (task == QLatin1String("privileged"))
+        task = QString::fromLatin1(Startup::privilegedMarker());
+    const BundleFixture bundle{m_root->base() + QStringLiteral("/apps/Eraser.app")};
+    QVERIFY(bundle.make());
+    QString changed;
+    if (change == QLatin1String("module")) {
+        changed = bundle.module();
+        QCOMPARE(::chown(QFile::encodeName(changed).constData(), kOtherUser, kOtherUser), 0);
+    } else if (change == QLatin1String("launcher")) {
+        changed = bundle.launcher();
+        QCOMPARE(::chown(QFile::encodeName(changed).constData(), kOtherUser, kOtherUser), 0);
+    } else {
+        changed = bundle.translation();
+        QCOMPARE(::chmod(QFile::encodeName(changed).constData(), 0666), 0);
+    }
+    const QString who = change == QLatin1String("translation") ? QStringLiteral("every user")
+                                                               : QStringLiteral("the user nobody");
+    const bool scheduled = !task.startsWith(QLatin1Char('*')) || !handedOff.isEmpty();
+    if (!handedOff.isEmpty())
+        qputenv("VANTOR_HANDED_OFF", handedOff.toLatin1());
+    const auto restore = qScopeGuard([] { qunsetenv("VANTOR_HANDED_OFF"); });
+    if (scheduled)
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("Scheduled erasure not run: the administrator's tasks run as "
+                                                       "root, and %1 can change the file %2: the task would run as "
+                                                       "root whatever is put there. Install Vantor File Eraser in a "
+                                                       "folder only the administrator can change (such as /opt) and "
+                                                       "schedule the task from there")
+                                            .arg(who, changed)));
+    ModalAnswerer answerer;
+    QCOMPARE(Startup::start(task, bundle.macOs()), 1);
+    QCOMPARE(answerer.messages(),
+             scheduled ? QStringList()
+                       : QStringList{QStringLiteral("Vantor File Eraser|Vantor File Eraser does not start as root: %1 "
+                                                    "can change the file %2, and whatever is put there would run as "
+                                                    "root. Install Vantor File Eraser in a folder only the "
+                                                    "administrator can change (such as /opt) and start it from there.")
+                                         .arg(who, changed)});
+    QCOMPARE(m_launches.opened(), QList<QUrl>());
+    QVERIFY(!QFileInfo::exists(Startup::launchRequestPath(false)));
+    // Nothing of the bundle was copied into the data folder.
+    QVERIFY(!QFileInfo::exists(VantorApp::dataFolder() + QStringLiteral("/vxf_setting.plist")));
 }
 
 void tst_Startup::languageFlags_data()
@@ -1020,8 +1193,6 @@ QByteArray nested(int depth)
     return data + "</dict></plist>";
 }
 
-const uid_t kOtherUser = 65534;
-
 } // namespace
 
 void tst_Startup::damagedSettingsAreKeptAside_data()
@@ -1289,8 +1460,12 @@ void tst_Startup::dataFolderThatCannotBeMade()
     QFETCH(bool, shown);
     // A file where a folder of the path must be: not even the administrator can make it.
     QVERIFY(TestRoot::writeFile(m_root->home() + QStringLiteral("/.local"), "in the way"));
-    if (pending)
+    // The run is the start its hand-off opened, which inherits the hand-off's mark.
+    if (pending) {
         Startup::writeHandOffRecords(true);
+        qputenv("VANTOR_HANDED_OFF", "VantorLauncherFileFolder");
+    }
+    const auto unmark = qScopeGuard([] { qunsetenv("VANTOR_HANDED_OFF"); });
     const QString why = QStringLiteral("could not be created (") + m_root->home() +
                         QStringLiteral("/.local is not a folder)");
     if (!shown)
@@ -1449,7 +1624,12 @@ void tst_Startup::ownTempFolder_data()
     QTest::newRow("a link to a folder elsewhere")
         << "link" << "could not be used (" + QString::fromLocal8Bit(std::strerror(ENOTDIR)) + ")";
     QTest::newRow("a file") << "file" << "could not be used (" + QString::fromLocal8Bit(std::strerror(ENOTDIR)) + ")";
-    QTest::newRow("another user's folder") << "other" << "belongs to another user";
+    QTest::newRow("another user's folder")
+        << "other" << ", where this user's own folder must be, is taken by the user nobody. Ask the administrator to "
+                      "remove what stands there";
+    QTest::newRow("another user's link")
+        << "other link" << ", where this user's own folder must be, is taken by the user nobody. Ask the "
+                           "administrator to remove what stands there";
 }
 
 // The hand-off records and the consent lie in a folder of the user's own in
@@ -1459,7 +1639,7 @@ void tst_Startup::ownTempFolder()
 {
     QFETCH(QString, found);
     QFETCH(QString, why);
-    if (found == "other" && ::geteuid() != 0)
+    if (found.startsWith("other") && ::geteuid() != 0)
         QSKIP("needs root: files and folders of another user");
     const QString folder = UserTempFolder::path();
     QCOMPARE(folder, m_root->path(QStringLiteral("/var/tmp/VantorFileEraser-%1").arg(::geteuid())));
@@ -1472,8 +1652,10 @@ void tst_Startup::ownTempFolder()
     }
     if (found == "other")
         QCOMPARE(::chown(native.constData(), kOtherUser, kOtherUser), 0);
-    if (found == "link")
+    if (found == "link" || found == "other link")
         QVERIFY(QFile::link(elsewhere, folder));
+    if (found == "other link")
+        QCOMPARE(::lchown(native.constData(), kOtherUser, kOtherUser), 0);
     if (found == "file")
         QVERIFY(TestRoot::writeFile(folder, "not a folder"));
 
@@ -1504,7 +1686,7 @@ void tst_Startup::scheduledStartThatCannotGoOn_data()
         << "the folder %1 could not be used";
     QTest::newRow("hand-off, another user's folder") << "VantorLauncherFileFolder"
                                                       << "other"
-                                                      << "the folder %1 belongs to another user";
+                                                      << "the name %1, where this user's own folder must be, is taken by the user nobody";
     QTest::newRow("hand-off, the program cannot be started") << "VantorLauncher"
                                                               << "no program"
                                                               << "the program could not be started from ";
