@@ -1615,6 +1615,14 @@ Deze map kan niet worden gewist.</translation>
         <source>The scheduled erasure of %1 starts Vantor File Eraser from %2, which is not there any more, and could not be moved to %3: %4. Schedule the task again.</source>
         <translation>Het geplande wissen van %1 start Vantor File Eraser vanuit %2, waar het niet meer staat, en kon niet worden verplaatst naar %3: %4. Plan de taak opnieuw.</translation>
     </message>
+    <message>
+        <source>the traces chosen for scheduled erasure have no entries on this computer, so the task would erase nothing. Choose other traces in the settings (Click here to change traces Schedule Erasure settings) and schedule the task again</source>
+        <translation>de sporen die voor gepland wissen zijn gekozen hebben op deze computer geen items, dus de taak zou niets wissen. Kies andere sporen in de instellingen (Klik hier om de instellingen voor gepland wissen van sporen te wijzigen) en plan de taak opnieuw</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 was due at %2 and did not run: the computer was off or asleep, or cron was not running then. Nothing was erased; the task runs again at its next time.</source>
+        <translation>Het geplande wissen van %1 stond gepland voor %2 en is niet uitgevoerd: de computer stond uit of sliep, of cron draaide toen niet. Er is niets gewist; de taak wordt op het volgende tijdstip weer uitgevoerd.</translation>
+    </message>
 </context>
 <context>
     <name>Search_erase</name>

@@ -1615,6 +1615,14 @@ La cartella selezionata non può essere cancellata.</translation>
         <source>The scheduled erasure of %1 starts Vantor File Eraser from %2, which is not there any more, and could not be moved to %3: %4. Schedule the task again.</source>
         <translation>La cancellazione pianificata di %1 avvia Vantor File Eraser da %2, dove non si trova più, e non è stato possibile spostarla su %3: %4. Pianificate di nuovo l&apos;attività.</translation>
     </message>
+    <message>
+        <source>the traces chosen for scheduled erasure have no entries on this computer, so the task would erase nothing. Choose other traces in the settings (Click here to change traces Schedule Erasure settings) and schedule the task again</source>
+        <translation>le tracce scelte per la cancellazione pianificata non hanno voci su questo computer, quindi l&apos;attività non cancellerebbe nulla. Scegli altre tracce nelle impostazioni (Fai clic qui per modificare le impostazioni di cancellazione pianificata delle tracce) e pianifica di nuovo l&apos;attività</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 was due at %2 and did not run: the computer was off or asleep, or cron was not running then. Nothing was erased; the task runs again at its next time.</source>
+        <translation>La cancellazione pianificata di %1 era prevista per %2 e non è stata eseguita: il computer era spento o in sospensione, oppure cron non era in esecuzione. Non è stato cancellato nulla; l&apos;attività verrà eseguita di nuovo alla prossima ora prevista.</translation>
+    </message>
 </context>
 <context>
     <name>Search_erase</name>
