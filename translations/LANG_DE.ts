@@ -1651,6 +1651,14 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
         <source>The scheduled erasure of %1 was left as it is: the data folder its task names cannot be used, since %2. Schedule the task again.</source>
         <translation>Die geplante Löschung von %1 wurde unverändert gelassen: Der Datenordner, den ihre Aufgabe nennt, kann nicht verwendet werden, da %2. Planen Sie die Aufgabe erneut.</translation>
     </message>
+    <message>
+        <source>the traces chosen for scheduled erasure have no entries on this computer, so the task would erase nothing. Choose other traces in the settings (Click here to change traces Schedule Erasure settings) and schedule the task again</source>
+        <translation>die für das geplante Löschen gewählten Spuren haben auf diesem Computer keine Einträge, die Aufgabe würde also nichts löschen. Wählen Sie in den Einstellungen andere Spuren (Hier klicken, um die Einstellungen für geplantes Löschen von Spuren zu ändern) und planen Sie die Aufgabe erneut</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 was due at %2 and did not run: the computer was off or asleep, or cron was not running then. Nothing was erased; the task runs again at its next time.</source>
+        <translation>Das geplante Löschen von %1 war für %2 vorgesehen und wurde nicht ausgeführt: Der Computer war aus oder im Ruhezustand, oder cron lief zu dieser Zeit nicht. Es wurde nichts gelöscht; die Aufgabe läuft wieder zu ihrer nächsten Zeit.</translation>
+    </message>
 </context>
 <context>
     <name>Search_erase</name>

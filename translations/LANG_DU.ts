@@ -1651,6 +1651,14 @@ Deze map kan niet worden gewist.</translation>
         <source>The scheduled erasure of %1 was left as it is: the data folder its task names cannot be used, since %2. Schedule the task again.</source>
         <translation>De geplande verwijdering van %1 is gelaten zoals ze is: de gegevensmap die de taak noemt, kan niet worden gebruikt, omdat %2. Plan de taak opnieuw.</translation>
     </message>
+    <message>
+        <source>the traces chosen for scheduled erasure have no entries on this computer, so the task would erase nothing. Choose other traces in the settings (Click here to change traces Schedule Erasure settings) and schedule the task again</source>
+        <translation>de sporen die voor gepland wissen zijn gekozen hebben op deze computer geen items, dus de taak zou niets wissen. Kies andere sporen in de instellingen (Klik hier om de instellingen voor gepland wissen van sporen te wijzigen) en plan de taak opnieuw</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 was due at %2 and did not run: the computer was off or asleep, or cron was not running then. Nothing was erased; the task runs again at its next time.</source>
+        <translation>Het geplande wissen van %1 stond gepland voor %2 en is niet uitgevoerd: de computer stond uit of sliep, of cron draaide toen niet. Er is niets gewist; de taak wordt op het volgende tijdstip weer uitgevoerd.</translation>
+    </message>
 </context>
 <context>
     <name>Search_erase</name>

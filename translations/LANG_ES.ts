@@ -1651,6 +1651,14 @@ La carpeta seleccionada no se puede borrar.</translation>
         <source>The scheduled erasure of %1 was left as it is: the data folder its task names cannot be used, since %2. Schedule the task again.</source>
         <translation>El borrado programado de %1 se dejó como estaba: la carpeta de datos que nombra su tarea no se puede usar, ya que %2. Vuelva a programar la tarea.</translation>
     </message>
+    <message>
+        <source>the traces chosen for scheduled erasure have no entries on this computer, so the task would erase nothing. Choose other traces in the settings (Click here to change traces Schedule Erasure settings) and schedule the task again</source>
+        <translation>los rastros elegidos para el borrado programado no tienen entradas en este equipo, así que la tarea no borraría nada. Elija otros rastros en la configuración (Haga clic aquí para cambiar la configuración de borrado programado de rastros) y programe la tarea de nuevo</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 was due at %2 and did not run: the computer was off or asleep, or cron was not running then. Nothing was erased; the task runs again at its next time.</source>
+        <translation>El borrado programado de %1 estaba previsto para %2 y no se ejecutó: el equipo estaba apagado o en reposo, o cron no estaba en marcha en ese momento. No se borró nada; la tarea se ejecutará de nuevo a su próxima hora.</translation>
+    </message>
 </context>
 <context>
     <name>Search_erase</name>

@@ -1651,6 +1651,14 @@ La cartella selezionata non può essere cancellata.</translation>
         <source>The scheduled erasure of %1 was left as it is: the data folder its task names cannot be used, since %2. Schedule the task again.</source>
         <translation>La cancellazione pianificata di %1 è stata lasciata com&apos;è: la cartella dei dati indicata dalla sua attività non può essere usata, perché %2. Pianifichi di nuovo l&apos;attività.</translation>
     </message>
+    <message>
+        <source>the traces chosen for scheduled erasure have no entries on this computer, so the task would erase nothing. Choose other traces in the settings (Click here to change traces Schedule Erasure settings) and schedule the task again</source>
+        <translation>le tracce scelte per la cancellazione pianificata non hanno voci su questo computer, quindi l&apos;attività non cancellerebbe nulla. Scegli altre tracce nelle impostazioni (Fai clic qui per modificare le impostazioni di cancellazione pianificata delle tracce) e pianifica di nuovo l&apos;attività</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 was due at %2 and did not run: the computer was off or asleep, or cron was not running then. Nothing was erased; the task runs again at its next time.</source>
+        <translation>La cancellazione pianificata di %1 era prevista per %2 e non è stata eseguita: il computer era spento o in sospensione, oppure cron non era in esecuzione. Non è stato cancellato nulla; l&apos;attività verrà eseguita di nuovo alla prossima ora prevista.</translation>
+    </message>
 </context>
 <context>
     <name>Search_erase</name>

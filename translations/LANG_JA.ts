@@ -1651,6 +1651,14 @@ Selected folder can&apos;t be erased.</source>
         <source>The scheduled erasure of %1 was left as it is: the data folder its task names cannot be used, since %2. Schedule the task again.</source>
         <translation>%1 のスケジュール消去はそのままにしました。タスクが指定するデータフォルダーは使用できません (%2)。タスクをもう一度スケジュールしてください。</translation>
     </message>
+    <message>
+        <source>the traces chosen for scheduled erasure have no entries on this computer, so the task would erase nothing. Choose other traces in the settings (Click here to change traces Schedule Erasure settings) and schedule the task again</source>
+        <translation>スケジュール消去に選んだ痕跡はこのコンピュータに項目がないため、このタスクは何も消去しません。設定で別の痕跡を選び（痕跡のスケジュール消去設定を変更するにはここをクリック）、タスクをもう一度スケジュールしてください</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 was due at %2 and did not run: the computer was off or asleep, or cron was not running then. Nothing was erased; the task runs again at its next time.</source>
+        <translation>%1 のスケジュール消去は %2 に予定されていましたが、実行されませんでした。その時、コンピュータの電源が切れていたかスリープ中だったか、cron が動いていませんでした。何も消去されていません。タスクは次の予定時刻に再び実行されます。</translation>
+    </message>
 </context>
 <context>
     <name>Search_erase</name>
