@@ -177,10 +177,13 @@ bool LocalDb::OnUpdateFileDataInfo(const QString& oldProcessId, const QString& n
             qWarning().noquote() << "LocalDb: OnUpdateFileDataInfo found no process" << oldProcessId;
             ok = false;
         }
+        // The marks of what the cloud took follow the process in the same
+        // step: rows under the new id without them would be sent again.
         QStringList statements{
             QStringLiteral("UPDATE VantorFileData SET ProcessID=:newProcessID WHERE ProcessID=:oldProcessID"),
             QStringLiteral(
-                "UPDATE VantorUserData SET ProcessID=:newProcessID WHERE ProcessID=:oldProcessID")};
+                "UPDATE VantorUserData SET ProcessID=:newProcessID WHERE ProcessID=:oldProcessID"),
+            QStringLiteral("UPDATE CloudPosts SET ProcessID=:newProcessID WHERE ProcessID=:oldProcessID")};
         if (alsoDeletedData)
             statements << QStringLiteral(
                 "UPDATE VantorDeletedData SET ProcessID=:newProcessID WHERE ProcessID=:oldProcessID");

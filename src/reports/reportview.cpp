@@ -3,7 +3,6 @@
 #include "theme/Theme.h"
 
 #include "app/VantorApp.h"
-#include "run/RunController.h"
 #include "widgets/PageFormat.h"
 #include "reports/Preview.h"
 #include "reports/ReportData.h"
@@ -338,12 +337,6 @@ void reportview::on_myTableWidgetWindow_cellClicked(int row, int column)
         tellUser(tr("Upload Report"), tr("Erasure report already synced with Vantor cloud."));
         return;
     }
-    // The run's own posts are still on their way: an upload now would send them a second time.
-    if (RunController::sendingToCloud(id)) {
-        tellUser(tr("Upload Report"), tr("The records of this erasure are still being sent to Vantor cloud. "
-                                         "Upload it once they are sent, if the list then offers it."));
-        return;
-    }
     startUpload(id);
 }
 
@@ -402,6 +395,27 @@ void reportview::startUpload(const QString& reportId)
             break;
         case LocalDb::UploadOutcome::NotLoggedIn:
             tellUser(tr("Upload Report"), tr(kUploadFailed));
+            break;
+        case LocalDb::UploadOutcome::BeingSent:
+            // The run's own posts (of this window or another process) or
+            // another upload: sending now would send records twice.
+            tellUser(tr("Upload Report"), tr("The records of this erasure are still being sent to Vantor cloud. "
+                                             "Upload it once they are sent, if the list then offers it."));
+            break;
+        case LocalDb::UploadOutcome::IdRefused:
+            tellUser(tr("Upload Report"),
+                     result->idVerdict == CloudProcessId::Verdict::InUse
+                         ? tr("Failed to sync erasure report: Vantor cloud gave it the number %1, which an "
+                              "earlier erasure on this computer already has. The erasure keeps its own number "
+                              "and was not sent.")
+                               .arg(result->cloudId)
+                         : tr("Failed to sync erasure report: Vantor cloud did not give it a number this "
+                              "program can use. It answered: %1")
+                               .arg(FileNames::shown(result->idAnswer)));
+            break;
+        case LocalDb::UploadOutcome::RecordsLocked:
+            tellUser(tr("Upload Report"), tr("Failed to sync erasure report: the erasure records on this "
+                                             "computer could not be changed. Try again later."));
             break;
         default:
             tellUser(tr("Upload Report"), uploadFailure(result->refusal));

@@ -71,22 +71,6 @@ private:
 
 namespace RunRecords {
 
-QString cloudIdFromReply(const QString& reply)
-{
-    const QString text = reply.trimmed();
-    const QString prefix = QStringLiteral("Success|");
-    if (!text.startsWith(prefix))
-        return QString();
-    const QString id = text.mid(prefix.size() + 1);
-    if (id.isEmpty() || id.contains(QLatin1Char('|')))
-        return QString();
-    for (const QChar c : id) {
-        if (c.isSpace() || !c.isPrint())
-            return QString();
-    }
-    return id;
-}
-
 QString numberLocally()
 {
     VantorApp* app = VantorApp::GetInstance();
@@ -107,12 +91,6 @@ QString numberLocally()
             s.setValue(QStringLiteral("CloudDummyID"), QString::number(app->m_cloudDummyId));
     }
     return QStringLiteral("Local") + app->m_nextProcessNumber;
-}
-
-bool processStored(const QString& processId)
-{
-    LocalDb db;
-    return db.OnSelectFromProcessInfo(processId) && !db.m_processDataInfo.isEmpty();
 }
 
 void refreshCloudUser()

@@ -54,8 +54,6 @@ class TestWipingWizard : public QObject
 private slots:
     void initTestCase();
     void init();
-    void cloudIdFromReply_data();
-    void cloudIdFromReply();
     void filesRunToSummary();
     void undecodableNameInChosenFolder_data();
     void undecodableNameInChosenFolder();
@@ -964,35 +962,6 @@ void TestWipingWizard::lockedRecordsAreToldOnce()
     QCOMPARE(db.m_processDataInfo.first().Status, QStringLiteral("Completed"));
     QVERIFY(db.OnSelectFromFileDataInfo(processId));
     QCOMPARE(db.m_fileDataInfo.size(), 2);
-}
-
-void TestWipingWizard::cloudIdFromReply_data()
-{
-    QTest::addColumn<QString>("reply");
-    QTest::addColumn<QString>("id");
-    QTest::newRow("well formed") << "Success|X123"
-                                 << "123";
-    QTest::newRow("trailing newline") << "Success|X123\n"
-                                      << "123";
-    QTest::newRow("success alone") << "Success"
-                                   << "";
-    QTest::newRow("no id after the marker") << "Success|X"
-                                            << "";
-    QTest::newRow("failed") << "Failed"
-                            << "";
-    QTest::newRow("garbage") << "<html>oops</html>"
-                             << "";
-    QTest::newRow("empty") << ""
-                           << "";
-    QTest::newRow("two bars") << "Success|X1|2"
-                              << "";
-}
-
-void TestWipingWizard::cloudIdFromReply()
-{
-    QFETCH(QString, reply);
-    QFETCH(QString, id);
-    QCOMPARE(RunRecords::cloudIdFromReply(reply), id);
 }
 
 void TestWipingWizard::titleAndProgressLine_data()

@@ -10,6 +10,7 @@
 #include "run/CloudPoster.h"
 #include "run/RunController.h"
 #include "support/CloudLimits.h"
+#include "support/DbRows.h"
 #include "support/LaunchRecorder.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ModalAnswerer.h"
@@ -667,7 +668,7 @@ private slots:
 
     void uploadSyncsOnceThenSaysSynced()
     {
-        cloudAnswers("Success|A4242|more");
+        cloudAnswers("Success|A4242");
         ModalAnswerer answers;
         reportview page;
         page.OnSearchReport();
@@ -720,48 +721,47 @@ private slots:
         m_server.setDefaultResponse(404, "Not Found");
     }
 
-    // The cloud's number is held by another stored run: the upload the cloud
-    // accepted is still told as synced, the run keeps its local id and a
-    // second Upload posts nothing.
-    void cloudIdTakenLocallyStillSynced()
-    {
-        cloudAnswers("Success|A123456");
-        ModalAnswerer answers;
-        reportview page;
-        page.OnSearchReport();
-        upload(page, QStringLiteral("Local1"));
-        QTRY_COMPARE(answers.messages(),
-                     QStringList{"Upload Report|Erasure report successfully synced with Vantor cloud."});
-        QCOMPARE(stored("SELECT SendData FROM ProcessInfo WHERE ProcessID = 'Local1'"), QStringLiteral("1"));
-        QCOMPARE(stored("SELECT COUNT(*) FROM VantorFileData WHERE ProcessId = 'Local1'"), QStringLiteral("3"));
-
-        uploadAgainPostsNothing(page, answers, QStringLiteral("Local1"));
-    }
-
-    void malformedReplyRenamesNothing_data()
+    // The cloud answers the initial post of a local run with a number Upload
+    // cannot take: another stored run's, or a text that is no number it
+    // gives. Nothing is filed under it, the run stays local and not sent,
+    // and the user is told why.
+    void refusedNumberKeepsTheRunLocal_data()
     {
         QTest::addColumn<QByteArray>("reply");
-        QTest::newRow("no id") << QByteArray("Success|A|");
-        QTest::newRow("id with SQL") << QByteArray("Success|A1' OR '1'='1|");
-        QTest::newRow("failure") << QByteArray("Error|A55");
+        QTest::addColumn<QString>("message");
+        const QString answered = QStringLiteral("Failed to sync erasure report: Vantor cloud did not give it a "
+                                                "number this program can use. It answered: ");
+        QTest::newRow("another run's number")
+            << QByteArray("Success|A123456")
+            << "Failed to sync erasure report: Vantor cloud gave it the number 123456, which an earlier erasure "
+               "on this computer already has. The erasure keeps its own number and was not sent.";
+        QTest::newRow("no id") << QByteArray("Success|A|") << answered + "Success|A|";
+        QTest::newRow("id with SQL") << QByteArray("Success|A1' OR '1'='1|") << answered + "Success|A1' OR '1'='1|";
+        QTest::newRow("leading zero") << QByteArray("Success|A007") << answered + "Success|A007";
+        QTest::newRow("beyond 32 bits") << QByteArray("Success|A2147483648") << answered + "Success|A2147483648";
+        QTest::newRow("failure") << QByteArray("Error|A55")
+                                 << "Failed to sync erasure report: Vantor cloud did not accept it. It answered: "
+                                    "Error|A55";
     }
 
-    void malformedReplyRenamesNothing()
+    void refusedNumberKeepsTheRunLocal()
     {
         QFETCH(QByteArray, reply);
+        QFETCH(QString, message);
         cloudAnswers(reply);
+        const QList<QStringList> older = dbRows("SELECT * FROM VantorFileData WHERE ProcessID = '123456'");
         ModalAnswerer answers;
         reportview page;
         page.OnSearchReport();
         upload(page, QStringLiteral("Local1"));
-        QTRY_COMPARE(answers.messages(),
-                     QStringList{"Upload Report|Failed to sync erasure report: Vantor cloud did not accept it. "
-                                 "It answered: " + QString::fromLatin1(reply)});
+        QTRY_COMPARE(answers.messages(), QStringList{"Upload Report|" + message});
         QCOMPARE(stored("SELECT SendData FROM ProcessInfo WHERE ProcessID = 'Local1'"), QStringLiteral("0"));
+        QCOMPARE(stored("SELECT COUNT(*) FROM VantorFileData WHERE ProcessId = 'Local1'"), QStringLiteral("3"));
         QCOMPARE(stored("SELECT COUNT(*) FROM ProcessInfo"), QStringLiteral("5"));
-        // Only the initial post went out; no rows were filed under a made-up id.
-        for (const LoopbackHttpServer::Request& r : m_server.requests())
-            QVERIFY(!r.path.endsWith("VantorFileLiveData"));
+        QCOMPARE(dbRows("SELECT * FROM VantorFileData WHERE ProcessID = '123456'"), older);
+        // Only the initial post went out; no rows were filed under a number not taken.
+        QCOMPARE(m_server.requests().size(), 1);
+        QVERIFY(m_server.requests().first().path.endsWith("VantorFileInitialData"));
     }
 
     // Upload clicked while the run's own posts wait for the cloud sends
