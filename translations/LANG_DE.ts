@@ -170,8 +170,8 @@ Die Adresse lautet:
         <translation>Vorgang abgeschlossen</translation>
     </message>
     <message>
-        <source> removed</source>
-        <translation> entfernt</translation>
+        <source> erased</source>
+        <translation> gelöscht</translation>
     </message>
     <message>
         <source>Form</source>
@@ -686,6 +686,26 @@ Das Dokument liegt hier:
     <message>
         <source>Bytes</source>
         <translation>Byte</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>PB</translation>
     </message>
 </context>
 <context>
@@ -1292,6 +1312,10 @@ Das Dokument liegt hier:
     <message>
         <source>Saving report %1 of %2: %3 of %4 rows</source>
         <translation>Bericht %1 von %2 wird gespeichert: %3 von %4 Zeilen</translation>
+    </message>
+    <message>
+        <source>The image %1 was not used: it is %2 x %3 pixels, and a report takes images of up to %4 x %4 pixels.</source>
+        <translation>Das Bild %1 wurde nicht verwendet: Es ist %2 x %3 Pixel groß, und ein Bericht nimmt Bilder bis %4 x %4 Pixel.</translation>
     </message>
 </context>
 <context>
@@ -2538,7 +2562,7 @@ Bitte schreiben Sie an:
     </message>
     <message>
         <source>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</source>
-        <translation>Das Protokoll des Dateisystems von %1, das noch Namen gelöschter Dateien enthalten kann, konnte nicht überschrieben werden.</translation>
+        <translation>Das Journal des Dateisystems von %1, das noch Namen gelöschter Dateien enthalten kann, konnte nicht überschrieben werden.</translation>
     </message>
     <message>
         <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
@@ -2618,7 +2642,7 @@ Bitte schreiben Sie an:
     </message>
     <message>
         <source>Names of the files and folders erased on %1 may still be readable in what its file system keeps (its journal or log, or the entries of its folders). Erase the unused space of that volume to finish.</source>
-        <translation>Namen der auf %1 gelöschten Dateien und Ordner können in dem, was das Dateisystem aufbewahrt (sein Journal oder Protokoll oder die Einträge seiner Ordner), noch lesbar sein. Löschen Sie den freien Speicher dieses Volumes, um den Vorgang abzuschließen.</translation>
+        <translation>Namen der auf %1 gelöschten Dateien und Ordner können in dem, was das Dateisystem aufbewahrt (sein Journal oder die Einträge seiner Ordner), noch lesbar sein. Löschen Sie den freien Speicher dieses Volumes, um den Vorgang abzuschließen.</translation>
     </message>
     <message>
         <source>Not erased: the process was stopped before it reached %1, which was left as it was.</source>
@@ -2814,7 +2838,7 @@ Bitte schreiben Sie an:
     </message>
     <message>
         <source>The space the file system of %1 keeps back was lowered for the erasure and could not be put back. The next erasure of its unused space puts it back.</source>
-        <translation>Der Platz, den das Dateisystem von %1 zurückhält, wurde für das Löschen verringert und konnte nicht wiederhergestellt werden. Das nächste Löschen seines freien Speicherplatzes stellt ihn wieder her.</translation>
+        <translation>Der Platz, den das Dateisystem von %1 zurückhält, wurde für das Löschen verringert und konnte nicht wiederhergestellt werden. Das nächste Löschen seines freien Speichers stellt ihn wieder her.</translation>
     </message>
     <message>
         <source>its volume is full (this user&apos;s disk quota is used up)</source>

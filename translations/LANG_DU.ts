@@ -170,8 +170,8 @@ Het adres is:
         <translation>Proces voltooid</translation>
     </message>
     <message>
-        <source> removed</source>
-        <translation> verwijderd</translation>
+        <source> erased</source>
+        <translation> gewist</translation>
     </message>
     <message>
         <source>Form</source>
@@ -687,6 +687,26 @@ Het document staat hier:
         <source>Bytes</source>
         <translation>bytes</translation>
     </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>PB</translation>
+    </message>
 </context>
 <context>
     <name>QApplication</name>
@@ -996,7 +1016,7 @@ Het document staat hier:
     </message>
     <message>
         <source>     Reset</source>
-        <translation>     Herstellen</translation>
+        <translation>     Opnieuw instellen</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1292,6 +1312,10 @@ Het document staat hier:
     <message>
         <source>Saving report %1 of %2: %3 of %4 rows</source>
         <translation>Rapport %1 van %2 wordt opgeslagen: %3 van %4 regels</translation>
+    </message>
+    <message>
+        <source>The image %1 was not used: it is %2 x %3 pixels, and a report takes images of up to %4 x %4 pixels.</source>
+        <translation>De afbeelding %1 is niet gebruikt: ze is %2 x %3 pixels, en een rapport neemt afbeeldingen tot %4 x %4 pixels.</translation>
     </message>
 </context>
 <context>
@@ -1775,7 +1799,7 @@ Deze map kan niet worden gewist.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Herstellen</translation>
+        <translation>Opnieuw instellen</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2538,7 +2562,7 @@ Schrijf naar:
     </message>
     <message>
         <source>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</source>
-        <translation>Het logboek van het bestandssysteem van %1, dat nog namen van verwijderde bestanden kan bevatten, kon niet worden overschreven.</translation>
+        <translation>Het journaal van het bestandssysteem van %1, dat nog namen van verwijderde bestanden kan bevatten, kon niet worden overschreven.</translation>
     </message>
     <message>
         <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
@@ -2618,7 +2642,7 @@ Schrijf naar:
     </message>
     <message>
         <source>Names of the files and folders erased on %1 may still be readable in what its file system keeps (its journal or log, or the entries of its folders). Erase the unused space of that volume to finish.</source>
-        <translation>Namen van de bestanden en mappen die op %1 gewist zijn, kunnen nog leesbaar zijn in wat het bestandssysteem bewaart (het journaal of logboek, of de vermeldingen van de mappen). Wis de vrije ruimte van dat volume om het af te maken.</translation>
+        <translation>Namen van de bestanden en mappen die op %1 gewist zijn, kunnen nog leesbaar zijn in wat het bestandssysteem bewaart (het journaal, of de vermeldingen van de mappen). Wis de vrije ruimte van dat volume om het af te maken.</translation>
     </message>
     <message>
         <source>Not erased: the process was stopped before it reached %1, which was left as it was.</source>
@@ -2814,7 +2838,7 @@ Schrijf naar:
     </message>
     <message>
         <source>The space the file system of %1 keeps back was lowered for the erasure and could not be put back. The next erasure of its unused space puts it back.</source>
-        <translation>De ruimte die het bestandssysteem van %1 achterhoudt, is voor het wissen verkleind en kon niet worden hersteld. Het volgende wissen van de ongebruikte ruimte herstelt haar.</translation>
+        <translation>De ruimte die het bestandssysteem van %1 achterhoudt, is voor het wissen verkleind en kon niet worden hersteld. Het volgende wissen van de vrije ruimte herstelt haar.</translation>
     </message>
     <message>
         <source>its volume is full (this user&apos;s disk quota is used up)</source>

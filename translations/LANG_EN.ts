@@ -170,8 +170,8 @@ The address is:
         <translation>Process Completed</translation>
     </message>
     <message>
-        <source> removed</source>
-        <translation> removed</translation>
+        <source> erased</source>
+        <translation> erased</translation>
     </message>
     <message>
         <source>Form</source>
@@ -686,6 +686,26 @@ The document is here:
     <message>
         <source>Bytes</source>
         <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>PB</translation>
     </message>
 </context>
 <context>
@@ -1292,6 +1312,10 @@ The document is here:
     <message>
         <source>Saving report %1 of %2: %3 of %4 rows</source>
         <translation>Saving report %1 of %2: %3 of %4 rows</translation>
+    </message>
+    <message>
+        <source>The image %1 was not used: it is %2 x %3 pixels, and a report takes images of up to %4 x %4 pixels.</source>
+        <translation>The image %1 was not used: it is %2 x %3 pixels, and a report takes images of up to %4 x %4 pixels.</translation>
     </message>
 </context>
 <context>

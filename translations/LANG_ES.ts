@@ -170,8 +170,8 @@ La dirección es:
         <translation>Proceso completado</translation>
     </message>
     <message>
-        <source> removed</source>
-        <translation> eliminados</translation>
+        <source> erased</source>
+        <translation> borrados</translation>
     </message>
     <message>
         <source>Form</source>
@@ -334,11 +334,11 @@ La dirección es:
     </message>
     <message>
         <source>Cerca e cancella</source>
-        <translation>Buscar &amp;&amp; borrar</translation>
+        <translation>Buscar y borrar</translation>
     </message>
     <message>
         <source>Search &amp;&amp; Erase</source>
-        <translation>Buscar &amp;&amp; borrar</translation>
+        <translation>Buscar y borrar</translation>
     </message>
     <message>
         <source>Erase Files &amp; Folders</source>
@@ -620,7 +620,7 @@ El documento está aquí:
     </message>
     <message>
         <source>the log file</source>
-        <translation>el archivo de registro</translation>
+        <translation>el archivo de log</translation>
     </message>
     <message>
         <source>%1 %2 (%3 characters)</source>
@@ -686,6 +686,26 @@ El documento está aquí:
     <message>
         <source>Bytes</source>
         <translation>bytes</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>PB</translation>
     </message>
 </context>
 <context>
@@ -1292,6 +1312,10 @@ El documento está aquí:
     <message>
         <source>Saving report %1 of %2: %3 of %4 rows</source>
         <translation>Guardando el informe %1 de %2: %3 de %4 filas</translation>
+    </message>
+    <message>
+        <source>The image %1 was not used: it is %2 x %3 pixels, and a report takes images of up to %4 x %4 pixels.</source>
+        <translation>No se usó la imagen %1: mide %2 x %3 píxeles, y un informe admite imágenes de hasta %4 x %4 píxeles.</translation>
     </message>
 </context>
 <context>
@@ -2224,15 +2248,15 @@ Escriba a:
     </message>
     <message>
         <source>The update server redirected to an address without a secure connection (https).</source>
-        <translation>El servidor de actualización redirigió a una dirección sin conexión segura (https).</translation>
+        <translation>El servidor de actualizaciones redirigió a una dirección sin conexión segura (https).</translation>
     </message>
     <message>
         <source>The certificate of the update server could not be verified.</source>
-        <translation>No se pudo verificar el certificado del servidor de actualización.</translation>
+        <translation>No se pudo verificar el certificado del servidor de actualizaciones.</translation>
     </message>
     <message>
         <source>The update server sent more than expected.</source>
-        <translation>El servidor de actualización envió más datos de lo esperado.</translation>
+        <translation>El servidor de actualizaciones envió más datos de lo esperado.</translation>
     </message>
     <message>
         <source>The download could not be saved on this computer.</source>
@@ -2538,7 +2562,7 @@ Escriba a:
     </message>
     <message>
         <source>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</source>
-        <translation>No se pudo sobrescribir el registro del sistema de archivos de %1, que aún puede contener nombres de archivos eliminados.</translation>
+        <translation>No se pudo sobrescribir el diario del sistema de archivos de %1, que aún puede contener nombres de archivos eliminados.</translation>
     </message>
     <message>
         <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
@@ -2618,7 +2642,7 @@ Escriba a:
     </message>
     <message>
         <source>Names of the files and folders erased on %1 may still be readable in what its file system keeps (its journal or log, or the entries of its folders). Erase the unused space of that volume to finish.</source>
-        <translation>Los nombres de los archivos y carpetas borrados en %1 pueden seguir siendo legibles en lo que conserva su sistema de archivos (su diario o registro, o las entradas de sus carpetas). Borre el espacio libre de ese volumen para terminar.</translation>
+        <translation>Los nombres de los archivos y carpetas borrados en %1 pueden seguir siendo legibles en lo que conserva su sistema de archivos (su diario, o las entradas de sus carpetas). Borre el espacio libre de ese volumen para terminar.</translation>
     </message>
     <message>
         <source>Not erased: the process was stopped before it reached %1, which was left as it was.</source>
@@ -2814,7 +2838,7 @@ Escriba a:
     </message>
     <message>
         <source>The space the file system of %1 keeps back was lowered for the erasure and could not be put back. The next erasure of its unused space puts it back.</source>
-        <translation>El espacio que el sistema de archivos de %1 reserva se redujo para el borrado y no se pudo restablecer. El próximo borrado de su espacio no utilizado lo restablecerá.</translation>
+        <translation>El espacio que el sistema de archivos de %1 reserva se redujo para el borrado y no se pudo restablecer. El próximo borrado de su espacio libre lo restablecerá.</translation>
     </message>
     <message>
         <source>its volume is full (this user&apos;s disk quota is used up)</source>

@@ -170,8 +170,8 @@ L&apos;adresse est&#xa0;:
         <translation>Processus terminé</translation>
     </message>
     <message>
-        <source> removed</source>
-        <translation> supprimés</translation>
+        <source> erased</source>
+        <translation> effacés</translation>
     </message>
     <message>
         <source>Form</source>
@@ -686,6 +686,26 @@ Le document se trouve ici&#xa0;:
     <message>
         <source>Bytes</source>
         <translation>octets</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>Ko</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>Po</translation>
     </message>
 </context>
 <context>
@@ -1292,6 +1312,10 @@ Le document se trouve ici&#xa0;:
     <message>
         <source>Saving report %1 of %2: %3 of %4 rows</source>
         <translation>Enregistrement du rapport %1 sur %2&#xa0;: %3 lignes sur %4</translation>
+    </message>
+    <message>
+        <source>The image %1 was not used: it is %2 x %3 pixels, and a report takes images of up to %4 x %4 pixels.</source>
+        <translation>L’image %1 n’a pas été utilisée : elle fait %2 x %3 pixels, et un rapport accepte des images d’au plus %4 x %4 pixels.</translation>
     </message>
 </context>
 <context>
@@ -2814,7 +2838,7 @@ Veuillez écrire à&#xa0;:
     </message>
     <message>
         <source>The space the file system of %1 keeps back was lowered for the erasure and could not be put back. The next erasure of its unused space puts it back.</source>
-        <translation>L&apos;espace que le système de fichiers de %1 garde en réserve a été réduit pour l&apos;effacement et n&apos;a pas pu être rétabli. Le prochain effacement de son espace inutilisé le rétablira.</translation>
+        <translation>L&apos;espace que le système de fichiers de %1 garde en réserve a été réduit pour l&apos;effacement et n&apos;a pas pu être rétabli. Le prochain effacement de son espace libre le rétablira.</translation>
     </message>
     <message>
         <source>its volume is full (this user&apos;s disk quota is used up)</source>

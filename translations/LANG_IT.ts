@@ -170,8 +170,8 @@ L&apos;indirizzo è:
         <translation>Processo completato</translation>
     </message>
     <message>
-        <source> removed</source>
-        <translation> rimossi</translation>
+        <source> erased</source>
+        <translation> cancellati</translation>
     </message>
     <message>
         <source>Form</source>
@@ -620,7 +620,7 @@ Il documento si trova qui:
     </message>
     <message>
         <source>the log file</source>
-        <translation>il file di registro</translation>
+        <translation>il file di log</translation>
     </message>
     <message>
         <source>%1 %2 (%3 characters)</source>
@@ -686,6 +686,26 @@ Il documento si trova qui:
     <message>
         <source>Bytes</source>
         <translation>byte</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>PB</translation>
     </message>
 </context>
 <context>
@@ -1292,6 +1312,10 @@ Il documento si trova qui:
     <message>
         <source>Saving report %1 of %2: %3 of %4 rows</source>
         <translation>Salvataggio del rapporto %1 di %2: %3 righe di %4</translation>
+    </message>
+    <message>
+        <source>The image %1 was not used: it is %2 x %3 pixels, and a report takes images of up to %4 x %4 pixels.</source>
+        <translation>L’immagine %1 non è stata usata: misura %2 x %3 pixel, e un rapporto accetta immagini fino a %4 x %4 pixel.</translation>
     </message>
 </context>
 <context>
@@ -2538,7 +2562,7 @@ Scrivi a:
     </message>
     <message>
         <source>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</source>
-        <translation>Il registro del file system di %1, che può ancora contenere nomi di file eliminati, non è stato possibile sovrascriverlo.</translation>
+        <translation>Il journal del file system di %1, che può ancora contenere nomi di file eliminati, non è stato possibile sovrascriverlo.</translation>
     </message>
     <message>
         <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
@@ -2618,7 +2642,7 @@ Scrivi a:
     </message>
     <message>
         <source>Names of the files and folders erased on %1 may still be readable in what its file system keeps (its journal or log, or the entries of its folders). Erase the unused space of that volume to finish.</source>
-        <translation>I nomi dei file e delle cartelle cancellati su %1 possono essere ancora leggibili in ciò che il file system conserva (il suo journal o registro, o le voci delle sue cartelle). Cancella lo spazio libero di quel volume per completare.</translation>
+        <translation>I nomi dei file e delle cartelle cancellati su %1 possono essere ancora leggibili in ciò che il file system conserva (il suo journal, o le voci delle sue cartelle). Cancella lo spazio libero di quel volume per completare.</translation>
     </message>
     <message>
         <source>Not erased: the process was stopped before it reached %1, which was left as it was.</source>
@@ -2814,7 +2838,7 @@ Scrivi a:
     </message>
     <message>
         <source>The space the file system of %1 keeps back was lowered for the erasure and could not be put back. The next erasure of its unused space puts it back.</source>
-        <translation>Lo spazio che il file system di %1 tiene da parte è stato ridotto per la cancellazione e non ha potuto essere ripristinato. La prossima cancellazione del suo spazio inutilizzato lo ripristinerà.</translation>
+        <translation>Lo spazio che il file system di %1 tiene da parte è stato ridotto per la cancellazione e non ha potuto essere ripristinato. La prossima cancellazione del suo spazio libero lo ripristinerà.</translation>
     </message>
     <message>
         <source>its volume is full (this user&apos;s disk quota is used up)</source>

@@ -170,8 +170,8 @@ The address is:
         <translation>処理が完了しました</translation>
     </message>
     <message>
-        <source> removed</source>
-        <translation> を削除しました</translation>
+        <source> erased</source>
+        <translation> を消去しました</translation>
     </message>
     <message>
         <source>Form</source>
@@ -217,7 +217,7 @@ The address is:
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of macOS and application traces of apps that are created while the Mac is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Web ブラウザーのインターネット履歴、macOS のシステム履歴、Mac の使用中に作成されるアプリの履歴などの使用痕跡をスキャンします。このオプションはすべての痕跡をスキャンして消去し、プライバシーを保護します。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Web ブラウザーのインターネット痕跡、macOS のシステム痕跡、Mac の使用中に作成されるアプリの痕跡などの使用痕跡をスキャンします。このオプションはすべての痕跡をスキャンして消去し、プライバシーを保護します。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase Traces&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -241,7 +241,7 @@ The address is:
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of this computer and application traces of apps that are created while this computer is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Web ブラウザーのインターネット履歴、このコンピューターのシステム履歴、このコンピューターの使用中に作成されるアプリの履歴などの使用痕跡をスキャンします。このオプションはすべての痕跡をスキャンして消去し、プライバシーを保護します。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Web ブラウザーのインターネット痕跡、このコンピューターのシステム痕跡、このコンピューターの使用中に作成されるアプリの痕跡などの使用痕跡をスキャンします。このオプションはすべての痕跡をスキャンして消去し、プライバシーを保護します。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -686,6 +686,26 @@ The document is here:
     <message>
         <source>Bytes</source>
         <translation>バイト</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>PB</translation>
     </message>
 </context>
 <context>
@@ -1292,6 +1312,10 @@ The document is here:
     <message>
         <source>Saving report %1 of %2: %3 of %4 rows</source>
         <translation>レポート %1/%2 を保存中: %4 行中 %3 行</translation>
+    </message>
+    <message>
+        <source>The image %1 was not used: it is %2 x %3 pixels, and a report takes images of up to %4 x %4 pixels.</source>
+        <translation>画像 %1 は使用されませんでした。サイズが %2 x %3 ピクセルで、レポートに使える画像は %4 x %4 ピクセルまでです。</translation>
     </message>
 </context>
 <context>
@@ -2224,15 +2248,15 @@ Please write to:
     </message>
     <message>
         <source>The update server redirected to an address without a secure connection (https).</source>
-        <translation>更新サーバーが安全な接続 (https) ではないアドレスへリダイレクトしました。</translation>
+        <translation>アップデートサーバーが安全な接続 (https) ではないアドレスへリダイレクトしました。</translation>
     </message>
     <message>
         <source>The certificate of the update server could not be verified.</source>
-        <translation>更新サーバーの証明書を検証できませんでした。</translation>
+        <translation>アップデートサーバーの証明書を検証できませんでした。</translation>
     </message>
     <message>
         <source>The update server sent more than expected.</source>
-        <translation>更新サーバーから予想より多くのデータが送信されました。</translation>
+        <translation>アップデートサーバーから予想より多くのデータが送信されました。</translation>
     </message>
     <message>
         <source>The download could not be saved on this computer.</source>
@@ -2538,7 +2562,7 @@ Please write to:
     </message>
     <message>
         <source>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</source>
-        <translation>%1 のファイルシステムのログを上書きできませんでした。削除されたファイルの名前が残っている可能性があります。</translation>
+        <translation>%1 のファイルシステムのジャーナルを上書きできませんでした。削除されたファイルの名前が残っている可能性があります。</translation>
     </message>
     <message>
         <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
@@ -2618,7 +2642,7 @@ Please write to:
     </message>
     <message>
         <source>Names of the files and folders erased on %1 may still be readable in what its file system keeps (its journal or log, or the entries of its folders). Erase the unused space of that volume to finish.</source>
-        <translation>%1 で消去したファイルとフォルダーの名前は、ファイルシステムが保持する領域 (ジャーナルやログ、フォルダーのエントリ) にまだ読み取れる形で残っている可能性があります。完了するには、そのボリュームの空き領域を消去してください。</translation>
+        <translation>%1 で消去したファイルとフォルダーの名前は、ファイルシステムが保持する領域 (ジャーナル、フォルダーのエントリ) にまだ読み取れる形で残っている可能性があります。完了するには、そのボリュームの空き領域を消去してください。</translation>
     </message>
     <message>
         <source>Not erased: the process was stopped before it reached %1, which was left as it was.</source>
@@ -2814,7 +2838,7 @@ Please write to:
     </message>
     <message>
         <source>The space the file system of %1 keeps back was lowered for the erasure and could not be put back. The next erasure of its unused space puts it back.</source>
-        <translation>%1 のファイルシステムが確保している領域は消去のために減らされ、元に戻せませんでした。次回その未使用領域を消去すると元に戻ります。</translation>
+        <translation>%1 のファイルシステムが確保している領域は消去のために減らされ、元に戻せませんでした。次回その空き領域を消去すると元に戻ります。</translation>
     </message>
     <message>
         <source>its volume is full (this user&apos;s disk quota is used up)</source>
@@ -2937,7 +2961,7 @@ Please write to:
     </message>
     <message>
         <source>Erasing Traces</source>
-        <translation>履歴を消去中</translation>
+        <translation>痕跡を消去中</translation>
     </message>
     <message>
         <source>Erasing Free space</source>
@@ -2982,7 +3006,7 @@ Please write to:
     <message>
         <source>Process to erase traces completed.
 Restart system to allow changes to take effect.</source>
-        <translation>履歴の消去が完了しました。
+        <translation>痕跡の消去が完了しました。
 変更を有効にするにはシステムを再起動してください。</translation>
     </message>
     <message>

@@ -244,7 +244,7 @@ void TestWipingWizard::filesRunToSummary()
     for (int r = 0; r < 7; ++r)
         QVERIFY(table->model()->index(r, 4).data().toString().startsWith(QStringLiteral("Completed")));
     QCOMPARE(summaryPage.fileFolderSummary()->findChild<QLabel*>("label_2Process")->text(),
-             QStringLiteral("8.1 KB removed"));
+             QStringLiteral("8.1 KB erased"));
 
     // The records agree with the summary: one process, numbered locally, with its files.
     QCOMPARE(processRows(), rowsBefore + 1);
@@ -416,7 +416,7 @@ void TestWipingWizard::failedItemMakesFailedRun()
     EraseFileFolder summaryPage;
     summaryPage.updateFileFolderErasureSummary(wizard->summary());
     QCOMPARE(summaryPage.fileFolderSummary()->findChild<QLabel*>("label_2Process")->text(),
-             QStringLiteral("3 KB removed"));
+             QStringLiteral("3 KB erased"));
 }
 
 // Every item went, but the database refused one of their rows: the end

@@ -15,6 +15,8 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/ModalAnswerer.h"
 #include "support/TestRoot.h"
+#include "support/TimeBounds.h"
+#include "widgets/BusyWork.h"
 
 #include "theme/Theme.h"
 
@@ -197,6 +199,52 @@ private slots:
         QCOMPARE(column(page, reportview::ColStatus), QStringList{QString()});
         QCOMPARE(page.tableWidget_Report->item(0, reportview::ColCheck)->checkState(), Qt::Unchecked);
         QVERIFY(!(page.tableWidget_Report->item(0, reportview::ColId)->flags() & Qt::ItemIsEditable));
+    }
+
+    // Thousands of runs are read beside the window: it repaints and answers
+    // meanwhile, the busy sign shown, and the list then holds them all,
+    // latest first.
+    void manyRunsReadWhileTheWindowAnswers()
+    {
+        {
+            QSqlDatabase sql = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("many"));
+            sql.setDatabaseName(LocalDb::databasePath());
+            QVERIFY(sql.open());
+            QVERIFY(sql.transaction());
+            QSqlQuery insert(sql);
+            QVERIFY(insert.prepare(QStringLiteral("INSERT INTO ProcessInfo VALUES (?, '3', '3', '0', ?, ?, 2, 1, "
+                                                  "'Completed', 0)")));
+            for (int i = 0; i < 5000; ++i) {
+                const QString start = QDateTime(QDate(2025, 1, 1), QTime(0, 0)).addSecs(600 * i).toString(
+                    QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+                insert.addBindValue(QStringLiteral("Many%1").arg(i));
+                insert.addBindValue(start);
+                insert.addBindValue(start);
+                QVERIFY(insert.exec());
+            }
+            QVERIFY(sql.commit());
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("many"));
+        reportview page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QStringList order;
+        QSemaphore held;
+        BusyWork::beforeWork = [&held] { held.tryAcquire(1, TimeBounds::kHangMs); };
+        const auto unhold = qScopeGuard([] { BusyWork::beforeWork = nullptr; });
+        QTimer::singleShot(0, &page, [&] {
+            const QWidget* modal = QApplication::activeModalWidget();
+            order << QStringLiteral("window answered, busy sign %1")
+                         .arg(modal && modal->inherits("AnimationWindow") && modal->isVisible() ? "shown" : "missing");
+            held.release();
+        });
+        page.OnSearchReport();
+        order << QStringLiteral("%1 rows").arg(page.tableWidget_Report->rowCount());
+        QCOMPARE(order, QStringList({QStringLiteral("window answered, busy sign shown"), QStringLiteral("5005 rows")}));
+        // After the five runs of 2026, the 5000 of 2025, latest first.
+        QCOMPARE(page.tableWidget_Report->item(5, reportview::ColId)->text(), QStringLiteral("Many4999"));
+        QCOMPARE(page.tableWidget_Report->item(5004, reportview::ColId)->text(), QStringLiteral("Many0"));
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     void typedDateDigits_data()
