@@ -40,7 +40,9 @@ private slots:
     void onlyErasableVolumesAreAsked();
 
 private:
-    TestRoot m_root;
+    // The volumes' cards show their whole mount points, which lie in it: a
+    // short folder keeps their titles the same whatever the checkout's path.
+    TestRoot m_root{TestRoot::Short};
     QString m_a, m_b, m_c;
 };
 

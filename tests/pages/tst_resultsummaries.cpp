@@ -65,6 +65,8 @@ void TestResultSummaries::init()
 {
     VantorApp* app = VantorApp::GetInstance();
     app->setLanguageType(LangEnglish);
+    // Sizes and counts follow the interface language, as the program sets them at start.
+    QLocale::setDefault(VantorApp::localeOf(LangEnglish));
     m_run = RunSummary();
 }
 

@@ -132,6 +132,8 @@ private slots:
         QVERIFY(m_server.isListening());
         qputenv("VANTOR_CLOUD_API", m_server.url(QString::fromLatin1(m_base)).toUtf8());
         CloudLimits::generous();
+        // Dates show as the interface language writes them, as the program sets it at start.
+        QLocale::setDefault(VantorApp::localeOf(LangEnglish));
     }
 
     void init()
@@ -280,7 +282,8 @@ private slots:
         } else if (section == QDateTimeEdit::MonthSection) {
             date.setDate(2026, 5, 28);
         } else if (section == QDateTimeEdit::YearSection) {
-            typed = "2024";
+            // As many digits as the language writes a year with.
+            typed = QStringLiteral("2024").right(field->sectionText(section).size());
             date.setDate(2024, 12, 28);
         } else {
             QFAIL(qPrintable(field->displayFormat()));

@@ -35,7 +35,9 @@ private slots:
     void cronDaemonRunsTheEntry();
 
 private:
-    TestRoot m_root;
+    // Every folder below it is named in the entry's line, which cron takes
+    // only up to about a thousand characters: short, whatever the checkout's path.
+    TestRoot m_root{TestRoot::Short};
 };
 
 namespace {
