@@ -73,6 +73,7 @@ enum WipeNote {
     NoteNotKeptAhead,     // not touched: the run could not keep it on the medium before its erasure
     NoteTooDeep,          // could not be opened for want of descriptors: noteBytes the open-file limit,
                           // noteFigure how many files the program had open then
+    NoteVolumeGone,       // the volume noteSubject was unmounted or replaced: nothing more written anywhere
 };
 
 // The failure of a call as a note keeps it: its errno and the FailedStep it
@@ -104,6 +105,9 @@ enum class Refusal {
     ListEmpty,            // the task list names nothing left to erase
     TempFolderUnusable,   // the user's temporary folder %1 cannot be used; %2 the system's reason
     TempFolderOthers,     // the user's temporary folder %1 belongs to another user
+    LinkOfOthers,         // the link %1 on the way is another user's
+    LinkInOthersFolder,   // the folder %1 holding the link %2 on the way may be changed by another user
+    LinkOutOfOwn,         // a link on the way to %1 leads out of the user's own folders
 };
 // The reason in English, with its values, as a record keeps it.
 QString refusalText(Refusal reason, const QStringList& values = {});
