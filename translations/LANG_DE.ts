@@ -2521,6 +2521,22 @@ Bitte schreiben Sie an:
 <context>
     <name>WipeNote</name>
     <message>
+        <source>the link %1 on the way belongs to another user: it was not followed</source>
+        <translation>der Link %1 auf dem Weg gehört einem anderen Benutzer: ihm wurde nicht gefolgt</translation>
+    </message>
+    <message>
+        <source>the folder %1, which holds the link %2 on the way, may be changed by another user: the link was not followed</source>
+        <translation>der Ordner %1, der den Link %2 auf dem Weg enthält, darf von einem anderen Benutzer geändert werden: dem Link wurde nicht gefolgt</translation>
+    </message>
+    <message>
+        <source>a link on the way to %1 leads out of the user&apos;s own folders: it was not followed</source>
+        <translation>ein Link auf dem Weg zu %1 führt aus den eigenen Ordnern des Benutzers hinaus: ihm wurde nicht gefolgt</translation>
+    </message>
+    <message>
+        <source>Not erased: the volume %1 is no longer mounted; nothing was written in its place.</source>
+        <translation>Nicht gelöscht: Das Volume %1 ist nicht mehr eingehängt; an seiner Stelle wurde nichts geschrieben.</translation>
+    </message>
+    <message>
         <source>Not erased: the path changed after it was chosen (a folder on it was replaced or moved).</source>
         <translation>Nicht gelöscht: Der Pfad hat sich nach der Auswahl geändert (ein Ordner darauf wurde ersetzt oder verschoben).</translation>
     </message>

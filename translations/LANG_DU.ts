@@ -2521,6 +2521,22 @@ Schrijf naar:
 <context>
     <name>WipeNote</name>
     <message>
+        <source>the link %1 on the way belongs to another user: it was not followed</source>
+        <translation>de koppeling %1 op de weg is van een andere gebruiker: die is niet gevolgd</translation>
+    </message>
+    <message>
+        <source>the folder %1, which holds the link %2 on the way, may be changed by another user: the link was not followed</source>
+        <translation>de map %1, die de koppeling %2 op de weg bevat, mag door een andere gebruiker worden gewijzigd: de koppeling is niet gevolgd</translation>
+    </message>
+    <message>
+        <source>a link on the way to %1 leads out of the user&apos;s own folders: it was not followed</source>
+        <translation>een koppeling op de weg naar %1 leidt buiten de eigen mappen van de gebruiker: die is niet gevolgd</translation>
+    </message>
+    <message>
+        <source>Not erased: the volume %1 is no longer mounted; nothing was written in its place.</source>
+        <translation>Niet gewist: het volume %1 is niet meer gekoppeld; op zijn plaats is niets geschreven.</translation>
+    </message>
+    <message>
         <source>Not erased: the path changed after it was chosen (a folder on it was replaced or moved).</source>
         <translation>Niet gewist: het pad is gewijzigd nadat het werd gekozen (een map op het pad is vervangen of verplaatst).</translation>
     </message>

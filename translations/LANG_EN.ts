@@ -2521,6 +2521,22 @@ Please write to:
 <context>
     <name>WipeNote</name>
     <message>
+        <source>the link %1 on the way belongs to another user: it was not followed</source>
+        <translation>the link %1 on the way belongs to another user: it was not followed</translation>
+    </message>
+    <message>
+        <source>the folder %1, which holds the link %2 on the way, may be changed by another user: the link was not followed</source>
+        <translation>the folder %1, which holds the link %2 on the way, may be changed by another user: the link was not followed</translation>
+    </message>
+    <message>
+        <source>a link on the way to %1 leads out of the user&apos;s own folders: it was not followed</source>
+        <translation>a link on the way to %1 leads out of the user&apos;s own folders: it was not followed</translation>
+    </message>
+    <message>
+        <source>Not erased: the volume %1 is no longer mounted; nothing was written in its place.</source>
+        <translation>Not erased: the volume %1 is no longer mounted; nothing was written in its place.</translation>
+    </message>
+    <message>
         <source>Not erased: the path changed after it was chosen (a folder on it was replaced or moved).</source>
         <translation>Not erased: the path changed after it was chosen (a folder on it was replaced or moved).</translation>
     </message>

@@ -2521,6 +2521,22 @@ Escriba a:
 <context>
     <name>WipeNote</name>
     <message>
+        <source>the link %1 on the way belongs to another user: it was not followed</source>
+        <translation>el enlace %1 del camino pertenece a otro usuario: no se siguió</translation>
+    </message>
+    <message>
+        <source>the folder %1, which holds the link %2 on the way, may be changed by another user: the link was not followed</source>
+        <translation>la carpeta %1, que contiene el enlace %2 del camino, puede ser modificada por otro usuario: el enlace no se siguió</translation>
+    </message>
+    <message>
+        <source>a link on the way to %1 leads out of the user&apos;s own folders: it was not followed</source>
+        <translation>un enlace en el camino hacia %1 lleva fuera de las carpetas propias del usuario: no se siguió</translation>
+    </message>
+    <message>
+        <source>Not erased: the volume %1 is no longer mounted; nothing was written in its place.</source>
+        <translation>No borrado: el volumen %1 ya no está montado; no se escribió nada en su lugar.</translation>
+    </message>
+    <message>
         <source>Not erased: the path changed after it was chosen (a folder on it was replaced or moved).</source>
         <translation>No borrado: la ruta cambió después de elegirla (una carpeta de la ruta fue reemplazada o movida).</translation>
     </message>

@@ -2521,6 +2521,22 @@ Veuillez écrire à&#xa0;:
 <context>
     <name>WipeNote</name>
     <message>
+        <source>the link %1 on the way belongs to another user: it was not followed</source>
+        <translation>le lien %1 sur le chemin appartient à un autre utilisateur&#xa0;: il n&apos;a pas été suivi</translation>
+    </message>
+    <message>
+        <source>the folder %1, which holds the link %2 on the way, may be changed by another user: the link was not followed</source>
+        <translation>le dossier %1, qui contient le lien %2 sur le chemin, peut être modifié par un autre utilisateur&#xa0;: le lien n&apos;a pas été suivi</translation>
+    </message>
+    <message>
+        <source>a link on the way to %1 leads out of the user&apos;s own folders: it was not followed</source>
+        <translation>un lien sur le chemin de %1 mène hors des dossiers de l&apos;utilisateur&#xa0;: il n&apos;a pas été suivi</translation>
+    </message>
+    <message>
+        <source>Not erased: the volume %1 is no longer mounted; nothing was written in its place.</source>
+        <translation>Non effacé&#xa0;: le volume %1 n&apos;est plus monté&#xa0;; rien n&apos;a été écrit à sa place.</translation>
+    </message>
+    <message>
         <source>Not erased: the path changed after it was chosen (a folder on it was replaced or moved).</source>
         <translation>Non effacé&#xa0;: le chemin a changé après avoir été choisi (un dossier sur ce chemin a été remplacé ou déplacé).</translation>
     </message>

@@ -2521,6 +2521,22 @@ Scrivi a:
 <context>
     <name>WipeNote</name>
     <message>
+        <source>the link %1 on the way belongs to another user: it was not followed</source>
+        <translation>il collegamento %1 lungo il percorso appartiene a un altro utente: non è stato seguito</translation>
+    </message>
+    <message>
+        <source>the folder %1, which holds the link %2 on the way, may be changed by another user: the link was not followed</source>
+        <translation>la cartella %1, che contiene il collegamento %2 lungo il percorso, può essere modificata da un altro utente: il collegamento non è stato seguito</translation>
+    </message>
+    <message>
+        <source>a link on the way to %1 leads out of the user&apos;s own folders: it was not followed</source>
+        <translation>un collegamento lungo il percorso verso %1 porta fuori dalle cartelle dell&apos;utente: non è stato seguito</translation>
+    </message>
+    <message>
+        <source>Not erased: the volume %1 is no longer mounted; nothing was written in its place.</source>
+        <translation>Non cancellato: il volume %1 non è più montato; nulla è stato scritto al suo posto.</translation>
+    </message>
+    <message>
         <source>Not erased: the path changed after it was chosen (a folder on it was replaced or moved).</source>
         <translation>Non cancellato: il percorso è cambiato dopo la scelta (una cartella lungo il percorso è stata sostituita o spostata).</translation>
     </message>

@@ -2521,6 +2521,22 @@ Please write to:
 <context>
     <name>WipeNote</name>
     <message>
+        <source>the link %1 on the way belongs to another user: it was not followed</source>
+        <translation>経路上のリンク %1 は別のユーザーのものです。このリンクはたどりませんでした</translation>
+    </message>
+    <message>
+        <source>the folder %1, which holds the link %2 on the way, may be changed by another user: the link was not followed</source>
+        <translation>経路上のリンク %2 を含むフォルダー %1 は別のユーザーが変更できます。このリンクはたどりませんでした</translation>
+    </message>
+    <message>
+        <source>a link on the way to %1 leads out of the user&apos;s own folders: it was not followed</source>
+        <translation>%1 への経路上のリンクはユーザー自身のフォルダーの外を指しています。このリンクはたどりませんでした</translation>
+    </message>
+    <message>
+        <source>Not erased: the volume %1 is no longer mounted; nothing was written in its place.</source>
+        <translation>消去されていません: ボリューム %1 はもうマウントされていません。その代わりの場所には何も書き込まれませんでした。</translation>
+    </message>
+    <message>
         <source>Not erased: the path changed after it was chosen (a folder on it was replaced or moved).</source>
         <translation>消去されませんでした: 選択後にパスが変更されました (パス上のフォルダーが置き換えられたか移動されました)。</translation>
     </message>

@@ -338,6 +338,8 @@ MainWipeThread::Outcome MainWipeThread::wipeItem(int i)
         m_items.replace(i, item);
         announceItem(item.path);
         m_itemStartTime = itemTime();
+        m_fillDevice = item.device;
+        m_fillVolumeGone = false;
         const bool ok = OnWipeUnusedSpace(item.path, item.size, item.algorithmId, item.verification);
         outcome = ok ? Completed : (m_bStop.load() ? Aborted : Failed);
         recordVolumeItem(i, item, outcome);
@@ -432,7 +434,7 @@ void MainWipeThread::endRun(const RunWalk& walk, bool anyFailed)
     fillFreedEntries();
     reportEnd();
 
-    removeAllFolders(m_run.folders);
+    removeHeldFolders();
 
     // The run is only as good as its worst item; items a Stop left untouched
     // make it Aborted, also when the stop came before this thread got going.

@@ -107,7 +107,12 @@ public:
     bool OnFileWipeNow(const QString& path, int algorithm, int verification);
     bool OnDirWipeNow(const QString& path, int algorithm, int verification);
     bool OnWipePlist(const QString& path);
-    static void removeAllFolders(const QStringList& folders);
+    // The chosen folders a run left because something was still in them,
+    // which a later item may have emptied: each is removed at the end of the
+    // run through the folder the run held for it, only while that folder
+    // still holds this very one, never by its path looked up again.
+    void holdChosenFolder(int parent, const QByteArray& leaf, const QString& path, const struct stat& st);
+    void removeHeldFolders();
 
     // Counts the names the job list gives every file that has more than one,
     // so a file is overwritten only when all its names are being erased.
@@ -402,6 +407,11 @@ private:
     // bookkeeping of the small files that follow; the bytes given back.
     qint64 releaseFillRoom(FillResult& fill, qint64 bytes);
     int OnCreateFile(QString* createdPath);
+    // Whether the volume of the unused-space item is still the one the user
+    // confirmed (m_fillDevice) at its mount point: the fill writes nowhere else.
+    bool fillVolumeThere(const QString& volume);
+    quint64 m_fillDevice = 0; // the confirmed volume's device; 0: not known
+    bool m_fillVolumeGone = false;
 
     // Outcomes: one per file, folder and volume item, and the run's result at
     // the end. The owner files them as records; the worker writes no rows.
@@ -441,6 +451,15 @@ private:
     WipeRunContext m_run;
     // The file and folder items that failed, by the identity the listing saw.
     QHash<QPair<quint64, quint64>, int> m_failedItems;
+    struct HeldFolder
+    {
+        int parentFd = -1;
+        QByteArray leaf;
+        QString path;
+        quint64 device = 0;
+        quint64 inode = 0;
+    };
+    std::vector<HeldFolder> m_heldFolders;
     bool m_walkRows = false;    // the folder walked was listed item by item
     int m_aheadEnd = 0; // the items before it were kept ahead of their erasure
     qint64 m_doneMark = -1; // the list mark of the file at work, marked done after its last pass

@@ -5,6 +5,7 @@
 #include "engine/WipeTypes.h"
 #include "platform/FileNames.h"
 #include "platform/FileSystemType.h"
+#include "platform/EntryRoad.h"
 #include "platform/FolderWalk.h"
 #include "platform/Logging.h"
 #include "platform/ProcessLimits.h"
@@ -60,6 +61,16 @@ QByteArray anchorOf(const QStringList& folders, const QByteArray& path)
             best = native;
     }
     return best;
+}
+
+// Why the road to `path` is not to be trusted now (a link someone else may
+// change or replace on it); empty when that is not what stopped it.
+QString roadRefusal(const QString& path)
+{
+    const EntryRoad::Reached road = EntryRoad::reach(path);
+    if (road.reached())
+        ::close(road.folderFd);
+    return road.refusal;
 }
 
 // The folder on the way from the deepest chosen folder to `path` where
@@ -370,8 +381,11 @@ bool MainWipeThread::wipeFileItem(const QString& path, int algorithm, int verifi
         // EXDEV: a folder on the way has something else mounted on it.
         const QString mounted = error == EXDEV ? mountOnTheWay(m_run.folders, path) : QString();
         const bool changed = error == ELOOP || error == ENOTDIR || error == EXDEV;
+        const QString untrusted = changed ? roadRefusal(path) : QString();
         if (!mounted.isEmpty())
             setNote(NoteMountedHere, mounted);
+        else if (!untrusted.isEmpty())
+            setNote(NoteRejected, untrusted);
         else if (changed)
             setNote(NotePathChanged, path);
         else
@@ -1058,9 +1072,13 @@ int MainWipeThread::openItemParent(const QString& path, const QByteArray& anchor
         return parent;
     const int error = errno;
     const QString mounted = parent < 0 && error == EXDEV ? mountOnTheWay(m_run.folders, path) : QString();
+    const bool changed = parent < 0 && (error == ELOOP || error == ENOTDIR || error == EXDEV);
+    const QString untrusted = changed ? roadRefusal(path) : QString();
     if (!mounted.isEmpty())
         setNote(NoteMountedHere, mounted);
-    else if (parent < 0 && (error == ELOOP || error == ENOTDIR || error == EXDEV))
+    else if (!untrusted.isEmpty())
+        setNote(NoteRejected, untrusted);
+    else if (changed)
         setNote(NotePathChanged, path);
     else
         setNote(NoteRefused, path, error);
@@ -1141,6 +1159,8 @@ bool MainWipeThread::wipeFolderItem(const QString& path, int algorithm, int veri
     if (ok && !mountPoint)
         markDone(folderMark);
     const bool removed = mountPoint ? ok : removeWalkedFolder(parent, leaf, path, ok, keptBelow, lowerFolder);
+    if (!removed && !mountPoint && m_note == NoteNotEmpty && !m_run.folders.isEmpty() && isChosenPath(path))
+        holdChosenFolder(parent, leaf, path, st);
     if (mountPoint && ok)
         setNote(NoteMountPointStays, path);
     ::close(parent);
@@ -1193,53 +1213,25 @@ bool MainWipeThread::OnWipePlist(const QString& path)
     return removeTreeAt(AT_FDCWD, native.constData());
 }
 
-namespace {
-
-// Whether something is mounted at the folder: it stays, whatever was erased in it.
-bool isMountPoint(const QString& path)
+void MainWipeThread::holdChosenFolder(int parent, const QByteArray& leaf, const QString& path,
+                                      const struct stat& st)
 {
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const int outer = openFolderAt(fd, "..");
-    const bool other =
-        outer >= 0 && FolderWalk::onOtherMount(FolderWalk::mountIdOf(outer), FolderWalk::mountIdOf(fd));
-    if (outer >= 0)
-        ::close(outer);
-    ::close(fd);
-    return other;
+    const int held = ::fcntl(parent, F_DUPFD_CLOEXEC, 0);
+    if (held >= 0)
+        m_heldFolders.push_back(HeldFolder{held, leaf, path, quint64(st.st_dev), quint64(st.st_ino)});
 }
 
-} // namespace
-
-void MainWipeThread::removeAllFolders(const QStringList& folders)
+void MainWipeThread::removeHeldFolders()
 {
-    if (folders.isEmpty()) {
-        qCDebug(lcVantor) << "No folders to remove.";
-        return;
+    for (const HeldFolder& held : m_heldFolders) {
+        struct stat st;
+        // Swapped, moved or refilled since: it stays, and its row says what it said.
+        const bool same = ::fstatat(held.parentFd, held.leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                          S_ISDIR(st.st_mode) && quint64(st.st_dev) == held.device &&
+                          quint64(st.st_ino) == held.inode;
+        if (same && removeEntryAt(held.parentFd, held.leaf, AT_REMOVEDIR, held.path, held.inode))
+            treeRemoved(held.path, held.device, held.inode, true, 0);
+        ::close(held.parentFd);
     }
-    for (const QString& path : folders) {
-        qCDebug(lcVantor) << "Checking:" << path;
-        const QFileInfo info(path);
-        if (!info.isDir() || info.isSymLink()) {
-            // Erasing the contents usually took the folder with them.
-            qCDebug(lcVantor) << "Already removed:" << path;
-            continue;
-        }
-        if (!QDir(path)
-                 .entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
-                 .isEmpty()) {
-            qCDebug(lcVantor) << "Folder not empty, skipping remove:" << path;
-            continue;
-        }
-        if (isMountPoint(path)) {
-            qCDebug(lcVantor) << "Mount point, stays:" << path;
-            continue;
-        }
-        if (QDir().rmdir(path))
-            qCDebug(lcVantor) << "Folder removed:" << path;
-        else
-            qWarning() << "Failed to remove folder:" << path;
-    }
+    m_heldFolders.clear();
 }

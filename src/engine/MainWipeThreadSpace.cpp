@@ -5,12 +5,14 @@
 #include "engine/WipeFs.h"
 #include "engine/WipeNote.h"
 #include "engine/WipeTypes.h"
+#include "platform/EntryRoad.h"
 #include "platform/FolderWalk.h"
 #include "platform/RunLock.h"
 #include "platform/VolumeMaintenance.h"
 #include "platform/Logging.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QFile>
 #include <QScopeGuard>
 
@@ -239,7 +241,18 @@ bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int a
     if (!m_bStop.load() && !fill.failed)
         judgeFill(volume, fill, steps);
     // A failure says what failed, in its own words.
-    if (fill.failed && fill.error != 0)
+    if (m_fillVolumeGone) {
+        setNote(NoteVolumeGone, volume);
+        // The fill files lie on the volume that was unmounted, still reached
+        // through the work folder held open: they go from there, so the
+        // volume is not left full wherever it is mounted next.
+        std::vector<QByteArray> names;
+        if (m_workLock >= 0 && listFolderAt(m_workLock, names)) {
+            for (const QByteArray& name : names)
+                removeTreeAt(m_workLock, name.constData());
+        }
+    }
+    else if (fill.failed && fill.error != 0)
         setNote(NoteRefused, volume, failureCode(fill.error, fill.step));
     else if (fill.failed && fill.step == WipeStepCompare)
         setNote(NoteRefused, volume, failureCode(0, WipeStepCompare));
@@ -313,6 +326,16 @@ void MainWipeThread::judgeFill(const QString& volume, FillResult& fill, const Fi
 
 bool MainWipeThread::clearFill(const QString& volume, const QByteArray& reserve, qint64 released)
 {
+    // A volume gone from its mount point: its path now leads to the volume
+    // below, whose settings and folders are none of the fill's. The fill's
+    // files went through the folder held open (see OnWipeUnusedSpace), and
+    // the lowered reserve goes with the unmounted volume.
+    if (m_fillVolumeGone) {
+        if (m_workLock >= 0)
+            ::close(m_workLock);
+        m_workLock = -1;
+        return false;
+    }
     bool reserveBack = reserve.isEmpty() || restoreReserve(volume, reserve);
     // The temporary files go whatever happened, a stop or an error included.
     // What the fill gave back on the way was written all the same.
@@ -653,6 +676,12 @@ bool MainWipeThread::OnMakeandRemoveDir(const QString& volume, bool remove, bool
 {
     const QString base = (volume.endsWith(QLatin1Char('/')) ? volume : volume + QLatin1Char('/')) + ownWorkFolderName();
     if (!remove) {
+        // Unmounted since it was confirmed, the mount point lies on the volume
+        // below: nothing of the fill goes there.
+        if (!fillVolumeThere(volume)) {
+            setNote(NoteVolumeGone, volume);
+            return false;
+        }
         // A fill an ended run left still holds the volume's room: it goes
         // first. Another run's fill, at work, is never touched.
         clearEndedFills(volume);
@@ -737,6 +766,19 @@ int MainWipeThread::removeLeftoverWork(const QStringList& mountPoints)
     return removed;
 }
 
+bool MainWipeThread::fillVolumeThere(const QString& volume)
+{
+    if (m_fillDevice == 0)
+        return true;
+    const int fd = EntryRoad::openFolder(volume);
+    struct stat st;
+    const bool there = fd >= 0 && ::fstat(fd, &st) == 0 && quint64(st.st_dev) == m_fillDevice;
+    if (fd >= 0)
+        ::close(fd);
+    m_fillVolumeGone = m_fillVolumeGone || !there;
+    return there;
+}
+
 int MainWipeThread::OnCreateFile(QString* createdPath)
 {
     // A fresh name each time; O_EXCL makes sure the file is new and ours.
@@ -745,12 +787,26 @@ int MainWipeThread::OnCreateFile(QString* createdPath)
             m_workFolder + QLatin1Char('/') + tempFilePrefix() + QString::number(m_ctx.rng.next() >> 33);
         const int fd = ::open(QFile::encodeName(path).constData(),
                               O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        struct stat st;
+        if (fd >= 0 && m_fillDevice != 0 && (::fstat(fd, &st) != 0 || quint64(st.st_dev) != m_fillDevice)) {
+            // The work folder no longer lies on the confirmed volume: the
+            // file goes again, empty, and the fill ends.
+            ::unlinkat(AT_FDCWD, QFile::encodeName(path).constData(), 0);
+            ::close(fd);
+            m_fillVolumeGone = true;
+            errno = ENODEV;
+            return -1;
+        }
         if (fd >= 0) {
             *createdPath = path;
             return fd;
         }
-        if (errno != EEXIST)
+        if (errno != EEXIST) {
+            // The work folder is not where it was: the volume went away.
+            if (errno == ENOENT && !fillVolumeThere(QFileInfo(m_workFolder).path()))
+                errno = ENODEV;
             return -1;
+        }
     }
     return -1;
 }
@@ -844,6 +900,10 @@ MainWipeThread::FillResult MainWipeThread::FillDataInFile(const QString& volume,
     while (!m_bStop.load() && !hardError && files++ < kMaxFillFiles) {
         QString path;
         const int fd = OnCreateFile(&path);
+        if (fd < 0 && m_fillVolumeGone) {
+            result.failed = true;
+            break;
+        }
         if (fd < 0) {
             // No room for one more directory entry is a full volume too.
             if (!isNoRoomError(errno) && result.written == 0) {

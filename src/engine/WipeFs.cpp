@@ -1,5 +1,6 @@
 #include "engine/WipeFs.h"
 
+#include "platform/EntryRoad.h"
 #include "platform/FolderWalk.h"
 
 #include "platform/DiskTool.h"
@@ -110,10 +111,12 @@ int openParentAnchored(const QByteArray& anchor, const QByteArray& path, QByteAr
     const bool below = !anchor.isEmpty() && path.size() > anchor.size() + 1 && path.startsWith(anchor) &&
                        (anchor.endsWith('/') || path.at(anchor.size()) == '/');
     if (!below) {
-        const QByteArray parent = slash > 0 ? path.left(slash) : QByteArray(slash == 0 ? "/" : ".");
-        return ::open(parent.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        // The folders above the entry are passed by the one rule for them.
+        const EntryRoad::Reached road = EntryRoad::reach(path);
+        errno = road.error;
+        return road.folderFd;
     }
-    int fd = ::open(anchor.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    int fd = EntryRoad::openFolder(anchor);
     // Every step stays on the chosen folder's own mount: a folder on the way
     // where something else is mounted stops the walk (EXDEV).
     const quint64 mount = fd >= 0 ? FolderWalk::mountIdOf(fd) : 0;
@@ -185,7 +188,7 @@ int AnchoredFolders::openParent(const QByteArray& anchor, const QByteArray& path
     if (anchor != m_anchor)
         clear();
     if (m_marks.empty()) {
-        const int fd = ::open(anchor.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int fd = EntryRoad::openFolder(anchor);
         if (fd < 0)
             return -1;
         m_anchor = anchor;

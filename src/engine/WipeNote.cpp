@@ -4,6 +4,7 @@
 #include "engine/WipeIo.h"
 #include "engine/WipeTypes.h"
 #include "platform/FileNames.h"
+#include "platform/EntryRoad.h"
 #include "platform/UserTempFolder.h"
 
 #include <QCoreApplication>
@@ -54,6 +55,9 @@ const char* noteSource(int note)
     case NoteUnconfirmed:
         return QT_TRANSLATE_NOOP("WipeNote", "Overwritten, but the file system of %1 (a network or user-space file "
                   "system) does not show whether the overwrite reached the stored data.");
+    case NoteVolumeGone:
+        return QT_TRANSLATE_NOOP("WipeNote", "Not erased: the volume %1 is no longer mounted; nothing was written "
+                  "in its place.");
     case NoteNoWriteAccess:
         return QT_TRANSLATE_NOOP("WipeNote", "Not erased: no permission to write on %1. Erase its unused space "
                   "with administrator rights.");
@@ -323,6 +327,12 @@ const char* refusalSource(Refusal reason)
         return UserTempFolder::kUnusable;
     case Refusal::TempFolderOthers:
         return UserTempFolder::kOtherUsers;
+    case Refusal::LinkOfOthers:
+        return EntryRoad::kLinkOfOthers;
+    case Refusal::LinkInOthersFolder:
+        return EntryRoad::kLinkInOthersFolder;
+    case Refusal::LinkOutOfOwn:
+        return EntryRoad::kLinkOutOfOwn;
     }
     return "";
 }
@@ -332,7 +342,8 @@ const Refusal kRefusals[] = {Refusal::ProtectedFolder,  Refusal::OtherUsersEntry
                              Refusal::ListDamaged,      Refusal::ListTooLarge,      Refusal::NotFullPath,
                              Refusal::RecordsListUnmade, Refusal::RecordsListUnlocked, Refusal::NoRoomForRecords, Refusal::HandOffUnwritten,
                              Refusal::HandOffGone,      Refusal::ProgramUnstarted,  Refusal::ListEmpty,
-                             Refusal::TempFolderUnusable, Refusal::TempFolderOthers};
+                             Refusal::TempFolderUnusable, Refusal::TempFolderOthers, Refusal::LinkOfOthers,
+                             Refusal::LinkInOthersFolder, Refusal::LinkOutOfOwn};
 
 QString noteText(const APPWIPINGINFO& item, const char* source, bool translated)
 {
@@ -539,7 +550,7 @@ QString wipeNoteRecordText(const APPWIPINGINFO& item)
 namespace {
 
 const int kFirstNote = NotePathChanged;
-const int kLastNote = NoteAttributeValuesStay;
+const int kLastNote = NoteVolumeGone;
 
 // One note's English text as a pattern: its %1 and %2 become groups. Built
 // once; the reports read it back for every row with a note.

@@ -80,6 +80,7 @@ enum WipeNote {
                           // noteFigure left
     NoteAttributeValuesStay, // overwritten, but earlier values of the attributes named in noteSubject
                           // may stay where the file system keeps copies (journal or log, inode, data cluster)
+    NoteVolumeGone,       // the volume noteSubject was unmounted or replaced: nothing more written anywhere
 };
 
 // The failure of a call as a note keeps it: its errno and the FailedStep it
@@ -111,6 +112,9 @@ enum class Refusal {
     ListEmpty,            // the task list names nothing left to erase
     TempFolderUnusable,   // the user's temporary folder %1 cannot be used; %2 the system's reason
     TempFolderOthers,     // the user's temporary folder's name %1 is taken by the user %2
+    LinkOfOthers,         // the link %1 on the way is another user's
+    LinkInOthersFolder,   // the folder %1 holding the link %2 on the way may be changed by another user
+    LinkOutOfOwn,         // a link on the way to %1 leads out of the user's own folders
 };
 // The reason in English, with its values, as a record keeps it.
 QString refusalText(Refusal reason, const QStringList& values = {});

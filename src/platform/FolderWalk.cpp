@@ -1,5 +1,7 @@
 #include "platform/FolderWalk.h"
 
+#include "platform/EntryRoad.h"
+
 #include "platform/FileModes.h"
 #include "platform/FileNames.h"
 #include "platform/ProcessLimits.h"
@@ -605,8 +607,9 @@ void below(const QString& folder, const std::function<void(const Entry&)>& visit
 {
     if (folder.isEmpty())
         return;
-    // "link/" would lead the open through the link, whatever O_NOFOLLOW says.
-    const int fd = ::open(QFile::encodeName(entryItself(folder)).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    // "link/" would lead the open through the link, whatever O_NOFOLLOW says;
+    // the folders above it are passed as every chosen entry's are.
+    const int fd = EntryRoad::openFolder(entryItself(folder));
     if (fd < 0)
         return;
     // A trailing slash of the folder's name is not doubled in the paths below it.

@@ -2,6 +2,7 @@
 
 #include "app/VantorApp.h"
 #include "engine/WipeNote.h"
+#include "platform/EntryRoad.h"
 #include "platform/FolderWalk.h"
 #include "traces/TraceCatalog.h"
 
@@ -253,7 +254,25 @@ bool EraseRequestBuilder::append(const APPWIPINGINFO& item, bool cleanPath)
     return true;
 }
 
+bool EraseRequestBuilder::refusedOnTheWay(const QString& path, EntryRoad::Scope scope)
+{
+    const EntryRoad::Reached road = EntryRoad::reach(path, scope);
+    if (road.reached())
+        ::close(road.folderFd);
+    if (road.refusal.isEmpty())
+        return false;
+    addRefused(path, road.refusal);
+    return true;
+}
+
 bool EraseRequestBuilder::addFileSelection(const QString& path, qint64 size)
+{
+    if (refusedOnTheWay(path, EntryRoad::Scope::Chosen))
+        return true;
+    return addReachedSelection(path, size);
+}
+
+bool EraseRequestBuilder::addReachedSelection(const QString& path, qint64 size)
 {
     struct stat seen;
     const Nature nature = natureOf(path, &seen);
@@ -332,10 +351,14 @@ bool EraseRequestBuilder::addChosenPath(const QString& chosenPath)
 {
     // "link/" and "link/." name the link itself, never what it points to.
     const QString path = FolderWalk::entryItself(chosenPath);
+    // What a link or folder of someone else on the way leads to is never
+    // taken: the entry gets its row saying which and why.
+    if (refusedOnTheWay(path, EntryRoad::Scope::Chosen))
+        return true;
     m_request.folders << path;
     const QFileInfo chosen(path);
     if (!isRealFolder(chosen) || isEmptyFolder(path))
-        return addFileSelection(path, chosen.isFile() && !chosen.isSymLink() ? chosen.size() : 0);
+        return addReachedSelection(path, chosen.isFile() && !chosen.isSymLink() ? chosen.size() : 0);
     struct stat chosenSeen;
     if (natureOf(path, &chosenSeen) != Nature::RealFolder)
         return false;
@@ -524,6 +547,8 @@ void EraseRequestBuilder::addFolder(const QString& folder)
 {
     if (natureOf(folder) != Nature::RealFolder || hasKey(QDir::cleanPath(folder), false))
         return;
+    if (refusedOnTheWay(folder, EntryRoad::Scope::OwnFolders))
+        return;
     // The one walk of this folder: its size is the item's and counts toward the total.
     const qint64 bytes = FolderWalk::folderBytes(folder, {}, &m_counted);
     if (append(makeItem(APPWIPINGINFO::Folder, folder, bytes)))
@@ -533,6 +558,8 @@ void EraseRequestBuilder::addFolder(const QString& folder)
 void EraseRequestBuilder::addPlain(const QString& path)
 {
     struct stat st;
+    if (natureOf(path) == Nature::Missing || refusedOnTheWay(path, EntryRoad::Scope::OwnFolders))
+        return;
     switch (natureOf(path, &st)) {
     case Nature::RegularFile:
         append(makeItem(APPWIPINGINFO::File, path, FolderWalk::countedBefore(st, m_counted) ? 0 : qint64(st.st_size)));
@@ -553,6 +580,10 @@ void EraseRequestBuilder::addVolume(const QString& mountPoint, qint64 freeBytes,
                                     const QString& label, int count)
 {
     APPWIPINGINFO item = makeItem(APPWIPINGINFO::UnusedSpace, mountPoint, freeBytes);
+    // The volume confirmed: the fill writes only while this one is mounted there.
+    struct stat st;
+    if (::stat(QFile::encodeName(mountPoint).constData(), &st) == 0)
+        item.device = quint64(st.st_dev);
     item.category = label;
     item.totalSize = volumeBytes;
     item.count = count;

@@ -2,6 +2,7 @@
 
 #include "engine/JobList.h"
 #include "engine/WipeTypes.h"
+#include "platform/EntryRoad.h"
 #include "platform/FolderWalk.h"
 #include "traces/TraceTypes.h"
 
@@ -98,6 +99,11 @@ public:
 
 private:
     APPWIPINGINFO makeItem(int type, const QString& path, qint64 size) const;
+    // Whether a link or folder on the way to the entry is not to be trusted
+    // (see EntryRoad); the entry then has its row saying which and why.
+    bool refusedOnTheWay(const QString& path, EntryRoad::Scope scope);
+    // addFileSelection for an entry whose road was found good.
+    bool addReachedSelection(const QString& path, qint64 size);
     // One entry as lstat saw it; false when it is no file, folder or link.
     // cleanPath: the path is known to be as QDir::cleanPath gives it.
     bool addEntry(const QString& path, const struct stat& seen, qint64 size, bool cleanPath = false);

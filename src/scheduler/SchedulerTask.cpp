@@ -8,6 +8,7 @@
 #include "platform/DataFolder.h"
 #include "platform/FileModes.h"
 #include "platform/FileNames.h"
+#include "platform/EntryRoad.h"
 #include "platform/FolderWalk.h"
 #include "platform/Launcher.h"
 #include "platform/LaunchAgentCron.h"
@@ -774,23 +775,6 @@ QString canonicalEntry(const QString& written)
     return real == QLatin1String("/") ? real + name : real + QLatin1Char('/') + name;
 }
 
-bool ownedByUserOrRoot(const struct stat& st)
-{
-    return st.st_uid == ::geteuid() || st.st_uid == 0;
-}
-
-// Whether a user other than this one (or the administrator) can change what
-// lies in the folder: it is someone else's, or it is open for writing to
-// others without the sticky bit that keeps their hands off our entries.
-bool othersMayChange(const struct stat& st)
-{
-    if (!ownedByUserOrRoot(st))
-        return true;
-    if (st.st_mode & S_ISVTX)
-        return false;
-    return (st.st_mode & S_IWOTH) || ((st.st_mode & S_IWGRP) && st.st_gid != ::getegid());
-}
-
 } // namespace
 
 QString entryRefusal(const QString& canonicalPath, const SystemPathCheck& protectedFolders)
@@ -798,12 +782,12 @@ QString entryRefusal(const QString& canonicalPath, const SystemPathCheck& protec
     if (protectedFolders.refuses(canonicalPath))
         return refusalText(Refusal::ProtectedFolder);
     struct stat st;
-    if (::lstat(QFile::encodeName(canonicalPath).constData(), &st) == 0 && !ownedByUserOrRoot(st))
+    if (::lstat(QFile::encodeName(canonicalPath).constData(), &st) == 0 && !EntryRoad::ownedByUserOrRoot(st))
         return refusalText(Refusal::OtherUsersEntry);
     QString folder = canonicalPath;
     while (folder != QLatin1String("/")) {
         folder = QFileInfo(folder).path();
-        if (::lstat(QFile::encodeName(folder).constData(), &st) == 0 && othersMayChange(st))
+        if (::lstat(QFile::encodeName(folder).constData(), &st) == 0 && EntryRoad::othersMayChange(st))
             return refusalText(Refusal::FolderOthersMayChange);
     }
     return QString();
@@ -853,6 +837,20 @@ EraseRequest scheduledRequest(const QStringList& entries, bool traces, int algor
         // standing for itself ("invoice[2].pdf", "what?.txt"); only the trace
         // catalog writes patterns.
         for (const QString& match : traces ? expandEntry(entry) : QStringList{entry}) {
+            // The road as written: a link on it that someone else may change
+            // or replace is never followed, whatever it points to now.
+            const EntryRoad::Reached road =
+                EntryRoad::reach(match, traces ? EntryRoad::Scope::OwnFolders : EntryRoad::Scope::Chosen);
+            if (road.reached())
+                ::close(road.folderFd);
+            if (!road.refusal.isEmpty()) {
+                builder.addRefused(match, road.refusal);
+                continue;
+            }
+            if (!road.othersFolder.isEmpty()) {
+                builder.addRefused(match, refusalText(Refusal::FolderOthersMayChange));
+                continue;
+            }
             const QString path = canonicalEntry(match);
             // Checked as a choice on the files page is, now that it is to be erased.
             const QString why = entryRefusal(path, protectedFolders);

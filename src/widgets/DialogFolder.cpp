@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTreeView>
 
@@ -26,6 +27,19 @@ public:
 
     void accept() override
     {
+        // Enter in the name field after a folder's path goes to that folder,
+        // as in any file dialog; only the button adds what is chosen. The
+        // field keeps the focus on Enter, the button takes it when pressed.
+        auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (m_takeFolders && edit && focusWidget() == edit) {
+            const QString typed = edit->text().trimmed();
+            const QFileInfo info(directory().absoluteFilePath(typed));
+            if (!typed.isEmpty() && info.isDir()) {
+                setDirectory(info.absoluteFilePath());
+                edit->clear();
+                return;
+            }
+        }
         if (m_takeFolders && fileMode() == QFileDialog::ExistingFiles) {
             const QStringList chosen = selectedFiles();
             bool folder = false;

@@ -3,6 +3,7 @@
 #include "engine/WipeNote.h"
 #include "platform/CommandRunner.h"
 #include "platform/RunLock.h"
+#include "run/EraseRequest.h"
 #include "support/OtherProcessLock.h"
 #include "support/RecordingCommandRunner.h"
 #include "support/ScopedSetting.h"
@@ -124,6 +125,15 @@ public:
         runTool(QStringLiteral("umount"), {QStringLiteral("-l"), m_mount});
         m_mounted = false;
         return false;
+    }
+
+    // Unmounted at once, as a drive pulled out is: what is open on it stays
+    // reachable, its mount point shows the folder below again.
+    bool detach()
+    {
+        if (m_kind != None && m_mounted && runTool(QStringLiteral("umount"), {QStringLiteral("-l"), m_mount}))
+            m_mounted = false;
+        return !m_mounted;
     }
 
     bool remount()
@@ -400,6 +410,50 @@ private slots:
         else
             QVERIFY2(done.note == NoteFillCompressed || done.note == NoteFillNeverFull, qPrintable(wipeNoteText(done)));
         QVERIFY(leftovers(volume.path()).isEmpty());
+    }
+
+    // The volume confirmed goes away, before the fill's first byte or while
+    // it fills: nothing is written on the volume below its mount point, and
+    // the item fails saying the volume is gone.
+    void volumeGoneUnderTheFill_data()
+    {
+        QTest::addColumn<qint64>("after");
+        QTest::newRow("before the first byte") << qint64(-1);
+        QTest::newRow("while it fills") << qint64(2 * 1024 * 1024);
+    }
+
+    void volumeGoneUnderTheFill()
+    {
+        QFETCH(qint64, after);
+        ScratchVolume volume(caseDir(), 24 * 1024 * 1024, false);
+        if (volume.kind() == ScratchVolume::None)
+            QSKIP(qPrintable(volume.why()));
+        EraseRequestBuilder builder(6, 0);
+        builder.addVolume(volume.path(), freeBytes(volume.path()), 24 * 1024 * 1024, QStringLiteral("Scratch"), 1);
+        const EraseRequest request = builder.finish();
+        if (after < 0)
+            QVERIFY(volume.detach());
+        MainWipeThread worker;
+        worker.setItems(request.items);
+        worker.context().setBlockSize(64 * 1024);
+        worker.setChunkSize(1024 * 1024);
+        const ScopedSetting<int> interval(MainWipeThread::s_progressIntervalMs, 0);
+        connect(
+            &worker, &MainWipeThread::WipingStatus, &worker,
+            [&](qint64 done, const QString&) {
+                if (after >= 0 && done >= after && volume.isMounted())
+                    volume.detach();
+            },
+            Qt::DirectConnection);
+        worker.start();
+        QVERIFY(worker.wait(120000));
+        QVERIFY(!volume.isMounted());
+        const APPWIPINGINFO done = worker.items().at(0);
+        QCOMPARE(done.status, QStringLiteral("Failed"));
+        QVERIFY2(done.note == NoteVolumeGone, qPrintable(wipeNoteText(done)));
+        QVERIFY(QDir(volume.path())
+                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                    .isEmpty());
     }
 
     // Something planted under the work folder's name is never written

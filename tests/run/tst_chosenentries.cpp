@@ -523,6 +523,105 @@ private slots:
         QCOMPARE(completed, wanted);
     }
 
+    // A link on the way to an entry leads the erasure only where its owner
+    // and the folder holding it are trusted: one another user owns, or one
+    // in a folder another user may change, leaves the entry where it points
+    // untouched with a row naming the link; the administrator's own link in
+    // the administrator's own folder is followed. The same for the files
+    // page (dropped or typed paths become its rows), a files task, a trace
+    // of the traces page and a traces task, at either level above the entry.
+    void linkAboveEntry_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<bool>("erased");
+        for (const char* route : {"files page", "files task", "traces page", "traces task"}) {
+            for (int depth : {0, 1}) {
+                const QByteArray at = QByteArray(route) + (depth ? ", two folders up" : ", the entry's folder");
+                QTest::newRow(at + ", another user's link") << route << depth << "others" << false;
+                QTest::newRow(at + ", in a folder others may change") << route << depth << "open" << false;
+                QTest::newRow(at + ", own link in own folder") << route << depth << "own" << true;
+            }
+        }
+    }
+
+    void linkAboveEntry()
+    {
+        QFETCH(QString, route);
+        QFETCH(int, depth);
+        QFETCH(QString, holder);
+        QFETCH(bool, erased);
+        if (::geteuid() != 0)
+            QSKIP("needs root: a link of another user");
+        static int made = 0;
+        const QString base = m_root.base() + QStringLiteral("/above/") + QString::number(++made);
+        const QString secret = base + QStringLiteral("/secret");
+        const QString inside = depth ? QStringLiteral("/sub/a.log") : QStringLiteral("/a.log");
+        QVERIFY(TestRoot::writeFile(secret + inside, QByteArray(2000, 's')));
+        const QString pub = base + QStringLiteral("/pub");
+        QVERIFY(QDir().mkpath(pub));
+        for (const QString& folder : {m_root.base(), m_root.base() + QStringLiteral("/above"), base})
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+        QCOMPARE(::chmod(QFile::encodeName(secret).constData(), 0700), 0);
+        QCOMPARE(::chmod(QFile::encodeName(pub).constData(),
+                         holder == QLatin1String("others") ? 01777 : holder == QLatin1String("open") ? 0777 : 0755),
+                 0);
+        const QString link = pub + QStringLiteral("/cache");
+        QVERIFY(QFile::link(secret, link));
+        if (holder == QLatin1String("others"))
+            QCOMPARE(::lchown(QFile::encodeName(link).constData(), 61003, 61003), 0);
+        const QString entry = link + inside;
+
+        QString id;
+        if (route == QLatin1String("files page")) {
+            erase({entry}, &id);
+        } else if (route == QLatin1String("traces page")) {
+            EraseRequestBuilder builder(6, 0);
+            PATHINFO node;
+            node.path = entry;
+            builder.addTracePath(node, m_root.base());
+            run(builder.finish(), &id);
+        } else {
+            const QString list = base + QStringLiteral("/task.plist");
+            QVERIFY(SchedulerTask::writeList(list, {entry}));
+            run(SchedulerTask::scheduledRun(list, route == QLatin1String("traces task"), 6, 0), &id);
+        }
+        QCOMPARE(QFileInfo::exists(secret + inside), !erased);
+        const QStringList rows = fileRows(id);
+        QCOMPARE(rows.size(), 1);
+        const QString row = rows.first();
+        QVERIFY2(row.section(QLatin1Char('|'), 2, 2) == QLatin1String(erased ? "Completed" : "Failed"), qPrintable(row));
+        if (!erased) {
+            QVERIFY2(row.section(QLatin1Char('|'), 3).contains(link + QLatin1Char(' ')), qPrintable(row));
+            QVERIFY2(row.section(QLatin1Char('|'), 3).contains(QLatin1String("was not followed")), qPrintable(row));
+        }
+    }
+
+    // A chosen folder whose road was changed before its turn: a folder of
+    // the run's own was renamed and a link of the same name put in its place,
+    // leading to a folder of the same name elsewhere. Neither the item nor
+    // the end of the run removes that other folder.
+    void folderSwappedBeforeRemoval()
+    {
+        const QString base = m_root.base() + QStringLiteral("/swapped");
+        const QString chosen = base + QStringLiteral("/p/q");
+        QVERIFY(TestRoot::writeFile(chosen + QStringLiteral("/file.txt"), QByteArray(1200, 'q')));
+        QVERIFY(QDir().mkpath(base + QStringLiteral("/decoy/q")));
+        EraseRequestBuilder builder(6, 0);
+        builder.addChosenPath(chosen);
+        const EraseRequest request = builder.finish();
+        QVERIFY(QDir().rename(base + QStringLiteral("/p"), base + QStringLiteral("/moved")));
+        QVERIFY(QFile::link(base + QStringLiteral("/decoy"), base + QStringLiteral("/p")));
+
+        QString id;
+        run(request, &id);
+        QVERIFY(QFileInfo(base + QStringLiteral("/decoy/q")).isDir());
+        QVERIFY(QFileInfo::exists(base + QStringLiteral("/moved/q/file.txt")));
+        for (const QString& row : fileRows(id))
+            QVERIFY2(row.section(QLatin1Char('|'), 2, 2) == QLatin1String("Failed"), qPrintable(row));
+    }
+
     // A link chosen with a final "/" or "/." is the link itself: it goes,
     // and the folder it points to stays whole.
     void linkWithFinalSlash_data()

@@ -11,7 +11,9 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QTreeView>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -213,9 +215,39 @@ private slots:
                           return;
                       view->selectionModel()->setCurrentIndex(
                           rows.first(), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                      // The button pressed takes the focus from the name field.
+                      dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->setFocus();
                       static_cast<QDialog*>(dialog)->accept();
                   });
         QCOMPARE(chosen, QStringList{folder});
+    }
+
+    // A folder's path typed into the name field and Enter goes to that
+    // folder, as in any file dialog; nothing is added until the button is
+    // pressed, which then adds what is chosen.
+    void typedFolderGoesThere()
+    {
+        const QString folder = m_root.home() + QStringLiteral("/typed/Documents");
+        QVERIFY(TestRoot::writeFile(folder + QStringLiteral("/inside.txt"), "x"));
+        DialogFolder::remember(m_root.home());
+        QStringList chosen;
+        QString wentTo;
+        bool stillOpen = false;
+        whileOpen([&] { chosen = FileFolder::chooseFileOrDirectory(); },
+                  [&](QFileDialog* dialog) {
+                      auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                      if (!edit || !wentTo.isEmpty())
+                          return;
+                      edit->setFocus();
+                      edit->setText(folder + QLatin1Char('/'));
+                      QTest::keyClick(edit, Qt::Key_Return);
+                      stillOpen = dialog->isVisible();
+                      wentTo = dialog->directory().absolutePath();
+                      dialog->reject();
+                  });
+        QVERIFY(stillOpen);
+        QCOMPARE(wentTo, folder);
+        QVERIFY(chosen.isEmpty());
     }
 };
 
