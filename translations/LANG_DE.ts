@@ -1973,6 +1973,10 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
         <source>Schedule Erasure</source>
         <translation>Löschung planen</translation>
     </message>
+    <message>
+        <source>Scheduled erasures cannot run and the answer to the agreement cannot be kept: %1.</source>
+        <translation>Geplante Löschungen können nicht laufen, und die Antwort auf die Vereinbarung kann nicht gespeichert werden: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TraceCatalog</name>

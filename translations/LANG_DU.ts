@@ -1973,6 +1973,10 @@ Deze map kan niet worden gewist.</translation>
         <source>Schedule Erasure</source>
         <translation>Wissen plannen</translation>
     </message>
+    <message>
+        <source>Scheduled erasures cannot run and the answer to the agreement cannot be kept: %1.</source>
+        <translation>Geplande verwijderingen kunnen niet worden uitgevoerd en het antwoord op de overeenkomst kan niet worden bewaard: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TraceCatalog</name>

@@ -1973,6 +1973,10 @@ Selected folder can&apos;t be erased.</translation>
         <source>Schedule Erasure</source>
         <translation>Schedule Erasure</translation>
     </message>
+    <message>
+        <source>Scheduled erasures cannot run and the answer to the agreement cannot be kept: %1.</source>
+        <translation>Scheduled erasures cannot run and the answer to the agreement cannot be kept: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TraceCatalog</name>

@@ -1973,6 +1973,10 @@ La carpeta seleccionada no se puede borrar.</translation>
         <source>Schedule Erasure</source>
         <translation>Programar borrado</translation>
     </message>
+    <message>
+        <source>Scheduled erasures cannot run and the answer to the agreement cannot be kept: %1.</source>
+        <translation>Los borrados programados no pueden ejecutarse y la respuesta al acuerdo no se puede guardar: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TraceCatalog</name>

@@ -1649,7 +1649,7 @@ Ce dossier ne peut pas être effacé.</translation>
     </message>
     <message>
         <source>the scheduled tasks are kept in %1, and %2: what is kept there would go into this user&apos;s crontab. Schedule the task from a session whose configuration folder (XDG_CONFIG_HOME) is this user&apos;s own</source>
-        <translation>les tâches planifiées sont conservées dans %1, et %2 : ce qui s&apos;y trouve irait dans la crontab de cet utilisateur. Planifiez la tâche depuis une session dont le dossier de configuration (XDG_CONFIG_HOME) appartient à cet utilisateur</translation>
+        <translation>les tâches planifiées sont conservées dans %1, et %2&#xa0;: ce qui s&apos;y trouve irait dans la crontab de cet utilisateur. Planifiez la tâche depuis une session dont le dossier de configuration (XDG_CONFIG_HOME) appartient à cet utilisateur</translation>
     </message>
     <message>
         <source>the file %1</source>
@@ -1657,23 +1657,23 @@ Ce dossier ne peut pas être effacé.</translation>
     </message>
     <message>
         <source>Vantor File Eraser does not start as root: what it runs and loads could not be checked, since %1.</source>
-        <translation>Vantor File Eraser ne démarre pas en tant que root : ce qu&apos;il exécute et charge n&apos;a pas pu être vérifié, car %1.</translation>
+        <translation>Vantor File Eraser ne démarre pas en tant que root&#xa0;: ce qu&apos;il exécute et charge n&apos;a pas pu être vérifié, car %1.</translation>
     </message>
     <message>
         <source>Vantor File Eraser does not start as root: %1 can change %2, and whatever is put there would run as root. Install Vantor File Eraser in a folder only the administrator can change (such as /opt) and start it from there.</source>
-        <translation>Vantor File Eraser ne démarre pas en tant que root : %1 peut modifier %2, et tout ce qui y serait placé s&apos;exécuterait en tant que root. Installez Vantor File Eraser dans un dossier que seul l&apos;administrateur peut modifier (comme /opt) et démarrez-le depuis cet emplacement.</translation>
+        <translation>Vantor File Eraser ne démarre pas en tant que root&#xa0;: %1 peut modifier %2, et tout ce qui y serait placé s&apos;exécuterait en tant que root. Installez Vantor File Eraser dans un dossier que seul l&apos;administrateur peut modifier (comme /opt) et démarrez-le depuis cet emplacement.</translation>
     </message>
     <message>
         <source>The scheduled tasks kept in %1 were left as they are: %2, and what is kept there does not go into this user&apos;s crontab.</source>
-        <translation>Les tâches planifiées conservées dans %1 ont été laissées telles quelles : %2, et ce qui s&apos;y trouve ne va pas dans la crontab de cet utilisateur.</translation>
+        <translation>Les tâches planifiées conservées dans %1 ont été laissées telles quelles&#xa0;: %2, et ce qui s&apos;y trouve ne va pas dans la crontab de cet utilisateur.</translation>
     </message>
     <message>
         <source>The scheduled erasure of %1 kept in %2 was left as it is: the file is not this user&apos;s own, or others can change it.</source>
-        <translation>L&apos;effacement planifié de %1 conservé dans %2 a été laissé tel quel : le fichier n&apos;appartient pas à cet utilisateur, ou d&apos;autres peuvent le modifier.</translation>
+        <translation>L&apos;effacement planifié de %1 conservé dans %2 a été laissé tel quel&#xa0;: le fichier n&apos;appartient pas à cet utilisateur, ou d&apos;autres peuvent le modifier.</translation>
     </message>
     <message>
         <source>The scheduled erasure of %1 was left as it is: the data folder its task names cannot be used, since %2. Schedule the task again.</source>
-        <translation>L&apos;effacement planifié de %1 a été laissé tel quel : le dossier de données que nomme sa tâche ne peut pas être utilisé, car %2. Planifiez à nouveau la tâche.</translation>
+        <translation>L&apos;effacement planifié de %1 a été laissé tel quel&#xa0;: le dossier de données que nomme sa tâche ne peut pas être utilisé, car %2. Planifiez à nouveau la tâche.</translation>
     </message>
     <message>
         <source>the traces chosen for scheduled erasure have no entries on this computer, so the task would erase nothing. Choose other traces in the settings (Click here to change traces Schedule Erasure settings) and schedule the task again</source>
@@ -1972,6 +1972,10 @@ Ce dossier ne peut pas être effacé.</translation>
     <message>
         <source>Schedule Erasure</source>
         <translation>Planifier l&apos;effacement</translation>
+    </message>
+    <message>
+        <source>Scheduled erasures cannot run and the answer to the agreement cannot be kept: %1.</source>
+        <translation>Les effacements planifiés ne peuvent pas s&apos;exécuter et la réponse au contrat ne peut pas être conservée&#xa0;: %1.</translation>
     </message>
 </context>
 <context>

@@ -1973,6 +1973,10 @@ La cartella selezionata non può essere cancellata.</translation>
         <source>Schedule Erasure</source>
         <translation>Pianifica cancellazione</translation>
     </message>
+    <message>
+        <source>Scheduled erasures cannot run and the answer to the agreement cannot be kept: %1.</source>
+        <translation>Le cancellazioni pianificate non possono essere eseguite e la risposta al contratto non può essere conservata: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TraceCatalog</name>

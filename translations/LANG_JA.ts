@@ -1973,6 +1973,10 @@ Selected folder can&apos;t be erased.</source>
         <source>Schedule Erasure</source>
         <translation>消去のスケジュール</translation>
     </message>
+    <message>
+        <source>Scheduled erasures cannot run and the answer to the agreement cannot be kept: %1.</source>
+        <translation>スケジュール消去を実行できず、使用許諾への回答も保存できません: %1。</translation>
+    </message>
 </context>
 <context>
     <name>TraceCatalog</name>

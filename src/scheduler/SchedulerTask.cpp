@@ -30,6 +30,7 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -395,6 +396,11 @@ public:
         // holds; without one, what lies beside the program.
         const QString folder = QFileInfo(named).absolutePath();
         const QString outer = Launcher::outerBundleOf(folder);
+        // An update's copy beside the inner bundle is neither run nor loaded
+        // (an update makes its own afresh, and a start removes what one left).
+        const QString inner = QFileInfo(QDir::cleanPath(folder + QStringLiteral("/../.."))).fileName();
+        m_updateCopies = QStringList{QStringLiteral("/.") + inner + QStringLiteral(".new-"),
+                                     QStringLiteral("/.") + inner + QStringLiteral(".old-")};
         if (!outer.isEmpty()) {
             found = chain(Launcher::outerLauncherOf(outer)) || walk(outer);
         } else {
@@ -430,6 +436,9 @@ private:
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
+            if (std::any_of(m_updateCopies.cbegin(), m_updateCopies.cend(),
+                            [&path](const QString& copy) { return path.contains(copy); }))
+                continue;
             if (look(path))
                 return true;
             if (QFileInfo(path).isSymLink()) {
@@ -464,18 +473,24 @@ private:
     }
 
     QString m_program;
+    QStringList m_updateCopies;
     QString m_who;
     QString m_what;
 };
+
+// Who other than root can change what a start of the program as root runs
+// or loads; false for any other user, whose starts run as that user alone.
+bool changeableByOthers(const QString& program, QString* who, QString* what)
+{
+    return ::geteuid() == 0 && RootTrust().changeable(program, who, what);
+}
 
 } // namespace
 
 QString programRefusal(const QString& program)
 {
-    if (::geteuid() != 0)
-        return QString();
     QString who, what;
-    if (!RootTrust().changeable(program, &who, &what))
+    if (!changeableByOthers(program, &who, &what))
         return QString();
     if (what.isEmpty())
         return who;
@@ -489,10 +504,8 @@ QString programRefusal(const QString& program)
 
 QString rootStartRefusal(const QString& program)
 {
-    if (::geteuid() != 0)
-        return QString();
     QString who, what;
-    if (!RootTrust().changeable(program, &who, &what))
+    if (!changeableByOthers(program, &who, &what))
         return QString();
     if (what.isEmpty())
         return QCoreApplication::translate("SchedulerTask",

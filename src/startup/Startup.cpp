@@ -599,17 +599,23 @@ int refuseScheduledStart(bool files, const QString& why)
 int relaunch(const QString& applicationDir)
 {
     // Only the bundle this program came in is started: whatever else lies in
-    // the folder around it may be anybody's.
+    // the folder around it may be anybody's. Root starts it only when nobody
+    // else can change what it runs.
+    const QString untrusted = SchedulerTask::rootStartRefusal(applicationDir + QStringLiteral("/VantorFileEraser"));
+    if (!untrusted.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(untrusted));
+        return 1;
+    }
     const QString bundle = outerBundlePath(applicationDir);
-    if (!Launcher::openOuterBundle(bundle))
-        std::fprintf(stderr, "%s\n",
-                     qPrintable(bundle.isEmpty()
-                                    ? QStringLiteral("Vantor File Eraser is not inside its application bundle "
-                                                     "(%1): start it from KestrelFileEraser.app.")
-                                          .arg(applicationDir)
-                                    : QStringLiteral("Vantor File Eraser could not be started from %1.")
-                                          .arg(Launcher::outerLauncherOf(bundle))));
-    return 0;
+    if (Launcher::openOuterBundle(bundle))
+        return 0;
+    std::fprintf(stderr, "%s\n",
+                 qPrintable(bundle.isEmpty() ? QStringLiteral("Vantor File Eraser is not inside its application "
+                                                              "bundle (%1): start it from KestrelFileEraser.app.")
+                                                   .arg(applicationDir)
+                                             : QStringLiteral("Vantor File Eraser could not be started from %1.")
+                                                   .arg(Launcher::outerLauncherOf(bundle))));
+    return 1;
 }
 
 int handOff(const QString& applicationDir, SingleInstance& instance)
@@ -1079,6 +1085,16 @@ int start(const QString& taskName, const QString& applicationDir)
     const QString missed = SchedulerTask::missedTasks();
     if (!missed.isEmpty())
         tell(false, QCoreApplication::translate("Startup", "Schedule Erasure"), missed);
+    // Without the user's own temporary folder no scheduled erasure can run
+    // and no answer to the agreement is kept: the user hears who stands in
+    // the way before anything else asks.
+    const QString blocked = UserTempFolder::make();
+    if (!blocked.isEmpty())
+        tell(false, QStringLiteral("Vantor File Eraser"),
+             QCoreApplication::translate("Startup",
+                                         "Scheduled erasures cannot run and the answer to the agreement cannot be "
+                                         "kept: %1.")
+                 .arg(localRefusal(blocked)));
     return normalStart();
 }
 

@@ -104,6 +104,7 @@ private slots:
     void scheduledStartLogsDamagedSettings();
     void ownTempFolder_data();
     void ownTempFolder();
+    void startByHandNamesWhoBlocks();
     void scheduledStartThatCannotGoOn_data();
     void scheduledStartThatCannotGoOn();
 
@@ -429,7 +430,7 @@ void tst_Startup::ownOuterBundleStarted()
     else
         QVERIFY(QDir().mkpath(programFolder = shared + QStringLiteral("/a/b/c/d/e")));
     const int result = Startup::start(task, programFolder);
-    QCOMPARE(result, 0);
+    QCOMPARE(result, layout == QLatin1String("renamed") ? 0 : 1);
     QStringList opened;
     for (const QUrl& url : m_launches.opened())
         opened << url.toLocalFile();
@@ -457,15 +458,9 @@ void tst_Startup::launchRequestTakenOnlyByItsRun()
         QFile file(request);
         QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(then, QFileDevice::FileModificationTime));
     }
-    int shown = 0;
-    QTimer::singleShot(0, [&] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        QVERIFY(dialog);
-        ++shown;
-        dialog->findChild<QPushButton*>(QStringLiteral("Disagree_Btn"))->click();
-    });
+    ModalAnswerer answerer; // refuses the agreement
     QCOMPARE(Startup::start(QString::fromLatin1(Startup::privilegedMarker()), kMacOsDir), 0);
-    QCOMPARE(shown, 1); // the agreement of a start by hand, not a scheduled run
+    QCOMPARE(answerer.messages().size(), 1); // the agreement of a start by hand, not a scheduled run
     QVERIFY(!bFileEraserLauncher);
     QVERIFY(!VantorApp::GetInstance()->m_bLauncherMode);
     const QByteArray log = fileBytes(VantorApp::dataFolder() + QStringLiteral("/Scheduler.log"));
@@ -517,6 +512,7 @@ void tst_Startup::rootStartRefusesWhatOthersCanChange_data()
     QTest::addColumn<QString>("change");
     QTest::newRow("start by hand, a module of another user") << "privileged" << "" << "module";
     QTest::newRow("start by hand, a translation every user may write") << "privileged" << "" << "translation";
+    QTest::newRow("relaunch, an outer launcher of another user") << "" << "" << "launcher";
     QTest::newRow("hand-off, an outer launcher of another user") << "VantorLauncher" << "" << "launcher";
     QTest::newRow("scheduled run, a module of another user") << "privileged" << "VantorLauncher" << "module";
 }
@@ -548,7 +544,8 @@ void tst_Startup::rootStartRefusesWhatOthersCanChange()
     }
     const QString who = change == QLatin1String("translation") ? QStringLiteral("every user")
                                                                : QStringLiteral("the user nobody");
-    const bool scheduled = !task.startsWith(QLatin1Char('*')) || !handedOff.isEmpty();
+    const bool relaunch = task.isEmpty(); // says it on standard error, with no window
+    const bool scheduled = (!relaunch && !task.startsWith(QLatin1Char('*'))) || !handedOff.isEmpty();
     if (!handedOff.isEmpty())
         qputenv("VANTOR_HANDED_OFF", handedOff.toLatin1());
     const auto restore = qScopeGuard([] { qunsetenv("VANTOR_HANDED_OFF"); });
@@ -563,7 +560,7 @@ void tst_Startup::rootStartRefusesWhatOthersCanChange()
     ModalAnswerer answerer;
     QCOMPARE(Startup::start(task, bundle.macOs()), 1);
     QCOMPARE(answerer.messages(),
-             scheduled ? QStringList()
+             scheduled || relaunch ? QStringList()
                        : QStringList{QStringLiteral("Vantor File Eraser|Vantor File Eraser does not start as root: %1 "
                                                     "can change the file %2, and whatever is put there would run as "
                                                     "root. Install Vantor File Eraser in a folder only the "
@@ -1673,6 +1670,25 @@ void tst_Startup::ownTempFolder()
     QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     if (found == "other")
         QCOMPARE(modeOf(folder), mode_t(0777)); // left as its owner made it
+}
+
+// A start by hand whose temporary folder someone else took says who took
+// it and what to do, before the agreement asks anything.
+void tst_Startup::startByHandNamesWhoBlocks()
+{
+    if (::geteuid() != 0)
+        QSKIP("needs root: files and folders of another user");
+    const QString folder = UserTempFolder::path();
+    QVERIFY(QDir().mkpath(folder));
+    QCOMPARE(::chown(QFile::encodeName(folder).constData(), kOtherUser, kOtherUser), 0);
+    ModalAnswerer answerer;
+    QCOMPARE(Startup::start(QString::fromLatin1(Startup::privilegedMarker()), kMacOsDir), 0);
+    QVERIFY(!answerer.messages().isEmpty());
+    QCOMPARE(answerer.messages().first(),
+             QStringLiteral("Vantor File Eraser|Scheduled erasures cannot run and the answer to the agreement cannot "
+                            "be kept: the name %1, where this user's own folder must be, is taken by the user nobody. "
+                            "Ask the administrator to remove what stands there.")
+                 .arg(folder));
 }
 
 void tst_Startup::scheduledStartThatCannotGoOn_data()
