@@ -21,9 +21,9 @@ constexpr int kMostLinks = 40;
 // One folder below an open one, by its own name only: never through a link.
 // openat2 refuses any link on the way whatever the flags; where the kernel
 // lacks it, O_NOFOLLOW does the same for a single name.
-int openStep(int dirFd, const char* name)
+int openStep(int dirFd, const char* name, int access = O_RDONLY)
 {
-    constexpr int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    const int flags = access | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 #ifdef SYS_openat2
     static std::atomic<bool> missing{false};
     if (!missing.load(std::memory_order_relaxed)) {
@@ -165,7 +165,9 @@ Reached reach(const QByteArray& path, Scope scope)
         if (step == ".")
             continue;
         if (step == "..") {
-            const int next = ::openat(fd, "..", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            int next = ::openat(fd, "..", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (next < 0 && errno == EACCES)
+                next = ::openat(fd, "..", O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             if (next < 0 || !enter(next, parentOf(text)))
                 return fail(errno);
             continue;
@@ -199,7 +201,11 @@ Reached reach(const QByteArray& path, Scope scope)
         }
         if (!S_ISDIR(st.st_mode))
             return fail(ENOTDIR);
-        const int next = openStep(fd, step.constData());
+        int next = openStep(fd, step.constData());
+        // A folder on the way the user may pass but not list (mode 0711) is
+        // passed as a look-up by path would pass it.
+        if (next < 0 && errno == EACCES)
+            next = openStep(fd, step.constData(), O_PATH);
         if (next < 0 || !enter(next, stepText))
             return fail(errno);
         // Replaced between the look and the open: the road changed under us.
@@ -207,6 +213,16 @@ Reached reach(const QByteArray& path, Scope scope)
             return fail(ELOOP);
         if (ownOnly && here.st_uid != user && !aboveHome(text))
             return fail(ELOOP, QString::fromUtf8(kLinkOutOfOwn).arg(QFile::decodeName(native)));
+    }
+    // The folder that holds the entry is opened for what is done in it, as
+    // it always was; only the folders above it may be passed unread.
+    const int mode = ::fcntl(fd, F_GETFL);
+    if (mode >= 0 && (mode & O_PATH)) {
+        const int readable = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (readable < 0)
+            return fail(errno);
+        ::close(fd);
+        fd = readable;
     }
     out.folderFd = fd;
     out.name = lastIsName ? todo.front() : QByteArray(".");
