@@ -672,10 +672,8 @@ void MainWipeThread::reviseItem(int index, const APPWIPINGINFO& item, const QStr
 void MainWipeThread::treeRemoved(const QString& displayPath, quint64 device, quint64 inode, bool folder,
                                  qint64 bytes)
 {
-    // Only the failed item itself: a device and inode freed since (the file
-    // removed by someone else) may have been given to another file.
     const auto failed = m_failedItems.find(qMakePair(device, inode));
-    if (failed != m_failedItems.end() && m_items.path(failed.value()) == displayPath) {
+    if (failed != m_failedItems.end()) {
         const int index = failed.value();
         m_failedItems.erase(failed);
         APPWIPINGINFO item = m_items.at(index);

@@ -121,6 +121,7 @@ public:
     int note() const { return m_note; }
     QString noteSubject() const { return m_noteSubject; }
     qint64 noteBytes() const { return m_noteBytes; }
+    const QVector<WipeItemNote>& moreNotes() const { return m_moreNotes; }
     void clearNote();
 
     // Removes the work folders an earlier run left on these volumes (after a

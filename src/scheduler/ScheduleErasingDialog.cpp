@@ -135,9 +135,16 @@ void ScheduleErasingDialog::InitScheduleProcess()
     m_request = list.isEmpty() ? EraseRequest()
                                : SchedulerTask::scheduledRun(list, traces, app->m_algorithmId,
                                                              app->m_verification, keepDrawing);
-    Logging::event(QStringLiteral("Scheduled erasure of %1: %2 item(s) in the task list, %3 byte(s).")
+    // The items the list's entries stand for (a folder is all it holds), told
+    // apart from those the check refused: a list of nothing is no item to erase.
+    int refused = 0;
+    for (int i = 0; i < m_request.items.size(); ++i)
+        refused += m_request.items.noted(i) && isLeftUntouched(m_request.items.at(i).note) ? 1 : 0;
+    Logging::event(QStringLiteral("Scheduled erasure of %1: %2 item(s) to erase from what the task list names, "
+                                  "%3 refused, %4 byte(s).")
                        .arg(QLatin1String(kindText(m_kind)))
-                       .arg(m_request.items.size())
+                       .arg(m_request.items.size() - refused)
+                       .arg(refused)
                        .arg(m_request.totalBytes));
 
     // The mark is taken here and kept until the run is over, not only looked

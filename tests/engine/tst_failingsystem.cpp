@@ -6,6 +6,7 @@
 #include "platform/FolderWalk.h"
 #include "platform/ProcessLimits.h"
 #include "records/ErasingList.h"
+#include "records/RecordsJournal.h"
 #include "run/EraseRequest.h"
 #include "scheduler/SchedulerTask.h"
 #include "support/RecordingCommandRunner.h"
@@ -406,6 +407,21 @@ private slots:
                  QStringList{QStringLiteral("vxf_setting.plist")});
         if (!read)
             QCOMPARE(TestRoot::readFile(app->m_settingsPath), file);
+    }
+
+    // A journal the program could not write its first row in is not left
+    // behind empty, saying rows wait there that are lost.
+    void journalNeverWrittenIsNotLeft()
+    {
+        QFile::remove(RecordsJournal::path());
+        {
+            const Faults faults("write:.unwritten:ENOSPC");
+            QVERIFY(!RecordsJournal::keep("test", QStringLiteral("UPDATE ProcessInfo SET Status = ? WHERE ProcessID = ?"),
+                                          {{QStringLiteral(":status"), QStringLiteral("Aborted")},
+                                           {QStringLiteral(":id"), QStringLiteral("Local3")}}));
+            QVERIFY(vantor_faults_hits() > 0);
+        }
+        QVERIFY(!RecordsJournal::isPending());
     }
 
     // A task list the system fails to read is told as unreadable, with the

@@ -226,6 +226,7 @@ APPWIPINGINFO outcomeOf(const MainWipeThread& worker, bool ok)
     item.note = worker.note();
     item.noteSubject = worker.noteSubject();
     item.noteBytes = worker.noteBytes();
+    item.moreNotes = worker.moreNotes();
     return item;
 }
 
@@ -632,7 +633,8 @@ private slots:
 
     // A file overwritten through FUSE (where the note says the driver
     // decides) whose name was given to another file meanwhile: the item
-    // fails, and its note gives that reason, not the FUSE note.
+    // fails, and its note says it was emptied and why its name stayed, not
+    // the FUSE note.
     void failedRowKeepsItsReason()
     {
         LoopVolume volume;
@@ -654,9 +656,11 @@ private slots:
         const APPWIPINGINFO item = outcomeOf(worker, worker.OnFileWipeNow(path, 6, 0));
         QVERIFY(swapped);
         QCOMPARE(item.status, QStringLiteral("Failed"));
-        QCOMPARE(item.note, int(NotePathChanged));
-        QVERIFY(wipeNoteText(item).startsWith(QStringLiteral("Not erased: the path changed")));
+        // Its contents went before the swap was seen: the row says so.
+        QCOMPARE(item.note, int(NoteEmptiedNotRemoved));
+        QVERIFY(wipeNoteText(item).startsWith(QStringLiteral("Not erased: %1 was overwritten and emptied").arg(path)));
         QCOMPARE(TestRoot::readFile(path), QByteArray("new"));
+        QCOMPARE(QFileInfo(path + QStringLiteral(".moved")).size(), qint64(0));
     }
 
     // btrfs that compresses everything it is given never runs full on a
