@@ -138,6 +138,8 @@ private slots:
     void refusedArchives();
     void insecureSourcesRefused_data();
     void insecureSourcesRefused();
+    void redirectChains_data();
+    void redirectChains();
     void neverAnsweringServerFails();
     void foreignBundleLeftAlone();
     void progressPast2GiB();
@@ -375,6 +377,69 @@ void TestDownloadApp::insecureSourcesRefused()
             paths << request.path;
     }
     QCOMPARE(paths, asked);
+}
+
+void TestDownloadApp::redirectChains_data()
+{
+    QTest::addColumn<int>("hops");
+    QTest::addColumn<QString>("end"); // "file": the archive over https; "loop": the first address;
+                                      // "http": the archive over plain http
+    QTest::addColumn<int>("asked");   // requests the server gets, none of them twice
+    QTest::addColumn<QString>("reason"); // empty: the update is installed
+    for (int hops : {1, 2, 3, 5})
+        QTest::addRow("%d hops", hops) << hops << "file" << hops + 1 << QString();
+    const QString tooMany = QStringLiteral("The update server redirected the request more than 5 times.");
+    QTest::newRow("6 hops") << 6 << "file" << 6 << tooMany;
+    QTest::newRow("8 hops") << 8 << "file" << 6 << tooMany;
+    QTest::newRow("loop") << 3 << "loop" << 3 << "The update server redirected the request in a loop.";
+    QTest::newRow("http hop")
+        << 2 << "http" << 2 << "The update server redirected to an address without a secure connection (https).";
+}
+
+void TestDownloadApp::redirectChains()
+{
+    QFETCH(int, hops);
+    QFETCH(QString, end);
+    QFETCH(int, asked);
+    QFETCH(QString, reason);
+    const QByteArray zip = makeZip(goodBundle());
+    QVERIFY(!zip.isEmpty());
+    const QString archive = QStringLiteral("/upd/VantorFileEraser.zip");
+    m_server.setResponse(archive.toLatin1(), 200, zip, "application/zip");
+    m_server.clearRequests();
+    const QByteArray start = "/chain/VantorFileEraser.zip";
+    m_server.setRedirectChain(start, hops,
+                              end == "loop"   ? m_server.secureUrl(QString::fromLatin1(start))
+                              : end == "http" ? m_server.url(archive)
+                                              : m_server.secureUrl(archive));
+    VantorApp* app = VantorApp::GetInstance();
+    QSettings(app->m_settingsPath, PlistFormat::format())
+        .setValue(QStringLiteral("UpdateLink"), m_server.secureUrl("/chain/"));
+    const auto restoreLink = qScopeGuard([&] {
+        QSettings(app->m_settingsPath, PlistFormat::format())
+            .setValue(QStringLiteral("UpdateLink"), m_server.secureUrl("/upd/"));
+    });
+
+    std::unique_ptr<QDownloadApp> dialog(startDownload());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->state() == QDownloadApp::State::Installed ||
+                                 dialog->state() == QDownloadApp::State::Failed,
+                             TimeBounds::kHangMs);
+    QSet<QByteArray> paths;
+    for (const LoopbackHttpServer::Request& request : m_server.requests())
+        paths.insert(request.path);
+    QCOMPARE(m_server.requests().size(), asked);
+    QCOMPARE(paths.size(), asked);
+    if (reason.isEmpty()) {
+        QCOMPARE(dialog->state(), QDownloadApp::State::Installed);
+        // The archive alone was kept, never the text of a redirection.
+        QCOMPARE(TestRoot::readFile(m_bundle + "/Contents/Resources/data.txt"), QByteArray("new data"));
+        return;
+    }
+    QCOMPARE(dialog->state(), QDownloadApp::State::Failed);
+    QCOMPARE(snapshot(m_root.path(kOuter)), m_before);
+    const QString shown = dialog->findChild<QLabel*>(QStringLiteral("InfoLabel"))->text();
+    QVERIFY2(shown.startsWith(reason) && shown.endsWith(QStringLiteral("Vantor File Eraser was not changed.")),
+             qPrintable(shown));
 }
 
 void TestDownloadApp::neverAnsweringServerFails()
