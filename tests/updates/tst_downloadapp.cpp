@@ -3,6 +3,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/OtherProcessLock.h"
 #include "support/ScratchMounts.h"
+#include "support/RedirectChains.h"
 #include "support/TestCertificates.h"
 #include "support/TestRoot.h"
 #include "updates/QDownloadApp.h"
@@ -157,6 +158,9 @@ private slots:
 
 private:
     QDownloadApp* startDownload();
+    // A download from the update location given, waited for until it ended;
+    // the usual location is set again afterwards.
+    std::unique_ptr<QDownloadApp> downloadFrom(const QString& link);
 
     TestRoot m_root;
     LoopbackHttpServer m_server;
@@ -219,6 +223,25 @@ QDownloadApp* TestDownloadApp::startDownload()
 {
     auto* dialog = new QDownloadApp(nullptr);
     dialog->show();
+    return dialog;
+}
+
+std::unique_ptr<QDownloadApp> TestDownloadApp::downloadFrom(const QString& link)
+{
+    VantorApp* app = VantorApp::GetInstance();
+    QSettings(app->m_settingsPath, PlistFormat::format()).setValue(QStringLiteral("UpdateLink"), link);
+    const auto restoreLink = qScopeGuard([&] {
+        QSettings(app->m_settingsPath, PlistFormat::format())
+            .setValue(QStringLiteral("UpdateLink"), m_server.secureUrl("/upd/"));
+    });
+    std::unique_ptr<QDownloadApp> dialog(startDownload());
+    // Its state tells the caller how it ended, or that it never did.
+    (void)QTest::qWaitFor(
+        [&] {
+            return dialog->state() == QDownloadApp::State::Installed ||
+                   dialog->state() == QDownloadApp::State::Failed;
+        },
+        TimeBounds::kHangMs);
     return dialog;
 }
 
@@ -351,17 +374,7 @@ void TestDownloadApp::insecureSourcesRefused()
         server->clearRequests();
     }
     m_server.setRedirect("/moved/VantorFileEraser.zip", m_server.url("/upd/VantorFileEraser.zip"));
-    VantorApp* app = VantorApp::GetInstance();
-    QSettings(app->m_settingsPath, PlistFormat::format()).setValue(QStringLiteral("UpdateLink"), link);
-    const auto restoreLink = qScopeGuard([&] {
-        QSettings(app->m_settingsPath, PlistFormat::format())
-            .setValue(QStringLiteral("UpdateLink"), m_server.secureUrl("/upd/"));
-    });
-
-    std::unique_ptr<QDownloadApp> dialog(startDownload());
-    QTRY_VERIFY_WITH_TIMEOUT(dialog->state() == QDownloadApp::State::Installed ||
-                                 dialog->state() == QDownloadApp::State::Failed,
-                             15000);
+    const std::unique_ptr<QDownloadApp> dialog = downloadFrom(link);
     QCOMPARE(dialog->state(), QDownloadApp::State::Failed);
     QCOMPARE(snapshot(m_root.path(kOuter)), m_before);
     QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("DownLoadLabel"))->text(),
@@ -381,54 +394,21 @@ void TestDownloadApp::insecureSourcesRefused()
 
 void TestDownloadApp::redirectChains_data()
 {
-    QTest::addColumn<int>("hops");
-    QTest::addColumn<QString>("end"); // "file": the archive over https; "loop": the first address;
-                                      // "http": the archive over plain http
-    QTest::addColumn<int>("asked");   // requests the server gets, none of them twice
-    QTest::addColumn<QString>("reason"); // empty: the update is installed
-    for (int hops : {1, 2, 3, 5})
-        QTest::addRow("%d hops", hops) << hops << "file" << hops + 1 << QString();
-    const QString tooMany = QStringLiteral("The update server redirected the request more than 5 times.");
-    QTest::newRow("6 hops") << 6 << "file" << 6 << tooMany;
-    QTest::newRow("8 hops") << 8 << "file" << 6 << tooMany;
-    QTest::newRow("loop") << 3 << "loop" << 3 << "The update server redirected the request in a loop.";
-    QTest::newRow("http hop")
-        << 2 << "http" << 2 << "The update server redirected to an address without a secure connection (https).";
+    RedirectChains::addRows();
 }
 
 void TestDownloadApp::redirectChains()
 {
-    QFETCH(int, hops);
-    QFETCH(QString, end);
     QFETCH(int, asked);
     QFETCH(QString, reason);
     const QByteArray zip = makeZip(goodBundle());
     QVERIFY(!zip.isEmpty());
-    const QString archive = QStringLiteral("/upd/VantorFileEraser.zip");
-    m_server.setResponse(archive.toLatin1(), 200, zip, "application/zip");
+    m_server.setResponse("/upd/VantorFileEraser.zip", 200, zip, "application/zip");
     m_server.clearRequests();
-    const QByteArray start = "/chain/VantorFileEraser.zip";
-    m_server.setRedirectChain(start, hops,
-                              end == "loop"   ? m_server.secureUrl(QString::fromLatin1(start))
-                              : end == "http" ? m_server.url(archive)
-                                              : m_server.secureUrl(archive));
-    VantorApp* app = VantorApp::GetInstance();
-    QSettings(app->m_settingsPath, PlistFormat::format())
-        .setValue(QStringLiteral("UpdateLink"), m_server.secureUrl("/chain/"));
-    const auto restoreLink = qScopeGuard([&] {
-        QSettings(app->m_settingsPath, PlistFormat::format())
-            .setValue(QStringLiteral("UpdateLink"), m_server.secureUrl("/upd/"));
-    });
-
-    std::unique_ptr<QDownloadApp> dialog(startDownload());
-    QTRY_VERIFY_WITH_TIMEOUT(dialog->state() == QDownloadApp::State::Installed ||
-                                 dialog->state() == QDownloadApp::State::Failed,
-                             TimeBounds::kHangMs);
-    QSet<QByteArray> paths;
-    for (const LoopbackHttpServer::Request& request : m_server.requests())
-        paths.insert(request.path);
+    const std::unique_ptr<QDownloadApp> dialog =
+        downloadFrom(RedirectChains::lay(m_server, "/upd/VantorFileEraser.zip"));
     QCOMPARE(m_server.requests().size(), asked);
-    QCOMPARE(paths.size(), asked);
+    QCOMPARE(RedirectChains::pathsAsked(m_server), asked);
     if (reason.isEmpty()) {
         QCOMPARE(dialog->state(), QDownloadApp::State::Installed);
         // The archive alone was kept, never the text of a redirection.

@@ -6,6 +6,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/LoopbackProxy.h"
 #include "support/ModalAnswerer.h"
+#include "support/RedirectChains.h"
 #include "support/TestCertificates.h"
 #include "support/TestRoot.h"
 #include "updates/QCheckUpdate.h"
@@ -336,44 +337,22 @@ void TestUpdateCheck::insecureSourcesNamed()
 
 void TestUpdateCheck::redirectChains_data()
 {
-    QTest::addColumn<int>("hops");
-    QTest::addColumn<QString>("end"); // "file": the version file over https; "loop": the first address;
-                                      // "http": the version file over plain http
-    QTest::addColumn<int>("asked");   // requests the server gets, none of them twice
-    QTest::addColumn<QString>("reason"); // empty: the version file is read
-    for (int hops : {1, 2, 3, 5})
-        QTest::addRow("%d hops", hops) << hops << "file" << hops + 1 << QString();
-    const QString tooMany = QStringLiteral("The update server redirected the request more than 5 times.");
-    QTest::newRow("6 hops") << 6 << "file" << 6 << tooMany;
-    QTest::newRow("8 hops") << 8 << "file" << 6 << tooMany;
-    QTest::newRow("loop") << 3 << "loop" << 3 << "The update server redirected the request in a loop.";
-    QTest::newRow("http hop")
-        << 2 << "http" << 2 << "The update server redirected to an address without a secure connection (https).";
+    RedirectChains::addRows();
 }
 
 void TestUpdateCheck::redirectChains()
 {
-    QFETCH(int, hops);
-    QFETCH(QString, end);
     QFETCH(int, asked);
     QFETCH(QString, reason);
     m_server.setResponse(kVersionPath, 200, "7.0.0.0");
-    const QByteArray start = "/chain/VantorFileEraser.txt";
-    m_server.setRedirectChain(start, hops,
-                              end == "loop"   ? m_server.secureUrl(QString::fromLatin1(start))
-                              : end == "http" ? m_server.url(QString::fromLatin1(kVersionPath))
-                                              : m_server.secureUrl(QString::fromLatin1(kVersionPath)));
-    setSetting(QStringLiteral("UpdateLink"), m_server.secureUrl("/chain/"));
+    setSetting(QStringLiteral("UpdateLink"), RedirectChains::lay(m_server, kVersionPath));
     auto* check = new QCheckUpdate(&m_starter);
     QSignalSpy failed(check, &QCheckUpdate::CheckFailed);
     QTRY_VERIFY(check->isDone());
     QCOMPARE(check->outcome(), reason.isEmpty() ? UpdateOutcome::Major : UpdateOutcome::Failed);
     QCOMPARE(failed.isEmpty() ? QString() : failed.first().first().toString(), reason);
-    QSet<QByteArray> paths;
-    for (const LoopbackHttpServer::Request& request : m_server.requests())
-        paths.insert(request.path);
     QCOMPARE(m_server.requests().size(), asked);
-    QCOMPARE(paths.size(), asked);
+    QCOMPARE(RedirectChains::pathsAsked(m_server), asked);
 }
 
 void TestUpdateCheck::windowsTellTheOutcome_data()
