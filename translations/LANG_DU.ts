@@ -3386,7 +3386,7 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
     </message>
     <message>
         <source>Failed to sync erasure report: the erasure records on this computer could not be changed. Try again later.</source>
-        <translation>Synchroniseren van het verwijderrapport mislukt: de verwijderrecords op deze computer konden niet worden gewijzigd. Probeer het later opnieuw.</translation>
+        <translation>Synchroniseren van het verwijderrapport mislukt: de verwijderregistraties op deze computer konden niet worden gewijzigd. Probeer het later opnieuw.</translation>
     </message>
 </context>
 <context>

@@ -2987,7 +2987,7 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
     </message>
     <message>
         <source>Vantor cloud took this erasure but did not give it a number this program can use. It answered: %1. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
-        <translation>Vantor cloud aceptó este borrado pero no le dio un número que este programa pueda usar. Respondió: %1. El borrado está registrado como %2 y no se envió; súbalo desde la página Informes.</translation>
+        <translation>Vantor cloud aceptó este borrado pero no le dio un número que este programa pueda usar. Respondió: %1. El borrado está registrado como %2 y no se envió; súbalo desde la página de informes.</translation>
     </message>
 </context>
 <context>

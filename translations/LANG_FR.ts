@@ -2987,7 +2987,7 @@ Redémarrez le système pour appliquer les modifications.</translation>
     </message>
     <message>
         <source>Vantor cloud took this erasure but did not give it a number this program can use. It answered: %1. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
-        <translation>Vantor cloud a accepté cet effacement mais ne lui a pas donné de numéro utilisable par ce programme. Réponse : %1. L’effacement est enregistré sous %2 et n’a pas été envoyé ; téléversez-le depuis la page Rapports.</translation>
+        <translation>Vantor cloud a accepté cet effacement mais ne lui a pas donné de numéro utilisable par ce programme. Réponse : %1. L’effacement est enregistré sous %2 et n’a pas été envoyé ; téléversez-le depuis la page Rapports.</translation>
     </message>
 </context>
 <context>
@@ -3378,15 +3378,15 @@ Redémarrez le système pour appliquer les modifications.</translation>
     </message>
     <message>
         <source>Failed to sync erasure report: Vantor cloud gave it the number %1, which an earlier erasure on this computer already has. The erasure keeps its own number and was not sent.</source>
-        <translation>Échec de la synchronisation du rapport d’effacement : Vantor cloud lui a donné le numéro %1, que porte déjà un effacement antérieur sur cet ordinateur. L’effacement garde son propre numéro et n’a pas été envoyé.</translation>
+        <translation>Échec de la synchronisation du rapport d’effacement : Vantor cloud lui a donné le numéro %1, que porte déjà un effacement antérieur sur cet ordinateur. L’effacement garde son propre numéro et n’a pas été envoyé.</translation>
     </message>
     <message>
         <source>Failed to sync erasure report: Vantor cloud did not give it a number this program can use. It answered: %1</source>
-        <translation>Échec de la synchronisation du rapport d’effacement : Vantor cloud ne lui a pas donné de numéro utilisable par ce programme. Réponse : %1</translation>
+        <translation>Échec de la synchronisation du rapport d’effacement : Vantor cloud ne lui a pas donné de numéro utilisable par ce programme. Réponse : %1</translation>
     </message>
     <message>
         <source>Failed to sync erasure report: the erasure records on this computer could not be changed. Try again later.</source>
-        <translation>Échec de la synchronisation du rapport d’effacement : les enregistrements d’effacement de cet ordinateur n’ont pas pu être modifiés. Réessayez plus tard.</translation>
+        <translation>Échec de la synchronisation du rapport d’effacement : les enregistrements d’effacement de cet ordinateur n’ont pas pu être modifiés. Réessayez plus tard.</translation>
     </message>
 </context>
 <context>
