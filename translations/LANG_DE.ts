@@ -2286,6 +2286,14 @@ Bitte schreiben Sie an:
         <source>The update part of the program could not be loaded.</source>
         <translation>Der Update-Teil des Programms konnte nicht geladen werden.</translation>
     </message>
+    <message>
+        <source>The update server redirected the request in a loop.</source>
+        <translation>Der Update-Server hat die Anfrage im Kreis umgeleitet.</translation>
+    </message>
+    <message>
+        <source>The update server redirected the request more than %1 times.</source>
+        <translation>Der Update-Server hat die Anfrage mehr als %1-mal umgeleitet.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFiles</name>
@@ -3089,6 +3097,10 @@ Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
         <source>The erasure process ended, but not every record of it could be stored: the Reports page lacks some of its items.</source>
         <translation>Der Löschvorgang ist beendet, aber nicht alle seine Protokolle konnten gespeichert werden: Auf der Berichtsseite fehlen einige seiner Elemente.</translation>
     </message>
+    <message>
+        <source>Vantor cloud took this erasure but did not give it a number this program can use. It answered: %1. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
+        <translation>Die Vantor Cloud hat diese Löschung angenommen, ihr aber keine Nummer gegeben, die dieses Programm verwenden kann. Ihre Antwort: %1. Die Löschung ist als %2 gespeichert und wurde nicht gesendet; laden Sie sie auf der Seite „Berichte“ hoch.</translation>
+    </message>
 </context>
 <context>
     <name>connecttocloud</name>
@@ -3475,6 +3487,18 @@ Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
     <message>
         <source>Records sent before without an answer were not sent again, so that none reaches Vantor cloud twice: %1.</source>
         <translation>Bereits ohne Antwort gesendete Protokolle wurden nicht erneut gesendet, damit keines die Vantor Cloud zweimal erreicht: %1.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud gave it the number %1, which an earlier erasure on this computer already has. The erasure keeps its own number and was not sent.</source>
+        <translation>Synchronisierung des Löschberichts fehlgeschlagen: Die Vantor Cloud hat ihm die Nummer %1 gegeben, die bereits eine frühere Löschung auf diesem Computer hat. Die Löschung behält ihre eigene Nummer und wurde nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not give it a number this program can use. It answered: %1</source>
+        <translation>Synchronisierung des Löschberichts fehlgeschlagen: Die Vantor Cloud hat ihm keine Nummer gegeben, die dieses Programm verwenden kann. Ihre Antwort: %1</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: the erasure records on this computer could not be changed. Try again later.</source>
+        <translation>Synchronisierung des Löschberichts fehlgeschlagen: Die Löschprotokolle auf diesem Computer konnten nicht geändert werden. Versuchen Sie es später erneut.</translation>
     </message>
 </context>
 <context>

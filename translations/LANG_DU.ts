@@ -2286,6 +2286,14 @@ Schrijf naar:
         <source>The update part of the program could not be loaded.</source>
         <translation>Het updategedeelte van het programma kon niet worden geladen.</translation>
     </message>
+    <message>
+        <source>The update server redirected the request in a loop.</source>
+        <translation>De updateserver heeft het verzoek in een kringloop omgeleid.</translation>
+    </message>
+    <message>
+        <source>The update server redirected the request more than %1 times.</source>
+        <translation>De updateserver heeft het verzoek meer dan %1 keer omgeleid.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFiles</name>
@@ -3089,6 +3097,10 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
         <source>The erasure process ended, but not every record of it could be stored: the Reports page lacks some of its items.</source>
         <translation>Het wisproces is beëindigd, maar niet alle registraties ervan konden worden bewaard: op de pagina Rapporten ontbreken enkele items ervan.</translation>
     </message>
+    <message>
+        <source>Vantor cloud took this erasure but did not give it a number this program can use. It answered: %1. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
+        <translation>Vantor cloud heeft deze verwijdering aangenomen, maar gaf haar geen nummer dat dit programma kan gebruiken. Het antwoord: %1. De verwijdering is vastgelegd als %2 en is niet verzonden; upload haar vanaf de pagina Rapporten.</translation>
+    </message>
 </context>
 <context>
     <name>connecttocloud</name>
@@ -3475,6 +3487,18 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
     <message>
         <source>Records sent before without an answer were not sent again, so that none reaches Vantor cloud twice: %1.</source>
         <translation>Registraties die al eerder zonder antwoord waren verzonden, zijn niet opnieuw verzonden, zodat geen enkele registratie de Vantor-cloud twee keer bereikt: %1.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud gave it the number %1, which an earlier erasure on this computer already has. The erasure keeps its own number and was not sent.</source>
+        <translation>Synchroniseren van het verwijderrapport mislukt: Vantor cloud gaf het nummer %1, dat een eerdere verwijdering op deze computer al heeft. De verwijdering houdt haar eigen nummer en is niet verzonden.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not give it a number this program can use. It answered: %1</source>
+        <translation>Synchroniseren van het verwijderrapport mislukt: Vantor cloud gaf geen nummer dat dit programma kan gebruiken. Het antwoord: %1</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: the erasure records on this computer could not be changed. Try again later.</source>
+        <translation>Synchroniseren van het verwijderrapport mislukt: de verwijderregistraties op deze computer konden niet worden gewijzigd. Probeer het later opnieuw.</translation>
     </message>
 </context>
 <context>

@@ -2286,6 +2286,14 @@ Please write to:
         <source>The update part of the program could not be loaded.</source>
         <translation>The update part of the program could not be loaded.</translation>
     </message>
+    <message>
+        <source>The update server redirected the request in a loop.</source>
+        <translation>The update server redirected the request in a loop.</translation>
+    </message>
+    <message>
+        <source>The update server redirected the request more than %1 times.</source>
+        <translation>The update server redirected the request more than %1 times.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFiles</name>
@@ -3089,6 +3097,10 @@ Restart system to allow changes to take effect.</translation>
         <source>The erasure process ended, but not every record of it could be stored: the Reports page lacks some of its items.</source>
         <translation>The erasure process ended, but not every record of it could be stored: the Reports page lacks some of its items.</translation>
     </message>
+    <message>
+        <source>Vantor cloud took this erasure but did not give it a number this program can use. It answered: %1. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
+        <translation>Vantor cloud took this erasure but did not give it a number this program can use. It answered: %1. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</translation>
+    </message>
 </context>
 <context>
     <name>connecttocloud</name>
@@ -3475,6 +3487,18 @@ Restart system to allow changes to take effect.</translation>
     <message>
         <source>Records sent before without an answer were not sent again, so that none reaches Vantor cloud twice: %1.</source>
         <translation>Records sent before without an answer were not sent again, so that none reaches Vantor cloud twice: %1.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud gave it the number %1, which an earlier erasure on this computer already has. The erasure keeps its own number and was not sent.</source>
+        <translation>Failed to sync erasure report: Vantor cloud gave it the number %1, which an earlier erasure on this computer already has. The erasure keeps its own number and was not sent.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not give it a number this program can use. It answered: %1</source>
+        <translation>Failed to sync erasure report: Vantor cloud did not give it a number this program can use. It answered: %1</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: the erasure records on this computer could not be changed. Try again later.</source>
+        <translation>Failed to sync erasure report: the erasure records on this computer could not be changed. Try again later.</translation>
     </message>
 </context>
 <context>

@@ -2286,6 +2286,14 @@ Escriba a:
         <source>The update part of the program could not be loaded.</source>
         <translation>No se pudo cargar la parte del programa que gestiona las actualizaciones.</translation>
     </message>
+    <message>
+        <source>The update server redirected the request in a loop.</source>
+        <translation>El servidor de actualizaciones redirigió la solicitud en un bucle.</translation>
+    </message>
+    <message>
+        <source>The update server redirected the request more than %1 times.</source>
+        <translation>El servidor de actualizaciones redirigió la solicitud más de %1 veces.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFiles</name>
@@ -3089,6 +3097,10 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
         <source>The erasure process ended, but not every record of it could be stored: the Reports page lacks some of its items.</source>
         <translation>El proceso de borrado ha terminado, pero no se han podido guardar todos sus registros: en la página de informes faltan algunos de sus elementos.</translation>
     </message>
+    <message>
+        <source>Vantor cloud took this erasure but did not give it a number this program can use. It answered: %1. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
+        <translation>Vantor cloud aceptó este borrado pero no le dio un número que este programa pueda usar. Respondió: %1. El borrado está registrado como %2 y no se envió; súbalo desde la página de informes.</translation>
+    </message>
 </context>
 <context>
     <name>connecttocloud</name>
@@ -3475,6 +3487,18 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
     <message>
         <source>Records sent before without an answer were not sent again, so that none reaches Vantor cloud twice: %1.</source>
         <translation>Los registros ya enviados sin respuesta no se han vuelto a enviar, para que ninguno llegue dos veces a la nube de Vantor: %1.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud gave it the number %1, which an earlier erasure on this computer already has. The erasure keeps its own number and was not sent.</source>
+        <translation>No se pudo sincronizar el informe de borrado: Vantor cloud le dio el número %1, que ya tiene un borrado anterior en este equipo. El borrado conserva su propio número y no se envió.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not give it a number this program can use. It answered: %1</source>
+        <translation>No se pudo sincronizar el informe de borrado: Vantor cloud no le dio un número que este programa pueda usar. Respondió: %1</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: the erasure records on this computer could not be changed. Try again later.</source>
+        <translation>No se pudo sincronizar el informe de borrado: no se pudieron modificar los registros de borrado de este equipo. Inténtelo de nuevo más tarde.</translation>
     </message>
 </context>
 <context>

@@ -2286,6 +2286,14 @@ Veuillez écrire à&#xa0;:
         <source>The update part of the program could not be loaded.</source>
         <translation>Le module de mise à jour du programme n&apos;a pas pu être chargé.</translation>
     </message>
+    <message>
+        <source>The update server redirected the request in a loop.</source>
+        <translation>Le serveur de mise à jour a redirigé la requête en boucle.</translation>
+    </message>
+    <message>
+        <source>The update server redirected the request more than %1 times.</source>
+        <translation>Le serveur de mise à jour a redirigé la requête plus de %1 fois.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFiles</name>
@@ -3089,6 +3097,10 @@ Redémarrez le système pour appliquer les modifications.</translation>
         <source>The erasure process ended, but not every record of it could be stored: the Reports page lacks some of its items.</source>
         <translation>Le processus d&apos;effacement est terminé, mais tous ses enregistrements n&apos;ont pas pu être conservés&#xa0;: il manque certains de ses éléments dans la page Rapports.</translation>
     </message>
+    <message>
+        <source>Vantor cloud took this erasure but did not give it a number this program can use. It answered: %1. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
+        <translation>Vantor cloud a accepté cet effacement mais ne lui a pas donné de numéro utilisable par ce programme. Réponse : %1. L’effacement est enregistré sous %2 et n’a pas été envoyé ; téléversez-le depuis la page Rapports.</translation>
+    </message>
 </context>
 <context>
     <name>connecttocloud</name>
@@ -3475,6 +3487,18 @@ Redémarrez le système pour appliquer les modifications.</translation>
     <message>
         <source>Records sent before without an answer were not sent again, so that none reaches Vantor cloud twice: %1.</source>
         <translation>Les enregistrements déjà envoyés sans réponse n&apos;ont pas été renvoyés, afin qu&apos;aucun ne parvienne deux fois au cloud Vantor&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud gave it the number %1, which an earlier erasure on this computer already has. The erasure keeps its own number and was not sent.</source>
+        <translation>Échec de la synchronisation du rapport d’effacement : Vantor cloud lui a donné le numéro %1, que porte déjà un effacement antérieur sur cet ordinateur. L’effacement garde son propre numéro et n’a pas été envoyé.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not give it a number this program can use. It answered: %1</source>
+        <translation>Échec de la synchronisation du rapport d’effacement : Vantor cloud ne lui a pas donné de numéro utilisable par ce programme. Réponse : %1</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: the erasure records on this computer could not be changed. Try again later.</source>
+        <translation>Échec de la synchronisation du rapport d’effacement : les enregistrements d’effacement de cet ordinateur n’ont pas pu être modifiés. Réessayez plus tard.</translation>
     </message>
 </context>
 <context>

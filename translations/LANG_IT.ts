@@ -2286,6 +2286,14 @@ Scrivi a:
         <source>The update part of the program could not be loaded.</source>
         <translation>Impossibile caricare la parte del programma che gestisce gli aggiornamenti.</translation>
     </message>
+    <message>
+        <source>The update server redirected the request in a loop.</source>
+        <translation>Il server degli aggiornamenti ha reindirizzato la richiesta in un ciclo.</translation>
+    </message>
+    <message>
+        <source>The update server redirected the request more than %1 times.</source>
+        <translation>Il server degli aggiornamenti ha reindirizzato la richiesta più di %1 volte.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFiles</name>
@@ -3089,6 +3097,10 @@ Riavvia il sistema per rendere effettive le modifiche.</translation>
         <source>The erasure process ended, but not every record of it could be stored: the Reports page lacks some of its items.</source>
         <translation>Il processo di cancellazione è terminato, ma non tutti i suoi registri sono stati salvati: nella pagina Rapporti mancano alcuni dei suoi elementi.</translation>
     </message>
+    <message>
+        <source>Vantor cloud took this erasure but did not give it a number this program can use. It answered: %1. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
+        <translation>Vantor cloud ha accettato questa cancellazione ma non le ha assegnato un numero utilizzabile da questo programma. Risposta: %1. La cancellazione è registrata come %2 e non è stata inviata; caricala dalla pagina Rapporti.</translation>
+    </message>
 </context>
 <context>
     <name>connecttocloud</name>
@@ -3475,6 +3487,18 @@ Riavvia il sistema per rendere effettive le modifiche.</translation>
     <message>
         <source>Records sent before without an answer were not sent again, so that none reaches Vantor cloud twice: %1.</source>
         <translation>I registri già inviati senza risposta non sono stati inviati di nuovo, perché nessuno raggiunga il cloud Vantor due volte: %1.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud gave it the number %1, which an earlier erasure on this computer already has. The erasure keeps its own number and was not sent.</source>
+        <translation>Sincronizzazione del rapporto di cancellazione non riuscita: Vantor cloud gli ha assegnato il numero %1, che ha già una cancellazione precedente su questo computer. La cancellazione mantiene il proprio numero e non è stata inviata.</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not give it a number this program can use. It answered: %1</source>
+        <translation>Sincronizzazione del rapporto di cancellazione non riuscita: Vantor cloud non gli ha assegnato un numero utilizzabile da questo programma. Risposta: %1</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: the erasure records on this computer could not be changed. Try again later.</source>
+        <translation>Sincronizzazione del rapporto di cancellazione non riuscita: non è stato possibile modificare i registri di cancellazione su questo computer. Riprova più tardi.</translation>
     </message>
 </context>
 <context>

@@ -2286,6 +2286,14 @@ Please write to:
         <source>The update part of the program could not be loaded.</source>
         <translation>プログラムのアップデート機能を読み込めませんでした。</translation>
     </message>
+    <message>
+        <source>The update server redirected the request in a loop.</source>
+        <translation>アップデートサーバーが要求をループでリダイレクトしました。</translation>
+    </message>
+    <message>
+        <source>The update server redirected the request more than %1 times.</source>
+        <translation>アップデートサーバーが要求を %1 回を超えてリダイレクトしました。</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFiles</name>
@@ -3089,6 +3097,10 @@ Restart system to allow changes to take effect.</source>
         <source>The erasure process ended, but not every record of it could be stored: the Reports page lacks some of its items.</source>
         <translation>消去処理は終了しましたが、一部の記録を保存できませんでした。レポートページに一部の項目が表示されません。</translation>
     </message>
+    <message>
+        <source>Vantor cloud took this erasure but did not give it a number this program can use. It answered: %1. The erasure is recorded as %2 and was not sent; upload it from the Reports page.</source>
+        <translation>Vantor クラウドはこの消去を受け付けましたが、このプログラムで使用できる番号を付けませんでした。応答: %1。消去は %2 として記録され、送信されていません。レポートページからアップロードしてください。</translation>
+    </message>
 </context>
 <context>
     <name>connecttocloud</name>
@@ -3475,6 +3487,18 @@ Restart system to allow changes to take effect.</source>
     <message>
         <source>Records sent before without an answer were not sent again, so that none reaches Vantor cloud twice: %1.</source>
         <translation>以前に送信して応答のなかった記録は、Vantor クラウドに二重に届かないよう再送信しませんでした: %1 件。</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud gave it the number %1, which an earlier erasure on this computer already has. The erasure keeps its own number and was not sent.</source>
+        <translation>消去レポートを同期できませんでした: Vantor クラウドが付けた番号 %1 は、このコンピューター上の以前の消去が既に使用しています。消去は独自の番号のままで、送信されていません。</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: Vantor cloud did not give it a number this program can use. It answered: %1</source>
+        <translation>消去レポートを同期できませんでした: Vantor クラウドはこのプログラムで使用できる番号を付けませんでした。応答: %1</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report: the erasure records on this computer could not be changed. Try again later.</source>
+        <translation>消去レポートを同期できませんでした: このコンピューター上の消去記録を変更できませんでした。後でもう一度お試しください。</translation>
     </message>
 </context>
 <context>

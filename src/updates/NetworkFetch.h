@@ -16,8 +16,6 @@ class QObject;
 class NetworkFetchEvents
 {
 public:
-    // The server sends the request on; it follows only after allowRedirect().
-    virtual void fetchRedirected(const QUrl& target) = 0;
     // The server's certificate could not be verified (never ignored: the
     // request ends with a failure after this).
     virtual void fetchCertificateErrors(const QString& errors) = 0;
@@ -34,9 +32,8 @@ protected:
 class NetworkFetchRequest
 {
 public:
-    enum class Error { None, InsecureRedirect, Other };
+    enum class Error { None, Other };
 
-    virtual void allowRedirect() = 0;
     // Ends the request at once; fetchFinished comes before this returns.
     virtual void abort() = 0;
     virtual QByteArray readAll() = 0;
@@ -44,6 +41,10 @@ public:
     virtual int httpStatus() const = 0;
     // The length the server announced for its answer; -1 when it did not.
     virtual qint64 announcedLength() const = 0;
+    // Where the server sends the request on (its Location, maybe relative)
+    // when it answers with a redirection; empty otherwise. Redirections are
+    // never followed by the request itself: its owner decides.
+    virtual QUrl redirectTarget() const = 0;
     virtual Error error() const = 0;
     virtual QString errorString() const = 0;
     // Once ended: tells nothing more and is freed from the event loop.
@@ -60,8 +61,7 @@ class NetworkFetchManager
 {
 public:
     virtual ~NetworkFetchManager() = default;
-    // The request follows redirections only as its owner allows them, and
-    // goes through the proxy given ("http://" or "socks5://" address; empty
+    // The request goes through the proxy given ("http://" or "socks5://" address; empty
     // for a direct connection).
     virtual NetworkFetchRequest* get(const QUrl& url, const QUrl& proxy, NetworkFetchEvents* events) = 0;
 };

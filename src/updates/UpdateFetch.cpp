@@ -137,6 +137,13 @@ QString UpdateFetch::failureText(Failure failure)
     case Failure::InsecureRedirect:
         return QCoreApplication::translate(
             "UpdateFetch", "The update server redirected to an address without a secure connection (https).");
+    case Failure::RedirectLoop:
+        return QCoreApplication::translate("UpdateFetch",
+                                           "The update server redirected the request in a loop.");
+    case Failure::TooManyRedirects:
+        return QCoreApplication::translate("UpdateFetch",
+                                           "The update server redirected the request more than %1 times.")
+            .arg(kMaxRedirects);
     case Failure::Certificate:
         return QCoreApplication::translate("UpdateFetch",
                                            "The certificate of the update server could not be verified.");
@@ -214,6 +221,13 @@ void UpdateFetch::start(const QUrl& url, QIODevice* sink, qint64 limit)
         }
         m_manager.reset(factory());
     }
+    m_asked = {url};
+    request(url);
+}
+
+void UpdateFetch::request(const QUrl& url)
+{
+    m_url = url;
     const QUrl proxy(NetworkProxy::forUrl(url));
     const QString kind = proxy.scheme().toLower();
     if (!proxy.isEmpty() && (proxy.host().isEmpty() || (kind != QLatin1String("http") &&
@@ -226,6 +240,31 @@ void UpdateFetch::start(const QUrl& url, QIODevice* sink, qint64 limit)
     }
     m_request = m_manager->get(url, proxy, this);
     m_stall.start(stallTimeoutMs);
+}
+
+bool UpdateFetch::followRedirect(const QUrl& target)
+{
+    const QUrl next = m_url.resolved(target).adjusted(QUrl::RemoveFragment);
+    if (!isHttps(next)) {
+        m_failure = Failure::InsecureRedirect;
+        m_error = QStringLiteral("Redirected to an address that is not https: %1").arg(next.toDisplayString());
+        return false;
+    }
+    if (m_asked.contains(next)) {
+        m_failure = Failure::RedirectLoop;
+        m_error = QStringLiteral("Redirected back to %1").arg(next.toDisplayString());
+        return false;
+    }
+    if (m_asked.size() > kMaxRedirects) {
+        m_failure = Failure::TooManyRedirects;
+        m_error = QStringLiteral("Redirected more than %1 times, last to %2")
+                      .arg(kMaxRedirects)
+                      .arg(next.toDisplayString());
+        return false;
+    }
+    m_asked << next;
+    request(next);
+    return true;
 }
 
 void UpdateFetch::abort()
@@ -244,18 +283,6 @@ void UpdateFetch::fail(Failure failure, const QString& why)
     m_request->abort(); // finishes the request, which reports the failure
 }
 
-void UpdateFetch::fetchRedirected(const QUrl& target)
-{
-    if (!m_request)
-        return;
-    if (!isHttps(target)) {
-        fail(Failure::InsecureRedirect,
-             QStringLiteral("Redirected to an address that is not https: %1").arg(target.toDisplayString()));
-        return;
-    }
-    m_request->allowRedirect();
-}
-
 void UpdateFetch::fetchCertificateErrors(const QString& errors)
 {
     // Never ignored: the request ends with a handshake error after this.
@@ -268,7 +295,9 @@ void UpdateFetch::fetchCertificateErrors(const QString& errors)
 void UpdateFetch::fetchProgress(qint64 received, qint64 total)
 {
     m_stall.start(stallTimeoutMs);
-    emit progress(received, total);
+    // The body of a redirection is not what was asked for.
+    if (m_request && m_request->redirectTarget().isEmpty())
+        emit progress(received, total);
 }
 
 void UpdateFetch::fetchReadyRead()
@@ -276,6 +305,10 @@ void UpdateFetch::fetchReadyRead()
     if (!m_request)
         return;
     m_stall.start(stallTimeoutMs);
+    if (!m_request->redirectTarget().isEmpty()) {
+        m_request->readAll(); // a redirection's own text, never kept
+        return;
+    }
     // Nothing past the limit nor past the announced length is kept: an
     // endless or oversized answer stops here, with what is stored still
     // within the bound.
@@ -320,9 +353,14 @@ void UpdateFetch::fetchFinished()
         fetchReadyRead();
     const int status = request->httpStatus();
     const NetworkFetchRequest::Error error = request->error();
-    if (m_failure == Failure::None && error == NetworkFetchRequest::Error::InsecureRedirect) {
-        m_failure = Failure::InsecureRedirect;
-        m_error = request->errorString();
+    const QUrl target = request->redirectTarget();
+    if (m_failure == Failure::None && error == NetworkFetchRequest::Error::None && !target.isEmpty()) {
+        m_request = nullptr;
+        request->release();
+        if (followRedirect(target))
+            return;
+        emit finished(false);
+        return;
     }
     // A server that answered says what it answered; only no answer at all
     // is a matter of the connection.

@@ -3,6 +3,7 @@
 #include "updates/NetworkFetch.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -22,6 +23,9 @@ class QIODevice;
 // kind is refused before anything is sent, a redirection may only lead to
 // another https address, and the server's certificate must be one the
 // system's certificate store vouches for (no certificate error is ignored).
+// Redirections are followed as a browser follows them (the target resolved
+// against the address asked for), at most kMaxRedirects of them; a chain
+// that comes back to an address it passed is a loop and ends there.
 class UpdateFetch : public QObject, private NetworkFetchEvents
 {
     Q_OBJECT
@@ -29,12 +33,16 @@ class UpdateFetch : public QObject, private NetworkFetchEvents
 public:
     // How long a request may go without receiving anything. Tests shorten it.
     static int stallTimeoutMs;
+    // Redirections followed for one request at most.
+    static constexpr int kMaxRedirects = 5;
 
     // Why a request failed, for the user.
     enum class Failure {
         None,
         NotSecure,        // the address is not an https address
         InsecureRedirect, // the server sent the request on to an address that is not https
+        RedirectLoop,     // the redirections lead back to an address already asked for
+        TooManyRedirects, // more than kMaxRedirects redirections
         Certificate,      // the server's certificate could not be verified
         Connection,       // no answer, an error status, a dropped connection, too slow
         TooLarge,         // longer than the caller allows, or than the server announced
@@ -71,7 +79,10 @@ signals:
     void finished(bool ok);
 
 private:
-    void fetchRedirected(const QUrl& target) override;
+    // Sends the GET of one address of the chain.
+    void request(const QUrl& url);
+    // Follows the redirection the ended request answered with; false when it ends the fetch.
+    bool followRedirect(const QUrl& target);
     void fetchCertificateErrors(const QString& errors) override;
     void fetchReadyRead() override;
     void fetchProgress(qint64 received, qint64 total) override;
@@ -81,6 +92,8 @@ private:
 
     std::unique_ptr<NetworkFetchManager> m_manager;
     NetworkFetchRequest* m_request = nullptr;
+    QUrl m_url; // the address asked for now
+    QList<QUrl> m_asked; // every address of the chain so far
     QIODevice* m_sink = nullptr;
     qint64 m_limit = 0;
     qint64 m_taken = 0;

@@ -14,6 +14,7 @@
 #include "run/CloudPoster.h"
 #include "run/EraseRequest.h"
 #include "run/RunController.h"
+#include "records/CloudProcessId.h"
 #include "run/RunRecords.h"
 #include "run/WipeWorkerLink.h"
 #include "shell/connecttocloud.h"
@@ -634,8 +635,9 @@ void TestWipingWizard::cloudReplies_data()
                              << QStringList{"VantorFileInitialData"};
     QTest::newRow("refused") << int(LoopbackHttpServer::Close) << QByteArray() << "Local"
                              << QStringList{"VantorFileInitialData"};
-    QTest::newRow("id not a number") << int(LoopbackHttpServer::Normal) << QByteArray("Success|Xab12")
-                                     << "ab12" << QStringList(all.mid(0, 4));
+    // Taken, but without a number the cloud gives: the run stays local and says why.
+    QTest::newRow("id not a number") << int(LoopbackHttpServer::Normal) << QByteArray("Success|Xab12") << "Local"
+                                     << QStringList{"VantorFileInitialData"};
     // A reply that never ends is cut and counts as no reply: the run goes on locally.
     QTest::newRow("endless reply after an id")
         << int(LoopbackHttpServer::Endless) << QByteArray("Success|X123") << "Local"
@@ -656,10 +658,19 @@ void TestWipingWizard::cloudReplies()
     m_items = {fileItem(m_docs + "/a.txt")};
     DialogScript answers;
     answers.answer(0);
+    const bool unusable = reply.startsWith("Success|") && !CloudProcessId::isServiceNumber(reply.mid(9));
+    if (unusable)
+        answers.answer(0);
     WipingWizard* wizard = runToEnd(answers);
     QVERIFY(wizard->isComplete());
     QVERIFY(CloudPoster::instance()->waitForIdle(TimeBounds::kHangMs));
     QVERIFY(wizard->run()->processId().startsWith(processId));
+    if (unusable)
+        QCOMPARE(answers.texts().last(),
+                 QStringLiteral("Vantor Cloud|Vantor cloud took this erasure but did not give it a number this "
+                                "program can use. It answered: %1. The erasure is recorded as %2 and was not "
+                                "sent; upload it from the Reports page.")
+                     .arg(QString::fromLatin1(reply), wizard->run()->processId()));
     QCOMPARE(paths(m_server.requests()), posts);
     LocalDb& db = app->m_localDb;
     // The row is marked once the last answer has come back to the run.

@@ -320,6 +320,17 @@ void LoopbackHttpServer::setRedirect(const QByteArray& path, const QString& loca
     m_responses.insert(path, Response{302, QByteArray("moved"), QByteArray("text/plain"), location.toUtf8()});
 }
 
+void LoopbackHttpServer::setRedirectChain(const QByteArray& path, int hops, const QString& location)
+{
+    const QByteArray name = path.mid(path.lastIndexOf('/') + 1);
+    QByteArray from = path;
+    for (int hop = 1; hop <= hops; ++hop) {
+        const QByteArray next = "/hop" + QByteArray::number(hop) + "/" + name;
+        setRedirect(from, hop == hops ? location : secureUrl(QString::fromLatin1(next)));
+        from = next;
+    }
+}
+
 void LoopbackHttpServer::setMode(Mode mode)
 {
     QMutexLocker lock(&m_mutex);

@@ -79,6 +79,10 @@ public:
     void setDefaultResponse(int status, const QByteArray& body) { setResponse(QByteArray(), status, body); }
     // Requests of the path are sent elsewhere with "302 Found".
     void setRedirect(const QByteArray& path, const QString& location);
+    // A chain of `hops` redirections on the secure port, from `path` through
+    // "/hop1/<name>", "/hop2/<name>" ... (name: the last part of path) to
+    // `location`.
+    void setRedirectChain(const QByteArray& path, int hops, const QString& location);
 
     // Endless and Huge stop after this many body bytes and close the connection.
     static constexpr qint64 streamLimit() { return 64 * 1024 * 1024; }

@@ -3,6 +3,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/OtherProcessLock.h"
 #include "support/ScratchMounts.h"
+#include "support/RedirectChains.h"
 #include "support/TestCertificates.h"
 #include "support/TestRoot.h"
 #include "updates/QDownloadApp.h"
@@ -138,6 +139,8 @@ private slots:
     void refusedArchives();
     void insecureSourcesRefused_data();
     void insecureSourcesRefused();
+    void redirectChains_data();
+    void redirectChains();
     void neverAnsweringServerFails();
     void foreignBundleLeftAlone();
     void progressPast2GiB();
@@ -155,6 +158,9 @@ private slots:
 
 private:
     QDownloadApp* startDownload();
+    // A download from the update location given, waited for until it ended;
+    // the usual location is set again afterwards.
+    std::unique_ptr<QDownloadApp> downloadFrom(const QString& link);
 
     TestRoot m_root;
     LoopbackHttpServer m_server;
@@ -217,6 +223,25 @@ QDownloadApp* TestDownloadApp::startDownload()
 {
     auto* dialog = new QDownloadApp(nullptr);
     dialog->show();
+    return dialog;
+}
+
+std::unique_ptr<QDownloadApp> TestDownloadApp::downloadFrom(const QString& link)
+{
+    VantorApp* app = VantorApp::GetInstance();
+    QSettings(app->m_settingsPath, PlistFormat::format()).setValue(QStringLiteral("UpdateLink"), link);
+    const auto restoreLink = qScopeGuard([&] {
+        QSettings(app->m_settingsPath, PlistFormat::format())
+            .setValue(QStringLiteral("UpdateLink"), m_server.secureUrl("/upd/"));
+    });
+    std::unique_ptr<QDownloadApp> dialog(startDownload());
+    // Its state tells the caller how it ended, or that it never did.
+    (void)QTest::qWaitFor(
+        [&] {
+            return dialog->state() == QDownloadApp::State::Installed ||
+                   dialog->state() == QDownloadApp::State::Failed;
+        },
+        TimeBounds::kHangMs);
     return dialog;
 }
 
@@ -349,17 +374,7 @@ void TestDownloadApp::insecureSourcesRefused()
         server->clearRequests();
     }
     m_server.setRedirect("/moved/VantorFileEraser.zip", m_server.url("/upd/VantorFileEraser.zip"));
-    VantorApp* app = VantorApp::GetInstance();
-    QSettings(app->m_settingsPath, PlistFormat::format()).setValue(QStringLiteral("UpdateLink"), link);
-    const auto restoreLink = qScopeGuard([&] {
-        QSettings(app->m_settingsPath, PlistFormat::format())
-            .setValue(QStringLiteral("UpdateLink"), m_server.secureUrl("/upd/"));
-    });
-
-    std::unique_ptr<QDownloadApp> dialog(startDownload());
-    QTRY_VERIFY_WITH_TIMEOUT(dialog->state() == QDownloadApp::State::Installed ||
-                                 dialog->state() == QDownloadApp::State::Failed,
-                             15000);
+    const std::unique_ptr<QDownloadApp> dialog = downloadFrom(link);
     QCOMPARE(dialog->state(), QDownloadApp::State::Failed);
     QCOMPARE(snapshot(m_root.path(kOuter)), m_before);
     QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("DownLoadLabel"))->text(),
@@ -375,6 +390,36 @@ void TestDownloadApp::insecureSourcesRefused()
             paths << request.path;
     }
     QCOMPARE(paths, asked);
+}
+
+void TestDownloadApp::redirectChains_data()
+{
+    RedirectChains::addRows();
+}
+
+void TestDownloadApp::redirectChains()
+{
+    QFETCH(int, asked);
+    QFETCH(QString, reason);
+    const QByteArray zip = makeZip(goodBundle());
+    QVERIFY(!zip.isEmpty());
+    m_server.setResponse("/upd/VantorFileEraser.zip", 200, zip, "application/zip");
+    m_server.clearRequests();
+    const std::unique_ptr<QDownloadApp> dialog =
+        downloadFrom(RedirectChains::lay(m_server, "/upd/VantorFileEraser.zip"));
+    QCOMPARE(m_server.requests().size(), asked);
+    QCOMPARE(RedirectChains::pathsAsked(m_server), asked);
+    if (reason.isEmpty()) {
+        QCOMPARE(dialog->state(), QDownloadApp::State::Installed);
+        // The archive alone was kept, never the text of a redirection.
+        QCOMPARE(TestRoot::readFile(m_bundle + "/Contents/Resources/data.txt"), QByteArray("new data"));
+        return;
+    }
+    QCOMPARE(dialog->state(), QDownloadApp::State::Failed);
+    QCOMPARE(snapshot(m_root.path(kOuter)), m_before);
+    const QString shown = dialog->findChild<QLabel*>(QStringLiteral("InfoLabel"))->text();
+    QVERIFY2(shown.startsWith(reason) && shown.endsWith(QStringLiteral("Vantor File Eraser was not changed.")),
+             qPrintable(shown));
 }
 
 void TestDownloadApp::neverAnsweringServerFails()

@@ -6,6 +6,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/LoopbackProxy.h"
 #include "support/ModalAnswerer.h"
+#include "support/RedirectChains.h"
 #include "support/TestCertificates.h"
 #include "support/TestRoot.h"
 #include "updates/QCheckUpdate.h"
@@ -83,6 +84,8 @@ private slots:
     void untrustedCertificateFails();
     void insecureSourcesNamed_data();
     void insecureSourcesNamed();
+    void redirectChains_data();
+    void redirectChains();
     void windowsTellTheOutcome_data();
     void windowsTellTheOutcome();
     void usersCheckOneAfterTheOther();
@@ -330,6 +333,26 @@ void TestUpdateCheck::insecureSourcesNamed()
     for (const LoopbackHttpServer::Request& request : m_server.requests())
         QVERIFY2(request.path != kVersionPath, "the version file was asked for over plain http");
     QVERIFY(!QFile::exists(keptVersionFile()));
+}
+
+void TestUpdateCheck::redirectChains_data()
+{
+    RedirectChains::addRows();
+}
+
+void TestUpdateCheck::redirectChains()
+{
+    QFETCH(int, asked);
+    QFETCH(QString, reason);
+    m_server.setResponse(kVersionPath, 200, "7.0.0.0");
+    setSetting(QStringLiteral("UpdateLink"), RedirectChains::lay(m_server, kVersionPath));
+    auto* check = new QCheckUpdate(&m_starter);
+    QSignalSpy failed(check, &QCheckUpdate::CheckFailed);
+    QTRY_VERIFY(check->isDone());
+    QCOMPARE(check->outcome(), reason.isEmpty() ? UpdateOutcome::Major : UpdateOutcome::Failed);
+    QCOMPARE(failed.isEmpty() ? QString() : failed.first().first().toString(), reason);
+    QCOMPARE(m_server.requests().size(), asked);
+    QCOMPARE(RedirectChains::pathsAsked(m_server), asked);
 }
 
 void TestUpdateCheck::windowsTellTheOutcome_data()

@@ -19,8 +19,6 @@ class Request final : public QObject, public NetworkFetchRequest
 public:
     Request(QNetworkReply* reply, NetworkFetchEvents* events) : m_reply(reply)
     {
-        connect(reply, &QNetworkReply::redirected, this,
-                [events](const QUrl& target) { events->fetchRedirected(target); });
         connect(reply, &QNetworkReply::sslErrors, this, [events](const QList<QSslError>& errors) {
             QStringList texts;
             for (const QSslError& error : errors)
@@ -42,11 +40,6 @@ public:
         }
     }
 
-    void allowRedirect() override
-    {
-        if (m_reply)
-            emit m_reply->redirectAllowed();
-    }
     void abort() override
     {
         if (m_reply)
@@ -62,9 +55,14 @@ public:
     {
         if (!m_reply)
             return Error::Other;
-        if (m_reply->error() == QNetworkReply::NoError)
-            return Error::None;
-        return m_reply->error() == QNetworkReply::InsecureRedirectError ? Error::InsecureRedirect : Error::Other;
+        return m_reply->error() == QNetworkReply::NoError ? Error::None : Error::Other;
+    }
+    QUrl redirectTarget() const override
+    {
+        const int status = httpStatus();
+        const bool redirection = status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+        return redirection && m_reply ? m_reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl()
+                                      : QUrl();
     }
     qint64 announcedLength() const override
     {
@@ -106,9 +104,10 @@ public:
         // The bytes as stored on the server, so the length it announces is
         // the length that comes (a compressed answer would be longer once unpacked).
         request.setRawHeader("Accept-Encoding", "identity");
-        // Every redirection is looked at before it is followed.
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                             QNetworkRequest::UserVerifiedRedirectPolicy);
+        // Redirections are followed by the owner, one request per hop, so each
+        // is looked at before it is followed: the manager's own following
+        // asks a hop again for every hop before it.
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         QNetworkReply* reply = m_manager.get(request);
         // Taken from the connection only as fast as its owner reads: a server
         // sending without end fills no memory while the owner's limit is reached.
