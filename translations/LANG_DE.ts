@@ -1317,6 +1317,10 @@ Das Dokument liegt hier:
         <source>The image %1 was not used: it is %2 x %3 pixels, and a report takes images of up to %4 x %4 pixels.</source>
         <translation>Das Bild %1 wurde nicht verwendet: Es ist %2 x %3 Pixel groß, und ein Bericht nimmt Bilder bis %4 x %4 Pixel.</translation>
     </message>
+    <message>
+        <source>... and %1 more in the same folder.</source>
+        <translation>... und %1 weitere im selben Ordner.</translation>
+    </message>
 </context>
 <context>
     <name>RestartDialog</name>

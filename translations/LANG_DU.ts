@@ -1317,6 +1317,10 @@ Het document staat hier:
         <source>The image %1 was not used: it is %2 x %3 pixels, and a report takes images of up to %4 x %4 pixels.</source>
         <translation>De afbeelding %1 is niet gebruikt: ze is %2 x %3 pixels, en een rapport neemt afbeeldingen tot %4 x %4 pixels.</translation>
     </message>
+    <message>
+        <source>... and %1 more in the same folder.</source>
+        <translation>... en nog %1 in dezelfde map.</translation>
+    </message>
 </context>
 <context>
     <name>RestartDialog</name>

@@ -1317,6 +1317,10 @@ The document is here:
         <source>The image %1 was not used: it is %2 x %3 pixels, and a report takes images of up to %4 x %4 pixels.</source>
         <translation>The image %1 was not used: it is %2 x %3 pixels, and a report takes images of up to %4 x %4 pixels.</translation>
     </message>
+    <message>
+        <source>... and %1 more in the same folder.</source>
+        <translation>... and %1 more in the same folder.</translation>
+    </message>
 </context>
 <context>
     <name>RestartDialog</name>

@@ -1317,6 +1317,10 @@ El documento está aquí:
         <source>The image %1 was not used: it is %2 x %3 pixels, and a report takes images of up to %4 x %4 pixels.</source>
         <translation>No se usó la imagen %1: mide %2 x %3 píxeles, y un informe admite imágenes de hasta %4 x %4 píxeles.</translation>
     </message>
+    <message>
+        <source>... and %1 more in the same folder.</source>
+        <translation>... y %1 más en la misma carpeta.</translation>
+    </message>
 </context>
 <context>
     <name>RestartDialog</name>

@@ -1315,7 +1315,11 @@ Le document se trouve ici&#xa0;:
     </message>
     <message>
         <source>The image %1 was not used: it is %2 x %3 pixels, and a report takes images of up to %4 x %4 pixels.</source>
-        <translation>L’image %1 n’a pas été utilisée : elle fait %2 x %3 pixels, et un rapport accepte des images d’au plus %4 x %4 pixels.</translation>
+        <translation>L’image %1 n’a pas été utilisée&#xa0;: elle fait %2 x %3 pixels, et un rapport accepte des images d’au plus %4 x %4 pixels.</translation>
+    </message>
+    <message>
+        <source>... and %1 more in the same folder.</source>
+        <translation>... et %1 autres dans le même dossier.</translation>
     </message>
 </context>
 <context>

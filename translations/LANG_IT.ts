@@ -1317,6 +1317,10 @@ Il documento si trova qui:
         <source>The image %1 was not used: it is %2 x %3 pixels, and a report takes images of up to %4 x %4 pixels.</source>
         <translation>L’immagine %1 non è stata usata: misura %2 x %3 pixel, e un rapporto accetta immagini fino a %4 x %4 pixel.</translation>
     </message>
+    <message>
+        <source>... and %1 more in the same folder.</source>
+        <translation>... e altri %1 nella stessa cartella.</translation>
+    </message>
 </context>
 <context>
     <name>RestartDialog</name>

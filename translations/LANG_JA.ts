@@ -1317,6 +1317,10 @@ The document is here:
         <source>The image %1 was not used: it is %2 x %3 pixels, and a report takes images of up to %4 x %4 pixels.</source>
         <translation>画像 %1 は使用されませんでした。サイズが %2 x %3 ピクセルで、レポートに使える画像は %4 x %4 ピクセルまでです。</translation>
     </message>
+    <message>
+        <source>... and %1 more in the same folder.</source>
+        <translation>... ほか %1 件 (同じフォルダー内)。</translation>
+    </message>
 </context>
 <context>
     <name>RestartDialog</name>

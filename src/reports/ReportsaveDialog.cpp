@@ -261,6 +261,11 @@ void ReportsaveDialog::showProgress(int report, int reports, qint64 rowsDone, qi
                                 .arg(locale.toString(rowsDone), locale.toString(rows)));
 }
 
+namespace {
+// How many saved files a message names one by one.
+constexpr int kPathsListed = 10;
+} // namespace
+
 void ReportsaveDialog::writingEnded(const QString& folder)
 {
     const QStringList failed = m_writer->failed();
@@ -271,9 +276,15 @@ void ReportsaveDialog::writingEnded(const QString& folder)
             text += QStringLiteral("\n\n") + refused.join(QLatin1Char('\n'));
         return text;
     };
+    // The files written, each by its path; of many, the first few and how
+    // many more there are, all in the folder the message names.
+    const QStringList written = m_writer->written();
+    const int listed = written.size() > kPathsListed + 1 ? kPathsListed : written.size();
     QStringList shownPaths;
-    for (const QString& path : m_writer->written())
-        shownPaths << FileNames::shown(QDir::toNativeSeparators(path));
+    for (int i = 0; i < listed; ++i)
+        shownPaths << FileNames::shown(QDir::toNativeSeparators(written.at(i)));
+    if (listed < written.size())
+        shownPaths << tr("... and %1 more in the same folder.").arg(written.size() - listed);
     m_writer->deleteLater();
     m_writer = nullptr;
     showWriting(false);

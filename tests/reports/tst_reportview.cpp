@@ -125,6 +125,31 @@ private:
         QVERIFY(m_server.requests().isEmpty());
     }
 
+    // Adds runs "Many0" ... of 2025, ten minutes apart, in one transaction.
+    static bool addRuns(int count)
+    {
+        bool ok = false;
+        {
+            QSqlDatabase sql = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("many"));
+            sql.setDatabaseName(LocalDb::databasePath());
+            ok = sql.open() && sql.transaction();
+            QSqlQuery insert(sql);
+            ok = ok && insert.prepare(QStringLiteral("INSERT INTO ProcessInfo VALUES (?, '3', '3', '0', ?, ?, 2, 1, "
+                                                     "'Completed', 0)"));
+            for (int i = 0; ok && i < count; ++i) {
+                const QString start = QDateTime(QDate(2025, 1, 1), QTime(0, 0)).addSecs(600 * i).toString(
+                    QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+                insert.addBindValue(QStringLiteral("Many%1").arg(i));
+                insert.addBindValue(start);
+                insert.addBindValue(start);
+                ok = insert.exec();
+            }
+            ok = ok && sql.commit();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("many"));
+        return ok;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -208,25 +233,7 @@ private slots:
     // latest first.
     void manyRunsReadWhileTheWindowAnswers()
     {
-        {
-            QSqlDatabase sql = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("many"));
-            sql.setDatabaseName(LocalDb::databasePath());
-            QVERIFY(sql.open());
-            QVERIFY(sql.transaction());
-            QSqlQuery insert(sql);
-            QVERIFY(insert.prepare(QStringLiteral("INSERT INTO ProcessInfo VALUES (?, '3', '3', '0', ?, ?, 2, 1, "
-                                                  "'Completed', 0)")));
-            for (int i = 0; i < 5000; ++i) {
-                const QString start = QDateTime(QDate(2025, 1, 1), QTime(0, 0)).addSecs(600 * i).toString(
-                    QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-                insert.addBindValue(QStringLiteral("Many%1").arg(i));
-                insert.addBindValue(start);
-                insert.addBindValue(start);
-                QVERIFY(insert.exec());
-            }
-            QVERIFY(sql.commit());
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("many"));
+        QVERIFY(addRuns(5000));
         reportview page;
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
@@ -247,6 +254,30 @@ private slots:
         QCOMPARE(page.tableWidget_Report->item(5, reportview::ColId)->text(), QStringLiteral("Many4999"));
         QCOMPARE(page.tableWidget_Report->item(5004, reportview::ColId)->text(), QStringLiteral("Many0"));
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // Of many reports saved, the message names the first ten and counts the
+    // rest, all in the folder it names.
+    void manyReportsSavedToldBriefly()
+    {
+        QVERIFY(addRuns(30));
+        QStringList ids;
+        for (int i = 0; i < 30; ++i)
+            ids << QStringLiteral("Many%1").arg(i);
+        VantorApp::GetInstance()->m_reportIdsToSave = ids;
+        ModalAnswerer answers;
+        QTemporaryDir out;
+        auto* dialog = new ReportsaveDialog(nullptr);
+        dialog->comboBox->setCurrentIndex(1);
+        dialog->lineEdit->setText(out.path());
+        dialog->OnButtonSaveFile();
+        QTRY_COMPARE_WITH_TIMEOUT(answers.messages().size(), 1, TimeBounds::kHangMs);
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 30);
+        QStringList lines = answers.messages().first().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 12);
+        QCOMPARE(lines.takeLast(), QStringLiteral("... and 20 more in the same folder."));
+        for (const QString& line : lines.mid(1))
+            QVERIFY2(QFileInfo(line).isFile() && QFileInfo(line).absolutePath() == out.path(), qPrintable(line));
     }
 
     void typedDateDigits_data()
