@@ -210,6 +210,8 @@ class TestUnendedRuns : public QObject
     Q_OBJECT
 
 private slots:
+    // A start speaks the session's language; the texts checked here are English.
+    void initTestCase() { qputenv("LANGUAGE", "en"); }
     void killedRunIsClosedAtNextStart();
     void everyFileGoneHasItsRowAfterAKill_data();
     void everyFileGoneHasItsRowAfterAKill();

@@ -38,6 +38,10 @@ class TestScheduledUsers : public QObject
     Q_OBJECT
 
 private slots:
+    // The homes, shared folders and accounts stand for a computer's own,
+    // which every user may read and go through: made so whatever umask the
+    // suite runs with.
+    void initTestCase() { ::umask(022); }
     void twoUsersAtTheSameMoment();
     void twoTasksOfOneUserAtTheSameMoment();
     void sharedFolderOfTwoUsers_data();

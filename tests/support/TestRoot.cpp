@@ -199,8 +199,12 @@ TestRoot::TestRoot(Place place)
     qunsetenv("XDG_CONFIG_HOME");
     if (!m_dir.isValid())
         return;
-    QDir().mkpath(root());
-    QDir().mkpath(home());
+    // Made as a system makes "/" and a home folder, whatever umask the suite
+    // runs with: a test that opens its folder to other users has them reach both.
+    for (const QString& folder : {root(), home()}) {
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFileDevice::Permissions(0x7755));
+    }
     qputenv("VANTOR_ROOT", QFile::encodeName(root()));
     qputenv("HOME", QFile::encodeName(home()));
 }

@@ -430,12 +430,14 @@ void TestUpdateCheck::usersCheckOneAfterTheOther()
         QSKIP("needs root: checking as another user");
     const uid_t other = 65534;
     // One computer: the shared temporary folder open to all, the settings
-    // readable by the other user (all inside this test's root).
+    // readable by the other user (all inside this test's root), whatever the
+    // umask the folders on the way were made with.
     QCOMPARE(::chmod(QFile::encodeName(m_root.path("/var/tmp")).constData(), 01777), 0);
     const QString settings = VantorApp::GetInstance()->m_settingsPath;
-    for (QString dir = QFileInfo(settings).absolutePath(); dir.startsWith(m_root.base());
-         dir = QFileInfo(dir).absolutePath())
-        QVERIFY(QFile::setPermissions(dir, QFile::permissions(dir) | QFileDevice::ExeOther));
+    for (const QString& below : {m_root.path("/var"), QFileInfo(settings).absolutePath()}) {
+        for (QString dir = below; dir.startsWith(m_root.base()); dir = QFileInfo(dir).absolutePath())
+            QVERIFY(QFile::setPermissions(dir, QFile::permissions(dir) | QFileDevice::ExeOther));
+    }
     QVERIFY(QFile::setPermissions(settings, QFile::permissions(settings) | QFileDevice::ReadOther));
     m_server.setResponse(kVersionPath, 200, "6.0.0.0");
     for (const uid_t uid : {uid_t(0), other}) {
