@@ -263,6 +263,9 @@ private slots:
             // What the program does to a file is erasing it, never removing or deleting it.
             {"erased", "(?i)\\berased?\\b", "(?i)remov|delet", {"", "", "", "", "", ""},
              {"entfernt", "(?i)supprim", "(?i)rimoss", "(?i)eliminad", "削除", "(?i)verwijder"}},
+            // A one-button box says "OK" as it stands in every language, so
+            // the other boxes' OK may not read otherwise beside it.
+            {"OK", "^OK$", "", {"^OK$", "^OK$", "^OK$", "^OK$", "^OK$", "^OK$"}, {"", "", "", "", "", ""}},
             {"reset", "^\\s*Reset$", "", {"", "", "", "", "", ""}, {"", "", "", "", "", "(?i)herstel"}},
             {"question mark", ".", "", {"", "", "", "", "", ""}, {"", "", "", "", "\\?", ""}},
             {"impersonal Italian", ".", "",  {"", "", "", "", "", ""},
