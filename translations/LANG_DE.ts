@@ -170,8 +170,8 @@ Die Adresse lautet:
         <translation>Vorgang abgeschlossen</translation>
     </message>
     <message>
-        <source> removed</source>
-        <translation> entfernt</translation>
+        <source> erased</source>
+        <translation> gelöscht</translation>
     </message>
     <message>
         <source>Form</source>
@@ -686,6 +686,26 @@ Das Dokument liegt hier:
     <message>
         <source>Bytes</source>
         <translation>Byte</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>PB</translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1313,10 @@ Das Dokument liegt hier:
         <source>Saving report %1 of %2: %3 of %4 rows</source>
         <translation>Bericht %1 von %2 wird gespeichert: %3 von %4 Zeilen</translation>
     </message>
+    <message>
+        <source>The image %1 was not used: it is %2 x %3 pixels, and a report takes images of up to %4 x %4 pixels.</source>
+        <translation>Das Bild %1 wurde nicht verwendet: Es ist %2 x %3 Pixel groß, und ein Bericht nimmt Bilder bis %4 x %4 Pixel.</translation>
+    </message>
 </context>
 <context>
     <name>RestartDialog</name>
@@ -1650,6 +1674,14 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
     <message>
         <source>The scheduled erasure of %1 was left as it is: the data folder its task names cannot be used, since %2. Schedule the task again.</source>
         <translation>Die geplante Löschung von %1 wurde unverändert gelassen: Der Datenordner, den ihre Aufgabe nennt, kann nicht verwendet werden, da %2. Planen Sie die Aufgabe erneut.</translation>
+    </message>
+    <message>
+        <source>the traces chosen for scheduled erasure have no entries on this computer, so the task would erase nothing. Choose other traces in the settings (Click here to change traces Schedule Erasure settings) and schedule the task again</source>
+        <translation>die für das geplante Löschen gewählten Spuren haben auf diesem Computer keine Einträge, die Aufgabe würde also nichts löschen. Wählen Sie in den Einstellungen andere Spuren (Hier klicken, um die Einstellungen für geplantes Löschen von Spuren zu ändern) und planen Sie die Aufgabe erneut</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 was due at %2 and did not run: the computer was off or asleep, or cron was not running then. Nothing was erased; the task runs again at its next time.</source>
+        <translation>Das geplante Löschen von %1 war für %2 vorgesehen und wurde nicht ausgeführt: Der Computer war aus oder im Ruhezustand, oder cron lief zu dieser Zeit nicht. Es wurde nichts gelöscht; die Aufgabe läuft wieder zu ihrer nächsten Zeit.</translation>
     </message>
 </context>
 <context>
@@ -2390,6 +2422,10 @@ Bitte schreiben Sie an:
         <source>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</source>
         <translation>Die Einstellungsdatei enthielt einen ungültigen Wert für &quot;%1&quot;. Stattdessen wird der Standardwert verwendet.</translation>
     </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read (%2). It was left as it is; the program uses the settings it read before (at a start, its default settings) and does not save them over the file.</source>
+        <translation>Die Einstellungsdatei &quot;%1&quot; konnte nicht gelesen werden (%2). Sie blieb unverändert; das Programm verwendet die zuvor gelesenen Einstellungen (beim Start seine Standardeinstellungen) und speichert sie nicht über die Datei.</translation>
+    </message>
 </context>
 <context>
     <name>VantorMain</name>
@@ -2530,7 +2566,7 @@ Bitte schreiben Sie an:
     </message>
     <message>
         <source>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</source>
-        <translation>Das Protokoll des Dateisystems von %1, das noch Namen gelöschter Dateien enthalten kann, konnte nicht überschrieben werden.</translation>
+        <translation>Das Journal des Dateisystems von %1, das noch Namen gelöschter Dateien enthalten kann, konnte nicht überschrieben werden.</translation>
     </message>
     <message>
         <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
@@ -2610,7 +2646,7 @@ Bitte schreiben Sie an:
     </message>
     <message>
         <source>Names of the files and folders erased on %1 may still be readable in what its file system keeps (its journal or log, or the entries of its folders). Erase the unused space of that volume to finish.</source>
-        <translation>Namen der auf %1 gelöschten Dateien und Ordner können in dem, was das Dateisystem aufbewahrt (sein Journal oder Protokoll oder die Einträge seiner Ordner), noch lesbar sein. Löschen Sie den freien Speicher dieses Volumes, um den Vorgang abzuschließen.</translation>
+        <translation>Namen der auf %1 gelöschten Dateien und Ordner können in dem, was das Dateisystem aufbewahrt (sein Journal oder die Einträge seiner Ordner), noch lesbar sein. Löschen Sie den freien Speicher dieses Volumes, um den Vorgang abzuschließen.</translation>
     </message>
     <message>
         <source>Not erased: the process was stopped before it reached %1, which was left as it was.</source>
@@ -2806,7 +2842,7 @@ Bitte schreiben Sie an:
     </message>
     <message>
         <source>The space the file system of %1 keeps back was lowered for the erasure and could not be put back. The next erasure of its unused space puts it back.</source>
-        <translation>Der Platz, den das Dateisystem von %1 zurückhält, wurde für das Löschen verringert und konnte nicht wiederhergestellt werden. Das nächste Löschen seines freien Speicherplatzes stellt ihn wieder her.</translation>
+        <translation>Der Platz, den das Dateisystem von %1 zurückhält, wurde für das Löschen verringert und konnte nicht wiederhergestellt werden. Das nächste Löschen seines freien Speichers stellt ihn wieder her.</translation>
     </message>
     <message>
         <source>its volume is full (this user&apos;s disk quota is used up)</source>
@@ -2879,6 +2915,22 @@ Bitte schreiben Sie an:
     <message>
         <source>Not erased: the run could not note %1 in its records folder before erasing it: %2. It was left as it was.</source>
         <translation>Nicht gelöscht: Der Vorgang konnte %1 vor dem Löschen nicht in seinem Protokollordner vermerken: %2. Es wurde unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>Not erased: the program ended while erasing it, and %1 was then moved or removed by someone else. It may be partly overwritten, and its data may survive where it went. Erase it there again.</source>
+        <translation>Nicht gelöscht: Das Programm wurde beim Löschen beendet, und %1 wurde danach von jemand anderem verschoben oder entfernt. Es kann teilweise überschrieben sein, und seine Daten können dort erhalten sein, wo es hingelangt ist. Löschen Sie es dort erneut.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 was overwritten and emptied, but its name could not be removed: %2.</source>
+        <translation>Nicht gelöscht: %1 wurde überschrieben und geleert, aber sein Name konnte nicht entfernt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Not erased: the process was stopped before it reached the folder %1 itself; %2 of the items in it were erased and %3 were left.</source>
+        <translation>Nicht gelöscht: Der Vorgang wurde angehalten, bevor er den Ordner %1 selbst erreichte; %2 der Elemente darin wurden gelöscht und %3 blieben erhalten.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but earlier values of these extended attributes may still be read where the file system of its volume keeps copies of what it changed (its journal or log, the unused part of the file&apos;s inode, or a data cluster): %1. Erase the unused space of that volume to finish.</source>
+        <translation>Überschrieben, aber frühere Werte dieser erweiterten Attribute können noch dort gelesen werden, wo das Dateisystem seines Volumes Kopien seiner Änderungen aufbewahrt (sein Journal, der ungenutzte Teil des Inodes der Datei oder ein Datencluster): %1. Löschen Sie den freien Speicher dieses Volumes, um den Vorgang abzuschließen.</translation>
     </message>
     <message>
         <source>the name %1, where this user&apos;s own folder must be, is taken by the user %2. Ask the administrator to remove what stands there</source>

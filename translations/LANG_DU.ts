@@ -170,8 +170,8 @@ Het adres is:
         <translation>Proces voltooid</translation>
     </message>
     <message>
-        <source> removed</source>
-        <translation> verwijderd</translation>
+        <source> erased</source>
+        <translation> gewist</translation>
     </message>
     <message>
         <source>Form</source>
@@ -687,6 +687,26 @@ Het document staat hier:
         <source>Bytes</source>
         <translation>bytes</translation>
     </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>PB</translation>
+    </message>
 </context>
 <context>
     <name>QApplication</name>
@@ -996,7 +1016,7 @@ Het document staat hier:
     </message>
     <message>
         <source>     Reset</source>
-        <translation>     Herstellen</translation>
+        <translation>     Opnieuw instellen</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1292,6 +1312,10 @@ Het document staat hier:
     <message>
         <source>Saving report %1 of %2: %3 of %4 rows</source>
         <translation>Rapport %1 van %2 wordt opgeslagen: %3 van %4 regels</translation>
+    </message>
+    <message>
+        <source>The image %1 was not used: it is %2 x %3 pixels, and a report takes images of up to %4 x %4 pixels.</source>
+        <translation>De afbeelding %1 is niet gebruikt: ze is %2 x %3 pixels, en een rapport neemt afbeeldingen tot %4 x %4 pixels.</translation>
     </message>
 </context>
 <context>
@@ -1651,6 +1675,14 @@ Deze map kan niet worden gewist.</translation>
         <source>The scheduled erasure of %1 was left as it is: the data folder its task names cannot be used, since %2. Schedule the task again.</source>
         <translation>De geplande verwijdering van %1 is gelaten zoals ze is: de gegevensmap die de taak noemt, kan niet worden gebruikt, omdat %2. Plan de taak opnieuw.</translation>
     </message>
+    <message>
+        <source>the traces chosen for scheduled erasure have no entries on this computer, so the task would erase nothing. Choose other traces in the settings (Click here to change traces Schedule Erasure settings) and schedule the task again</source>
+        <translation>de sporen die voor gepland wissen zijn gekozen hebben op deze computer geen items, dus de taak zou niets wissen. Kies andere sporen in de instellingen (Klik hier om de instellingen voor gepland wissen van sporen te wijzigen) en plan de taak opnieuw</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 was due at %2 and did not run: the computer was off or asleep, or cron was not running then. Nothing was erased; the task runs again at its next time.</source>
+        <translation>Het geplande wissen van %1 stond gepland voor %2 en is niet uitgevoerd: de computer stond uit of sliep, of cron draaide toen niet. Er is niets gewist; de taak wordt op het volgende tijdstip weer uitgevoerd.</translation>
+    </message>
 </context>
 <context>
     <name>Search_erase</name>
@@ -1767,7 +1799,7 @@ Deze map kan niet worden gewist.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Herstellen</translation>
+        <translation>Opnieuw instellen</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2390,6 +2422,10 @@ Schrijf naar:
         <source>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</source>
         <translation>Het instellingenbestand bevatte een waarde buiten het bereik voor &quot;%1&quot;. De standaardwaarde wordt gebruikt.</translation>
     </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read (%2). It was left as it is; the program uses the settings it read before (at a start, its default settings) and does not save them over the file.</source>
+        <translation>Het instellingenbestand &quot;%1&quot; kon niet worden gelezen (%2). Het is gelaten zoals het is; het programma gebruikt de eerder gelezen instellingen (bij het starten de standaardinstellingen) en slaat ze niet op over het bestand.</translation>
+    </message>
 </context>
 <context>
     <name>VantorMain</name>
@@ -2530,7 +2566,7 @@ Schrijf naar:
     </message>
     <message>
         <source>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</source>
-        <translation>Het logboek van het bestandssysteem van %1, dat nog namen van verwijderde bestanden kan bevatten, kon niet worden overschreven.</translation>
+        <translation>Het journaal van het bestandssysteem van %1, dat nog namen van verwijderde bestanden kan bevatten, kon niet worden overschreven.</translation>
     </message>
     <message>
         <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
@@ -2610,7 +2646,7 @@ Schrijf naar:
     </message>
     <message>
         <source>Names of the files and folders erased on %1 may still be readable in what its file system keeps (its journal or log, or the entries of its folders). Erase the unused space of that volume to finish.</source>
-        <translation>Namen van de bestanden en mappen die op %1 gewist zijn, kunnen nog leesbaar zijn in wat het bestandssysteem bewaart (het journaal of logboek, of de vermeldingen van de mappen). Wis de vrije ruimte van dat volume om het af te maken.</translation>
+        <translation>Namen van de bestanden en mappen die op %1 gewist zijn, kunnen nog leesbaar zijn in wat het bestandssysteem bewaart (het journaal, of de vermeldingen van de mappen). Wis de vrije ruimte van dat volume om het af te maken.</translation>
     </message>
     <message>
         <source>Not erased: the process was stopped before it reached %1, which was left as it was.</source>
@@ -2806,7 +2842,7 @@ Schrijf naar:
     </message>
     <message>
         <source>The space the file system of %1 keeps back was lowered for the erasure and could not be put back. The next erasure of its unused space puts it back.</source>
-        <translation>De ruimte die het bestandssysteem van %1 achterhoudt, is voor het wissen verkleind en kon niet worden hersteld. Het volgende wissen van de ongebruikte ruimte herstelt haar.</translation>
+        <translation>De ruimte die het bestandssysteem van %1 achterhoudt, is voor het wissen verkleind en kon niet worden hersteld. Het volgende wissen van de vrije ruimte herstelt haar.</translation>
     </message>
     <message>
         <source>its volume is full (this user&apos;s disk quota is used up)</source>
@@ -2879,6 +2915,22 @@ Schrijf naar:
     <message>
         <source>Not erased: the run could not note %1 in its records folder before erasing it: %2. It was left as it was.</source>
         <translation>Niet gewist: de bewerking kon %1 niet vóór het wissen in haar map met registraties noteren: %2. Het is gelaten zoals het was.</translation>
+    </message>
+    <message>
+        <source>Not erased: the program ended while erasing it, and %1 was then moved or removed by someone else. It may be partly overwritten, and its data may survive where it went. Erase it there again.</source>
+        <translation>Niet gewist: het programma stopte tijdens het wissen, en %1 is daarna door iemand anders verplaatst of verwijderd. Het kan gedeeltelijk overschreven zijn, en de gegevens kunnen bewaard zijn gebleven op de plek waar het naartoe ging. Wis het daar opnieuw.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 was overwritten and emptied, but its name could not be removed: %2.</source>
+        <translation>Niet gewist: %1 is overschreven en leeggemaakt, maar de naam kon niet worden verwijderd: %2.</translation>
+    </message>
+    <message>
+        <source>Not erased: the process was stopped before it reached the folder %1 itself; %2 of the items in it were erased and %3 were left.</source>
+        <translation>Niet gewist: het proces werd gestopt voordat het de map %1 zelf bereikte; %2 van de items erin zijn gewist en %3 zijn gebleven.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but earlier values of these extended attributes may still be read where the file system of its volume keeps copies of what it changed (its journal or log, the unused part of the file&apos;s inode, or a data cluster): %1. Erase the unused space of that volume to finish.</source>
+        <translation>Overschreven, maar eerdere waarden van deze uitgebreide kenmerken kunnen nog worden gelezen waar het bestandssysteem van het volume kopieën bewaart van wat het heeft gewijzigd (het journaal, het ongebruikte deel van de inode van het bestand of een gegevenscluster): %1. Wis de vrije ruimte van dat volume om het af te maken.</translation>
     </message>
     <message>
         <source>the name %1, where this user&apos;s own folder must be, is taken by the user %2. Ask the administrator to remove what stands there</source>

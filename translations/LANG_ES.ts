@@ -170,8 +170,8 @@ La dirección es:
         <translation>Proceso completado</translation>
     </message>
     <message>
-        <source> removed</source>
-        <translation> eliminados</translation>
+        <source> erased</source>
+        <translation> borrados</translation>
     </message>
     <message>
         <source>Form</source>
@@ -334,11 +334,11 @@ La dirección es:
     </message>
     <message>
         <source>Cerca e cancella</source>
-        <translation>Buscar &amp;&amp; borrar</translation>
+        <translation>Buscar y borrar</translation>
     </message>
     <message>
         <source>Search &amp;&amp; Erase</source>
-        <translation>Buscar &amp;&amp; borrar</translation>
+        <translation>Buscar y borrar</translation>
     </message>
     <message>
         <source>Erase Files &amp; Folders</source>
@@ -620,7 +620,7 @@ El documento está aquí:
     </message>
     <message>
         <source>the log file</source>
-        <translation>el archivo de registro</translation>
+        <translation>el archivo de log</translation>
     </message>
     <message>
         <source>%1 %2 (%3 characters)</source>
@@ -686,6 +686,26 @@ El documento está aquí:
     <message>
         <source>Bytes</source>
         <translation>bytes</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>PB</translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1313,10 @@ El documento está aquí:
         <source>Saving report %1 of %2: %3 of %4 rows</source>
         <translation>Guardando el informe %1 de %2: %3 de %4 filas</translation>
     </message>
+    <message>
+        <source>The image %1 was not used: it is %2 x %3 pixels, and a report takes images of up to %4 x %4 pixels.</source>
+        <translation>No se usó la imagen %1: mide %2 x %3 píxeles, y un informe admite imágenes de hasta %4 x %4 píxeles.</translation>
+    </message>
 </context>
 <context>
     <name>RestartDialog</name>
@@ -1650,6 +1674,14 @@ La carpeta seleccionada no se puede borrar.</translation>
     <message>
         <source>The scheduled erasure of %1 was left as it is: the data folder its task names cannot be used, since %2. Schedule the task again.</source>
         <translation>El borrado programado de %1 se dejó como estaba: la carpeta de datos que nombra su tarea no se puede usar, ya que %2. Vuelva a programar la tarea.</translation>
+    </message>
+    <message>
+        <source>the traces chosen for scheduled erasure have no entries on this computer, so the task would erase nothing. Choose other traces in the settings (Click here to change traces Schedule Erasure settings) and schedule the task again</source>
+        <translation>los rastros elegidos para el borrado programado no tienen entradas en este equipo, así que la tarea no borraría nada. Elija otros rastros en la configuración (Haga clic aquí para cambiar la configuración de borrado programado de rastros) y programe la tarea de nuevo</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 was due at %2 and did not run: the computer was off or asleep, or cron was not running then. Nothing was erased; the task runs again at its next time.</source>
+        <translation>El borrado programado de %1 estaba previsto para %2 y no se ejecutó: el equipo estaba apagado o en reposo, o cron no estaba en marcha en ese momento. No se borró nada; la tarea se ejecutará de nuevo a su próxima hora.</translation>
     </message>
 </context>
 <context>
@@ -2220,15 +2252,15 @@ Escriba a:
     </message>
     <message>
         <source>The update server redirected to an address without a secure connection (https).</source>
-        <translation>El servidor de actualización redirigió a una dirección sin conexión segura (https).</translation>
+        <translation>El servidor de actualizaciones redirigió a una dirección sin conexión segura (https).</translation>
     </message>
     <message>
         <source>The certificate of the update server could not be verified.</source>
-        <translation>No se pudo verificar el certificado del servidor de actualización.</translation>
+        <translation>No se pudo verificar el certificado del servidor de actualizaciones.</translation>
     </message>
     <message>
         <source>The update server sent more than expected.</source>
-        <translation>El servidor de actualización envió más datos de lo esperado.</translation>
+        <translation>El servidor de actualizaciones envió más datos de lo esperado.</translation>
     </message>
     <message>
         <source>The download could not be saved on this computer.</source>
@@ -2390,6 +2422,10 @@ Escriba a:
         <source>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</source>
         <translation>El archivo de configuración contenía un valor fuera de rango para &quot;%1&quot;. Se usa el valor predeterminado.</translation>
     </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read (%2). It was left as it is; the program uses the settings it read before (at a start, its default settings) and does not save them over the file.</source>
+        <translation>No se pudo leer el archivo de ajustes &quot;%1&quot; (%2). Se dejó tal como está; el programa usa los ajustes que leyó antes (al iniciarse, sus ajustes predeterminados) y no los guarda sobre el archivo.</translation>
+    </message>
 </context>
 <context>
     <name>VantorMain</name>
@@ -2530,7 +2566,7 @@ Escriba a:
     </message>
     <message>
         <source>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</source>
-        <translation>No se pudo sobrescribir el registro del sistema de archivos de %1, que aún puede contener nombres de archivos eliminados.</translation>
+        <translation>No se pudo sobrescribir el diario del sistema de archivos de %1, que aún puede contener nombres de archivos eliminados.</translation>
     </message>
     <message>
         <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
@@ -2610,7 +2646,7 @@ Escriba a:
     </message>
     <message>
         <source>Names of the files and folders erased on %1 may still be readable in what its file system keeps (its journal or log, or the entries of its folders). Erase the unused space of that volume to finish.</source>
-        <translation>Los nombres de los archivos y carpetas borrados en %1 pueden seguir siendo legibles en lo que conserva su sistema de archivos (su diario o registro, o las entradas de sus carpetas). Borre el espacio libre de ese volumen para terminar.</translation>
+        <translation>Los nombres de los archivos y carpetas borrados en %1 pueden seguir siendo legibles en lo que conserva su sistema de archivos (su diario, o las entradas de sus carpetas). Borre el espacio libre de ese volumen para terminar.</translation>
     </message>
     <message>
         <source>Not erased: the process was stopped before it reached %1, which was left as it was.</source>
@@ -2806,7 +2842,7 @@ Escriba a:
     </message>
     <message>
         <source>The space the file system of %1 keeps back was lowered for the erasure and could not be put back. The next erasure of its unused space puts it back.</source>
-        <translation>El espacio que el sistema de archivos de %1 reserva se redujo para el borrado y no se pudo restablecer. El próximo borrado de su espacio no utilizado lo restablecerá.</translation>
+        <translation>El espacio que el sistema de archivos de %1 reserva se redujo para el borrado y no se pudo restablecer. El próximo borrado de su espacio libre lo restablecerá.</translation>
     </message>
     <message>
         <source>its volume is full (this user&apos;s disk quota is used up)</source>
@@ -2879,6 +2915,22 @@ Escriba a:
     <message>
         <source>Not erased: the run could not note %1 in its records folder before erasing it: %2. It was left as it was.</source>
         <translation>No borrado: el proceso no pudo anotar %1 en su carpeta de registros antes de borrarlo: %2. Se dejó como estaba.</translation>
+    </message>
+    <message>
+        <source>Not erased: the program ended while erasing it, and %1 was then moved or removed by someone else. It may be partly overwritten, and its data may survive where it went. Erase it there again.</source>
+        <translation>No borrado: el programa terminó mientras lo borraba, y luego otra persona movió o eliminó %1. Puede haber quedado parcialmente sobrescrito, y sus datos pueden seguir donde haya ido a parar. Bórrelo allí de nuevo.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 was overwritten and emptied, but its name could not be removed: %2.</source>
+        <translation>No borrado: %1 se sobrescribió y se vació, pero no se pudo eliminar su nombre: %2.</translation>
+    </message>
+    <message>
+        <source>Not erased: the process was stopped before it reached the folder %1 itself; %2 of the items in it were erased and %3 were left.</source>
+        <translation>No borrado: el proceso se detuvo antes de llegar a la propia carpeta %1; se borraron %2 de sus elementos y quedaron %3.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but earlier values of these extended attributes may still be read where the file system of its volume keeps copies of what it changed (its journal or log, the unused part of the file&apos;s inode, or a data cluster): %1. Erase the unused space of that volume to finish.</source>
+        <translation>Sobrescrito, pero los valores anteriores de estos atributos extendidos aún pueden leerse donde el sistema de archivos de su volumen guarda copias de lo que cambió (su diario, la parte sin usar del inodo del archivo o un clúster de datos): %1. Borre el espacio libre de ese volumen para terminar.</translation>
     </message>
     <message>
         <source>the name %1, where this user&apos;s own folder must be, is taken by the user %2. Ask the administrator to remove what stands there</source>

@@ -170,8 +170,8 @@ L&apos;adresse est&#xa0;:
         <translation>Processus terminé</translation>
     </message>
     <message>
-        <source> removed</source>
-        <translation> supprimés</translation>
+        <source> erased</source>
+        <translation> effacés</translation>
     </message>
     <message>
         <source>Form</source>
@@ -686,6 +686,26 @@ Le document se trouve ici&#xa0;:
     <message>
         <source>Bytes</source>
         <translation>octets</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>Ko</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>Po</translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1313,10 @@ Le document se trouve ici&#xa0;:
         <source>Saving report %1 of %2: %3 of %4 rows</source>
         <translation>Enregistrement du rapport %1 sur %2&#xa0;: %3 lignes sur %4</translation>
     </message>
+    <message>
+        <source>The image %1 was not used: it is %2 x %3 pixels, and a report takes images of up to %4 x %4 pixels.</source>
+        <translation>L’image %1 n’a pas été utilisée : elle fait %2 x %3 pixels, et un rapport accepte des images d’au plus %4 x %4 pixels.</translation>
+    </message>
 </context>
 <context>
     <name>RestartDialog</name>
@@ -1650,6 +1674,14 @@ Ce dossier ne peut pas être effacé.</translation>
     <message>
         <source>The scheduled erasure of %1 was left as it is: the data folder its task names cannot be used, since %2. Schedule the task again.</source>
         <translation>L&apos;effacement planifié de %1 a été laissé tel quel&#xa0;: le dossier de données que nomme sa tâche ne peut pas être utilisé, car %2. Planifiez à nouveau la tâche.</translation>
+    </message>
+    <message>
+        <source>the traces chosen for scheduled erasure have no entries on this computer, so the task would erase nothing. Choose other traces in the settings (Click here to change traces Schedule Erasure settings) and schedule the task again</source>
+        <translation>les traces choisies pour l&apos;effacement planifié n&apos;ont aucune entrée sur cet ordinateur : la tâche n&apos;effacerait donc rien. Choisissez d&apos;autres traces dans les paramètres (Cliquez ici pour modifier les paramètres d&apos;effacement planifié des traces) et planifiez de nouveau la tâche</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 was due at %2 and did not run: the computer was off or asleep, or cron was not running then. Nothing was erased; the task runs again at its next time.</source>
+        <translation>L&apos;effacement planifié de %1 était prévu le %2 et n&apos;a pas eu lieu : l&apos;ordinateur était éteint ou en veille, ou cron ne fonctionnait pas à ce moment-là. Rien n&apos;a été effacé ; la tâche s&apos;exécutera de nouveau à sa prochaine heure.</translation>
     </message>
 </context>
 <context>
@@ -2390,6 +2422,10 @@ Veuillez écrire à&#xa0;:
         <source>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</source>
         <translation>Le fichier de paramètres contenait une valeur hors limites pour &quot;%1&quot;. La valeur par défaut est utilisée à la place.</translation>
     </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read (%2). It was left as it is; the program uses the settings it read before (at a start, its default settings) and does not save them over the file.</source>
+        <translation>Le fichier de réglages &quot;%1&quot; n&apos;a pas pu être lu (%2). Il a été laissé tel quel&#xa0;; le programme utilise les réglages lus auparavant (au démarrage, ses réglages par défaut) et ne les enregistre pas par-dessus le fichier.</translation>
+    </message>
 </context>
 <context>
     <name>VantorMain</name>
@@ -2806,7 +2842,7 @@ Veuillez écrire à&#xa0;:
     </message>
     <message>
         <source>The space the file system of %1 keeps back was lowered for the erasure and could not be put back. The next erasure of its unused space puts it back.</source>
-        <translation>L&apos;espace que le système de fichiers de %1 garde en réserve a été réduit pour l&apos;effacement et n&apos;a pas pu être rétabli. Le prochain effacement de son espace inutilisé le rétablira.</translation>
+        <translation>L&apos;espace que le système de fichiers de %1 garde en réserve a été réduit pour l&apos;effacement et n&apos;a pas pu être rétabli. Le prochain effacement de son espace libre le rétablira.</translation>
     </message>
     <message>
         <source>its volume is full (this user&apos;s disk quota is used up)</source>
@@ -2879,6 +2915,22 @@ Veuillez écrire à&#xa0;:
     <message>
         <source>Not erased: the run could not note %1 in its records folder before erasing it: %2. It was left as it was.</source>
         <translation>Non effacé&#xa0;: l&apos;opération n&apos;a pas pu noter %1 dans son dossier d&apos;enregistrements avant de l&apos;effacer&#xa0;: %2. Il a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>Not erased: the program ended while erasing it, and %1 was then moved or removed by someone else. It may be partly overwritten, and its data may survive where it went. Erase it there again.</source>
+        <translation>Non effacé&#xa0;: le programme s&apos;est arrêté pendant l&apos;effacement, puis %1 a été déplacé ou supprimé par quelqu&apos;un d&apos;autre. Il peut avoir été partiellement écrasé, et ses données peuvent subsister là où il se trouve maintenant. Effacez-le de nouveau à cet endroit.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 was overwritten and emptied, but its name could not be removed: %2.</source>
+        <translation>Non effacé&#xa0;: %1 a été écrasé et vidé, mais son nom n&apos;a pas pu être supprimé&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Not erased: the process was stopped before it reached the folder %1 itself; %2 of the items in it were erased and %3 were left.</source>
+        <translation>Non effacé&#xa0;: le processus a été arrêté avant d&apos;atteindre le dossier %1 lui-même&#xa0;; %2 des éléments qu&apos;il contient ont été effacés et %3 ont été laissés.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but earlier values of these extended attributes may still be read where the file system of its volume keeps copies of what it changed (its journal or log, the unused part of the file&apos;s inode, or a data cluster): %1. Erase the unused space of that volume to finish.</source>
+        <translation>Écrasé, mais d&apos;anciennes valeurs de ces attributs étendus peuvent encore être lues là où le système de fichiers de son volume garde des copies de ce qu&apos;il a modifié (son journal, la partie inutilisée de l&apos;inode du fichier ou un cluster de données)&#xa0;: %1. Effacez l&apos;espace libre de ce volume pour terminer.</translation>
     </message>
     <message>
         <source>the name %1, where this user&apos;s own folder must be, is taken by the user %2. Ask the administrator to remove what stands there</source>

@@ -170,8 +170,8 @@ L&apos;indirizzo è:
         <translation>Processo completato</translation>
     </message>
     <message>
-        <source> removed</source>
-        <translation> rimossi</translation>
+        <source> erased</source>
+        <translation> cancellati</translation>
     </message>
     <message>
         <source>Form</source>
@@ -620,7 +620,7 @@ Il documento si trova qui:
     </message>
     <message>
         <source>the log file</source>
-        <translation>il file di registro</translation>
+        <translation>il file di log</translation>
     </message>
     <message>
         <source>%1 %2 (%3 characters)</source>
@@ -686,6 +686,26 @@ Il documento si trova qui:
     <message>
         <source>Bytes</source>
         <translation>byte</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>PB</translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1313,10 @@ Il documento si trova qui:
         <source>Saving report %1 of %2: %3 of %4 rows</source>
         <translation>Salvataggio del rapporto %1 di %2: %3 righe di %4</translation>
     </message>
+    <message>
+        <source>The image %1 was not used: it is %2 x %3 pixels, and a report takes images of up to %4 x %4 pixels.</source>
+        <translation>L’immagine %1 non è stata usata: misura %2 x %3 pixel, e un rapporto accetta immagini fino a %4 x %4 pixel.</translation>
+    </message>
 </context>
 <context>
     <name>RestartDialog</name>
@@ -1650,6 +1674,14 @@ La cartella selezionata non può essere cancellata.</translation>
     <message>
         <source>The scheduled erasure of %1 was left as it is: the data folder its task names cannot be used, since %2. Schedule the task again.</source>
         <translation>La cancellazione pianificata di %1 è stata lasciata com&apos;è: la cartella dei dati indicata dalla sua attività non può essere usata, perché %2. Pianifichi di nuovo l&apos;attività.</translation>
+    </message>
+    <message>
+        <source>the traces chosen for scheduled erasure have no entries on this computer, so the task would erase nothing. Choose other traces in the settings (Click here to change traces Schedule Erasure settings) and schedule the task again</source>
+        <translation>le tracce scelte per la cancellazione pianificata non hanno voci su questo computer, quindi l&apos;attività non cancellerebbe nulla. Scegli altre tracce nelle impostazioni (Fai clic qui per modificare le impostazioni di cancellazione pianificata delle tracce) e pianifica di nuovo l&apos;attività</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 was due at %2 and did not run: the computer was off or asleep, or cron was not running then. Nothing was erased; the task runs again at its next time.</source>
+        <translation>La cancellazione pianificata di %1 era prevista per %2 e non è stata eseguita: il computer era spento o in sospensione, oppure cron non era in esecuzione. Non è stato cancellato nulla; l&apos;attività verrà eseguita di nuovo alla prossima ora prevista.</translation>
     </message>
 </context>
 <context>
@@ -2390,6 +2422,10 @@ Scrivi a:
         <source>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</source>
         <translation>Il file delle impostazioni conteneva un valore fuori intervallo per &quot;%1&quot;. Viene usato il valore predefinito.</translation>
     </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read (%2). It was left as it is; the program uses the settings it read before (at a start, its default settings) and does not save them over the file.</source>
+        <translation>Non è stato possibile leggere il file delle impostazioni &quot;%1&quot; (%2). È stato lasciato com&apos;è; il programma usa le impostazioni lette in precedenza (all&apos;avvio, quelle predefinite) e non le salva sul file.</translation>
+    </message>
 </context>
 <context>
     <name>VantorMain</name>
@@ -2530,7 +2566,7 @@ Scrivi a:
     </message>
     <message>
         <source>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</source>
-        <translation>Il registro del file system di %1, che può ancora contenere nomi di file eliminati, non è stato possibile sovrascriverlo.</translation>
+        <translation>Il journal del file system di %1, che può ancora contenere nomi di file eliminati, non è stato possibile sovrascriverlo.</translation>
     </message>
     <message>
         <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
@@ -2610,7 +2646,7 @@ Scrivi a:
     </message>
     <message>
         <source>Names of the files and folders erased on %1 may still be readable in what its file system keeps (its journal or log, or the entries of its folders). Erase the unused space of that volume to finish.</source>
-        <translation>I nomi dei file e delle cartelle cancellati su %1 possono essere ancora leggibili in ciò che il file system conserva (il suo journal o registro, o le voci delle sue cartelle). Cancella lo spazio libero di quel volume per completare.</translation>
+        <translation>I nomi dei file e delle cartelle cancellati su %1 possono essere ancora leggibili in ciò che il file system conserva (il suo journal, o le voci delle sue cartelle). Cancella lo spazio libero di quel volume per completare.</translation>
     </message>
     <message>
         <source>Not erased: the process was stopped before it reached %1, which was left as it was.</source>
@@ -2806,7 +2842,7 @@ Scrivi a:
     </message>
     <message>
         <source>The space the file system of %1 keeps back was lowered for the erasure and could not be put back. The next erasure of its unused space puts it back.</source>
-        <translation>Lo spazio che il file system di %1 tiene da parte è stato ridotto per la cancellazione e non ha potuto essere ripristinato. La prossima cancellazione del suo spazio inutilizzato lo ripristinerà.</translation>
+        <translation>Lo spazio che il file system di %1 tiene da parte è stato ridotto per la cancellazione e non ha potuto essere ripristinato. La prossima cancellazione del suo spazio libero lo ripristinerà.</translation>
     </message>
     <message>
         <source>its volume is full (this user&apos;s disk quota is used up)</source>
@@ -2879,6 +2915,22 @@ Scrivi a:
     <message>
         <source>Not erased: the run could not note %1 in its records folder before erasing it: %2. It was left as it was.</source>
         <translation>Non cancellato: l&apos;operazione non ha potuto annotare %1 nella sua cartella dei registri prima di cancellarlo: %2. È stato lasciato com&apos;era.</translation>
+    </message>
+    <message>
+        <source>Not erased: the program ended while erasing it, and %1 was then moved or removed by someone else. It may be partly overwritten, and its data may survive where it went. Erase it there again.</source>
+        <translation>Non cancellato: il programma si è chiuso durante la cancellazione e %1 è stato poi spostato o rimosso da qualcun altro. Può essere stato sovrascritto in parte e i suoi dati possono sopravvivere dove è finito. Cancellalo di nuovo lì.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 was overwritten and emptied, but its name could not be removed: %2.</source>
+        <translation>Non cancellato: %1 è stato sovrascritto e svuotato, ma non è stato possibile rimuoverne il nome: %2.</translation>
+    </message>
+    <message>
+        <source>Not erased: the process was stopped before it reached the folder %1 itself; %2 of the items in it were erased and %3 were left.</source>
+        <translation>Non cancellato: il processo è stato interrotto prima di raggiungere la cartella %1 stessa; %2 degli elementi al suo interno sono stati cancellati e %3 sono rimasti.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but earlier values of these extended attributes may still be read where the file system of its volume keeps copies of what it changed (its journal or log, the unused part of the file&apos;s inode, or a data cluster): %1. Erase the unused space of that volume to finish.</source>
+        <translation>Sovrascritto, ma i valori precedenti di questi attributi estesi possono ancora essere letti dove il file system del suo volume conserva copie di ciò che ha modificato (il suo journal, la parte inutilizzata dell&apos;inode del file o un cluster di dati): %1. Cancella lo spazio libero di quel volume per completare.</translation>
     </message>
     <message>
         <source>the name %1, where this user&apos;s own folder must be, is taken by the user %2. Ask the administrator to remove what stands there</source>

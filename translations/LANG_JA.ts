@@ -170,8 +170,8 @@ The address is:
         <translation>処理が完了しました</translation>
     </message>
     <message>
-        <source> removed</source>
-        <translation> を削除しました</translation>
+        <source> erased</source>
+        <translation> を消去しました</translation>
     </message>
     <message>
         <source>Form</source>
@@ -217,7 +217,7 @@ The address is:
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of macOS and application traces of apps that are created while the Mac is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Web ブラウザーのインターネット履歴、macOS のシステム履歴、Mac の使用中に作成されるアプリの履歴などの使用痕跡をスキャンします。このオプションはすべての痕跡をスキャンして消去し、プライバシーを保護します。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Web ブラウザーのインターネット痕跡、macOS のシステム痕跡、Mac の使用中に作成されるアプリの痕跡などの使用痕跡をスキャンします。このオプションはすべての痕跡をスキャンして消去し、プライバシーを保護します。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase Traces&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -241,7 +241,7 @@ The address is:
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of this computer and application traces of apps that are created while this computer is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Web ブラウザーのインターネット履歴、このコンピューターのシステム履歴、このコンピューターの使用中に作成されるアプリの履歴などの使用痕跡をスキャンします。このオプションはすべての痕跡をスキャンして消去し、プライバシーを保護します。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Web ブラウザーのインターネット痕跡、このコンピューターのシステム痕跡、このコンピューターの使用中に作成されるアプリの痕跡などの使用痕跡をスキャンします。このオプションはすべての痕跡をスキャンして消去し、プライバシーを保護します。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -686,6 +686,26 @@ The document is here:
     <message>
         <source>Bytes</source>
         <translation>バイト</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>PB</translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1313,10 @@ The document is here:
         <source>Saving report %1 of %2: %3 of %4 rows</source>
         <translation>レポート %1/%2 を保存中: %4 行中 %3 行</translation>
     </message>
+    <message>
+        <source>The image %1 was not used: it is %2 x %3 pixels, and a report takes images of up to %4 x %4 pixels.</source>
+        <translation>画像 %1 は使用されませんでした。サイズが %2 x %3 ピクセルで、レポートに使える画像は %4 x %4 ピクセルまでです。</translation>
+    </message>
 </context>
 <context>
     <name>RestartDialog</name>
@@ -1650,6 +1674,14 @@ Selected folder can&apos;t be erased.</source>
     <message>
         <source>The scheduled erasure of %1 was left as it is: the data folder its task names cannot be used, since %2. Schedule the task again.</source>
         <translation>%1 のスケジュール消去はそのままにしました。タスクが指定するデータフォルダーは使用できません (%2)。タスクをもう一度スケジュールしてください。</translation>
+    </message>
+    <message>
+        <source>the traces chosen for scheduled erasure have no entries on this computer, so the task would erase nothing. Choose other traces in the settings (Click here to change traces Schedule Erasure settings) and schedule the task again</source>
+        <translation>スケジュール消去に選んだ痕跡はこのコンピュータに項目がないため、このタスクは何も消去しません。設定で別の痕跡を選び（痕跡のスケジュール消去設定を変更するにはここをクリック）、タスクをもう一度スケジュールしてください</translation>
+    </message>
+    <message>
+        <source>The scheduled erasure of %1 was due at %2 and did not run: the computer was off or asleep, or cron was not running then. Nothing was erased; the task runs again at its next time.</source>
+        <translation>%1 のスケジュール消去は %2 に予定されていましたが、実行されませんでした。その時、コンピュータの電源が切れていたかスリープ中だったか、cron が動いていませんでした。何も消去されていません。タスクは次の予定時刻に再び実行されます。</translation>
     </message>
 </context>
 <context>
@@ -2220,15 +2252,15 @@ Please write to:
     </message>
     <message>
         <source>The update server redirected to an address without a secure connection (https).</source>
-        <translation>更新サーバーが安全な接続 (https) ではないアドレスへリダイレクトしました。</translation>
+        <translation>アップデートサーバーが安全な接続 (https) ではないアドレスへリダイレクトしました。</translation>
     </message>
     <message>
         <source>The certificate of the update server could not be verified.</source>
-        <translation>更新サーバーの証明書を検証できませんでした。</translation>
+        <translation>アップデートサーバーの証明書を検証できませんでした。</translation>
     </message>
     <message>
         <source>The update server sent more than expected.</source>
-        <translation>更新サーバーから予想より多くのデータが送信されました。</translation>
+        <translation>アップデートサーバーから予想より多くのデータが送信されました。</translation>
     </message>
     <message>
         <source>The download could not be saved on this computer.</source>
@@ -2390,6 +2422,10 @@ Please write to:
         <source>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</source>
         <translation>設定ファイルの &quot;%1&quot; の値が範囲外でした。代わりに既定値を使用します。</translation>
     </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read (%2). It was left as it is; the program uses the settings it read before (at a start, its default settings) and does not save them over the file.</source>
+        <translation>設定ファイル &quot;%1&quot; を読み込めませんでした (%2)。ファイルはそのまま残されています。プログラムは以前に読み込んだ設定 (起動時は既定の設定) を使用し、このファイルには保存しません。</translation>
+    </message>
 </context>
 <context>
     <name>VantorMain</name>
@@ -2530,7 +2566,7 @@ Please write to:
     </message>
     <message>
         <source>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</source>
-        <translation>%1 のファイルシステムのログを上書きできませんでした。削除されたファイルの名前が残っている可能性があります。</translation>
+        <translation>%1 のファイルシステムのジャーナルを上書きできませんでした。削除されたファイルの名前が残っている可能性があります。</translation>
     </message>
     <message>
         <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
@@ -2610,7 +2646,7 @@ Please write to:
     </message>
     <message>
         <source>Names of the files and folders erased on %1 may still be readable in what its file system keeps (its journal or log, or the entries of its folders). Erase the unused space of that volume to finish.</source>
-        <translation>%1 で消去したファイルとフォルダーの名前は、ファイルシステムが保持する領域 (ジャーナルやログ、フォルダーのエントリ) にまだ読み取れる形で残っている可能性があります。完了するには、そのボリュームの空き領域を消去してください。</translation>
+        <translation>%1 で消去したファイルとフォルダーの名前は、ファイルシステムが保持する領域 (ジャーナル、フォルダーのエントリ) にまだ読み取れる形で残っている可能性があります。完了するには、そのボリュームの空き領域を消去してください。</translation>
     </message>
     <message>
         <source>Not erased: the process was stopped before it reached %1, which was left as it was.</source>
@@ -2806,7 +2842,7 @@ Please write to:
     </message>
     <message>
         <source>The space the file system of %1 keeps back was lowered for the erasure and could not be put back. The next erasure of its unused space puts it back.</source>
-        <translation>%1 のファイルシステムが確保している領域は消去のために減らされ、元に戻せませんでした。次回その未使用領域を消去すると元に戻ります。</translation>
+        <translation>%1 のファイルシステムが確保している領域は消去のために減らされ、元に戻せませんでした。次回その空き領域を消去すると元に戻ります。</translation>
     </message>
     <message>
         <source>its volume is full (this user&apos;s disk quota is used up)</source>
@@ -2881,6 +2917,22 @@ Please write to:
         <translation>消去されませんでした: 消去前に %1 を記録フォルダーに書き留められませんでした: %2。そのまま残されています。</translation>
     </message>
     <message>
+        <source>Not erased: the program ended while erasing it, and %1 was then moved or removed by someone else. It may be partly overwritten, and its data may survive where it went. Erase it there again.</source>
+        <translation>消去されていません: 消去中にプログラムが終了し、その後 %1 が他の誰かによって移動または削除されました。一部が上書きされている可能性があり、移動先にデータが残っている可能性があります。移動先で再度消去してください。</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 was overwritten and emptied, but its name could not be removed: %2.</source>
+        <translation>消去されていません: %1 は上書きされ空にされましたが、名前を削除できませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>Not erased: the process was stopped before it reached the folder %1 itself; %2 of the items in it were erased and %3 were left.</source>
+        <translation>消去されていません: フォルダー %1 自体に到達する前に処理が停止されました。中の項目のうち %2 件が消去され、%3 件が残りました。</translation>
+    </message>
+    <message>
+        <source>Overwritten, but earlier values of these extended attributes may still be read where the file system of its volume keeps copies of what it changed (its journal or log, the unused part of the file&apos;s inode, or a data cluster): %1. Erase the unused space of that volume to finish.</source>
+        <translation>上書きされましたが、これらの拡張属性の以前の値は、そのボリュームのファイルシステムが変更内容のコピーを保持する場所 (ジャーナル、ファイルの inode の未使用部分、またはデータクラスター) でまだ読み取れる可能性があります: %1。完了するには、そのボリュームの空き領域を消去してください。</translation>
+    </message>
+    <message>
         <source>the name %1, where this user&apos;s own folder must be, is taken by the user %2. Ask the administrator to remove what stands there</source>
         <translation>このユーザー自身のフォルダーがあるべき名前 %1 は、ユーザー %2 に使われています。そこにあるものを削除するよう管理者に依頼してください</translation>
     </message>
@@ -2913,7 +2965,7 @@ Please write to:
     </message>
     <message>
         <source>Erasing Traces</source>
-        <translation>履歴を消去中</translation>
+        <translation>痕跡を消去中</translation>
     </message>
     <message>
         <source>Erasing Free space</source>
@@ -2958,7 +3010,7 @@ Please write to:
     <message>
         <source>Process to erase traces completed.
 Restart system to allow changes to take effect.</source>
-        <translation>履歴の消去が完了しました。
+        <translation>痕跡の消去が完了しました。
 変更を有効にするにはシステムを再起動してください。</translation>
     </message>
     <message>

@@ -57,10 +57,6 @@ public:
         VantorCloudService service;
         return service.post(operation, service.EncryptData(json));
     }
-    QString processIdFromInitialReply(const QString& reply) const override
-    {
-        return VantorCloudService::processIdFromInitialReply(reply);
-    }
 
 private:
     const VantorApp& m_app;

@@ -291,8 +291,8 @@ private:
     bool m_recordsSetUpBegun = false;
     struct SettingsNotice
     {
-        enum Kind { None, Damaged, NotRegular, NotMoved, OutOfRange } kind = None;
-        QString keptAs; // OutOfRange: the keys whose values were replaced
+        enum Kind { None, Damaged, NotRegular, NotMoved, OutOfRange, Unreadable } kind = None;
+        QString keptAs; // OutOfRange: the keys whose values were replaced; Unreadable: the system's reason
     };
     // Replaces values no part of the program can use (an algorithm that does
     // not exist, a language past the list) by their defaults, in the file.

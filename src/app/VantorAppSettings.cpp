@@ -111,6 +111,15 @@ bool VantorApp::checkSettingsFile()
     if (state == PlistFormat::FileState::Missing || state == PlistFormat::FileState::Empty ||
         state == PlistFormat::FileState::Valid)
         return true;
+    if (state == PlistFormat::FileState::Unreadable) {
+        // Nothing is known of its contents: the file stays as it is, and the
+        // program goes on with the settings it has read before (the
+        // defaults at a start), saving none over it.
+        qWarning().noquote() << "Settings:" << m_settingsPath << "could not be read (" + reason +
+                                    "); it is left as it is.";
+        m_settingsNotice = {SettingsNotice::Unreadable, reason};
+        return false;
+    }
 
     // The damaged file may still hold the cloud account and the report names
     // by hand: it is kept under a new name, and the program goes on from the
@@ -260,6 +269,12 @@ QString VantorApp::takeSettingsNotice()
                                            "The settings file held a value out of range for \"%1\". The "
                                            "default value is used instead.")
             .arg(notice.keptAs);
+    case SettingsNotice::Unreadable:
+        return QCoreApplication::translate(
+                   "VantorApp", "The settings file \"%1\" could not be read (%2). It was left as it is; the "
+                                "program uses the settings it read before (at a start, its default settings) "
+                                "and does not save them over the file.")
+            .arg(FileNames::shown(m_settingsPath), notice.keptAs);
     case SettingsNotice::NotMoved:
         return QCoreApplication::translate(
                    "VantorApp", "The settings file \"%1\" cannot be read and could not be moved aside. "
@@ -418,7 +433,7 @@ bool VantorApp::InitSettings(bool save)
 
         // A file the reader refused is never written over (it was damaged
         // after the check above, or is being replaced by another program).
-        if (s.status() == QSettings::FormatError) {
+        if (s.status() != QSettings::NoError) {
             qWarning().noquote() << "Settings: the file cannot be read; it is left as it is.";
         } else if (save) {
             writeCommon();

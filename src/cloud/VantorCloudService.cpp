@@ -295,23 +295,3 @@ QString VantorCloudService::EncryptData(const QString& json)
     wrapper.insert(QStringLiteral("SendLiveData"), aes_class().AES_128_CBC_encrypt(json));
     return QString::fromUtf8(QJsonDocument(wrapper).toJson(QJsonDocument::Indented));
 }
-
-QString VantorCloudService::processIdFromInitialReply(const QString& reply)
-{
-    if (!reply.startsWith(QLatin1String("Success|")) || reply.size() < 10)
-        return QString();
-    // The id runs from the tenth character to the next "|" (or the end). The
-    // cloud numbers its processes; anything else is not an id to file rows
-    // under or to give a stored record.
-    const int bar = reply.indexOf(QLatin1Char('|'), 9);
-    const QString id = reply.mid(9, bar < 0 ? -1 : bar - 9).trimmed();
-    bool ok = false;
-    const int number = id.toInt(&ok);
-    if (!ok || number < 0 || id.isEmpty() || id.size() > 9)
-        return QString();
-    for (const QChar c : id) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return QString();
-    }
-    return id;
-}

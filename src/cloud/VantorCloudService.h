@@ -63,11 +63,6 @@ public:
     // The request body of a document: {"SendLiveData": <Base64 ciphertext>}, indented.
     QString EncryptData(const QString& json);
 
-    // The cloud's process id in the reply to an initial-data post
-    // ("Success|" + one character + the id, up to the next "|"); empty unless
-    // the id is a decimal number.
-    static QString processIdFromInitialReply(const QString& reply);
-
     // libcurl write function: appends the chunk to the QByteArray in userdata;
     // refuses it (ending the transfer) when the reply would outgrow kMaxReplyBytes.
     static size_t WriteCallback(char* data, size_t size, size_t count, void* userdata);

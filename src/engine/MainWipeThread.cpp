@@ -275,6 +275,7 @@ void MainWipeThread::beginRun()
     m_pendingCensus = [this] { takeLinkCensus(m_items); };
     m_keepParentFolder = true;
     m_aheadEnd = 0;
+    m_doneMark = -1;
     m_failedItems.clear();
 }
 
@@ -394,6 +395,7 @@ MainWipeThread::Outcome MainWipeThread::wipeFileOrFolder(int i, APPWIPINGINFO& i
     work.special = item.note == NoteSpecialFile;
     if (m_run.ahead)
         m_run.ahead->reached(i);
+    m_doneMark = m_run.ahead ? m_run.ahead->reachedMark() : -1;
     const bool ok = folder ? wipeFolderItem(item.path, item.algorithmId, item.verification, work)
                            : wipeFileItem(item.path, item.algorithmId, item.verification, work);
     const Outcome outcome = ok ? Completed : (m_bStop.load() ? Aborted : Failed);
@@ -461,6 +463,23 @@ void MainWipeThread::recordItemsLeft(int firstLeft, bool aheadFailed)
             continue;
         APPWIPINGINFO item = m_items.at(i);
         newOutcome() = notReached(i, item, now);
+        // A folder whose items the run erased before the stop is no folder
+        // left as it was: its row tells how many went and how many stay.
+        if (!aheadFailed && item.type == APPWIPINGINFO::Folder) {
+            const QString inside = item.path + QLatin1Char('/');
+            qint64 erased = 0, left = 0;
+            for (int j = 0; j < m_items.size(); ++j) {
+                if (j == i || !m_items.path(j).startsWith(inside))
+                    continue;
+                ++(j < firstLeft && m_items.completed(j) ? erased : left);
+            }
+            if (erased > 0) {
+                item.note = NoteFolderPartly;
+                item.noteBytes = erased;
+                item.noteFigure = left;
+                m_unsentOutcomes.last().item = item;
+            }
+        }
         // Not a stop: the run could not keep them for the next start.
         if (aheadFailed) {
             WipeItemOutcome& outcome = m_unsentOutcomes.last();
@@ -651,8 +670,10 @@ void MainWipeThread::reviseItem(int index, const APPWIPINGINFO& item, const QStr
 void MainWipeThread::treeRemoved(const QString& displayPath, quint64 device, quint64 inode, bool folder,
                                  qint64 bytes)
 {
+    // Only the failed item itself: a device and inode freed since (the file
+    // removed by someone else) may have been given to another file.
     const auto failed = m_failedItems.find(qMakePair(device, inode));
-    if (failed != m_failedItems.end()) {
+    if (failed != m_failedItems.end() && m_items.path(failed.value()) == displayPath) {
         const int index = failed.value();
         m_failedItems.erase(failed);
         APPWIPINGINFO item = m_items.at(index);
@@ -697,6 +718,12 @@ bool MainWipeThread::keepFound(const QString& displayPath, bool folder)
                                    recordName(item, true), 0, false};
     reportOutcome();
     return false;
+}
+
+void MainWipeThread::markDone(qint64 mark)
+{
+    if (m_run.ahead && mark >= 0)
+        m_run.ahead->done(mark);
 }
 
 WipeItemOutcome& MainWipeThread::newOutcome()

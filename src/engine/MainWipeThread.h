@@ -346,7 +346,7 @@ private:
     // may still keep them (NoteNone when nowhere). On XFS the file is then
     // to stay open until the change is written home (*hold true): see
     // holdUntilWrittenHome.
-    QByteArrayList eraseAttributes(int fd, int* placeNote, bool* hold);
+    QByteArrayList eraseAttributes(int fd, int* placeNote, bool* hold, QByteArrayList* valued);
     // Keeps the erased file open until the cover of its attributes is
     // written home (XfsAttributeCover::hold); when that cannot be followed,
     // the item's note says its attributes may stay.
@@ -413,6 +413,9 @@ private:
     // An entry a walk of a chosen folder found unlisted is kept ahead before
     // it is touched; false (and its row says why) when it cannot be.
     bool keepFound(const QString& displayPath, bool folder);
+    // The entry of that mark (WipeAhead::reachedMark) has had every pass:
+    // marked so in the list ahead before its name goes (-1: no mark).
+    void markDone(qint64 mark);
     void recordVolumeItem(int index, APPWIPINGINFO& item, Outcome outcome);
     // A new outcome at the end of the batch to send, made in place; then
     // reportOutcome() reports it.
@@ -440,6 +443,7 @@ private:
     QHash<QPair<quint64, quint64>, int> m_failedItems;
     bool m_walkRows = false;    // the folder walked was listed item by item
     int m_aheadEnd = 0; // the items before it were kept ahead of their erasure
+    qint64 m_doneMark = -1; // the list mark of the file at work, marked done after its last pass
 
     // The volume where the item removed a name that may stay readable, and
     // for each device whether it is such a volume (its mount point) or not

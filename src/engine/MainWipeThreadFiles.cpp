@@ -21,6 +21,7 @@
 #include <sys/vfs.h>
 #include <sys/xattr.h>
 #include <algorithm>
+#include <utility>
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
@@ -427,10 +428,11 @@ bool MainWipeThread::overwriteData(qint64 from, qint64 to, qint64 sizeBasis, int
     return allCounted;
 }
 
-QByteArrayList MainWipeThread::eraseAttributes(int fd, int* placeNote, bool* hold)
+QByteArrayList MainWipeThread::eraseAttributes(int fd, int* placeNote, bool* hold, QByteArrayList* valued)
 {
     *placeNote = NoteNone;
     *hold = false;
+    valued->clear();
     // Most files carry none: one call tells, and nothing more is done.
     char listed[1024];
     QByteArray longer;
@@ -455,7 +457,13 @@ QByteArrayList MainWipeThread::eraseAttributes(int fd, int* placeNote, bool* hol
     if (ours.empty())
         return kept;
     const unsigned long type = FileSystemType::of(fd);
+    // A file system kept in memory keeps no copy of an old value; any other
+    // may, in its journal or log, in the unused part of an inode or in a
+    // freed cluster, short values inside the inode included.
+    const bool copiesKept = type != FileSystemType::kTmpfs && type != FileSystemType::kRamfs;
     if (type == FileSystemType::kXfs) {
+        for (const char* name : ours)
+            *valued << QByteArray(name);
         if (!m_attributeCover.cover(fd, ours, kept))
             *placeNote = NoteAttributesStay;
         *hold = true;
@@ -468,6 +476,8 @@ QByteArrayList MainWipeThread::eraseAttributes(int fd, int* placeNote, bool* hol
         const ssize_t size = ::fgetxattr(fd, name, nullptr, 0);
         if (size == 0)
             continue;
+        if (copiesKept)
+            *valued << QByteArray(name);
         if (size > 0) {
             value.resize(int(size));
             m_ctx.rng.fill(reinterpret_cast<unsigned char*>(value.data()), size);
@@ -553,6 +563,7 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
         return refuse();
     }
     noteReach(reach, displayPath);
+    markDone(std::exchange(m_doneMark, -1));
     return removeOverwritten(dirFd, name, displayPath, fd, st, quint64(opened.st_dev), done);
 }
 
@@ -615,6 +626,8 @@ MainWipeThread::EntryLook MainWipeThread::lookAtEntry(int dirFd, const QByteArra
     // socket or device node holds no data of its own: it is never opened,
     // and its name goes as any other entry's.
     const bool link = S_ISLNK(st.st_mode);
+    // Nothing of it to overwrite: only its name is left to go.
+    markDone(std::exchange(m_doneMark, -1));
     if (!removeEntryAt(dirFd, name, 0, displayPath, link ? 0 : quint64(st.st_ino))) {
         noteNotRemoved(displayPath, errno);
         return EntryLook::Refused;
@@ -746,27 +759,38 @@ bool MainWipeThread::removeOverwritten(int dirFd, const QByteArray& name, const 
     // from, a comment) goes with it.
     int attributePlaces = NoteNone;
     bool hold = false;
-    const QByteArrayList attributesKept = eraseAttributes(fd, &attributePlaces, &hold);
+    QByteArrayList valued;
+    const QByteArrayList attributesKept = eraseAttributes(fd, &attributePlaces, &hold, &valued);
     if (!attributesKept.isEmpty())
         setNote(NoteAttributesKept,
                 displayPath + QLatin1String(": ") + QString::fromUtf8(attributesKept.join(", ")));
     if (attributePlaces != NoteNone)
         setNote(attributePlaces, volumeOf(displayPath));
+    if (!valued.isEmpty())
+        setNote(NoteAttributeValuesStay, QString::fromUtf8(valued.join(", ")));
     // Named while the file still has its name.
     const QString heldVolume = hold ? volumeOf(displayPath) : QString();
     if (!hold)
         OnCloseDisk(fd);
     // The name goes only while it still names the file that was overwritten.
+    errno = 0;
     const bool same = isSameEntry(dirFd, name.constData(), quint64(st.st_dev), quint64(st.st_ino));
+    const int lookError = same ? 0 : errno; // 0: the name leads to another entry now
     const bool removed = same && removeEntryAt(dirFd, name, 0, displayPath, quint64(st.st_ino));
     const int error = errno;
     if (hold)
         holdUntilWrittenHome(fd, dirFd, openedDevice, heldVolume);
-    if (!same)
-        setNote(NotePathChanged, displayPath);
+    // From here on the contents are gone, whatever fails: the row says so.
+    if (!same && lookError != 0 && lookError != ENOENT && lookError != ENOTDIR)
+        setNote(NoteEmptiedNotRemoved, displayPath, failureCode(lookError, WipeStepStat));
+    else if (!same)
+        // Moved or replaced meanwhile: the name no longer leads to the file emptied.
+        setNote(NoteEmptiedNotRemoved, displayPath, failureCode(ENOENT, WipeStepRemove));
     else if (!removed && m_strandedName.isEmpty() && (error == EPERM || error == EACCES || error == EROFS))
         // The contents are gone; what is left is the name its folder keeps.
         setNote(NoteNameKept, QFileInfo(displayPath).path());
+    else if (!removed && m_strandedName.isEmpty())
+        setNote(NoteEmptiedNotRemoved, displayPath, failureCode(error, WipeStepRemove));
     else if (!removed)
         noteNotRemoved(displayPath, error);
     else
@@ -820,6 +844,7 @@ struct MainWipeThread::TreeFrame
     size_t next = 0;
     int pathLength = 0; // of its own path, in the erasure's one path text
     QByteArray name;    // its name in the folder above
+    qint64 mark = -1;   // its mark in the list ahead, when it is kept there
 };
 
 bool MainWipeThread::letGoOfTreeFolders(std::vector<TreeFrame>& stack)
@@ -919,6 +944,8 @@ bool MainWipeThread::leaveTreeFolder(std::vector<TreeFrame>& stack, QString& pat
         }
     }
     ::close(done.fd);
+    // Everything in it went: only its name is left.
+    markDone(done.mark);
     if (!removeEntryAt(up.fd, done.name, AT_REMOVEDIR, child)) {
         if (errno == ENOTEMPTY)
             setNote(NoteNotEmpty, child);
@@ -951,6 +978,8 @@ MainWipeThread::TreeStep MainWipeThread::eraseTreeEntry(std::vector<TreeFrame>& 
     if (S_ISREG(st.st_mode)) {
         if (!keepFound(child, false))
             return TreeStep::Failed;
+        // Only an entry kept for itself has a mark of its own.
+        m_doneMark = m_walkRows && m_run.ahead ? m_run.ahead->reachedMark() : -1;
         FileErasure done;
         const bool erased = wipeFileAt(folderFd, name, child, algorithm, verification, done, true);
         if (m_note == NoteLeftPartly)
@@ -995,6 +1024,7 @@ bool MainWipeThread::enterTreeFolder(std::vector<TreeFrame>& stack, const QByteA
     below.device = below.known ? folder.st_dev : 0;
     below.inode = below.known ? folder.st_ino : 0;
     below.name = name;
+    below.mark = m_walkRows && m_run.ahead ? m_run.ahead->reachedMark() : -1;
     path = child;
     below.pathLength = int(path.size());
     const bool listed = listFolderEntriesAt(sub, below.entries);
@@ -1096,6 +1126,7 @@ bool MainWipeThread::wipeFolderItem(const QString& path, int algorithm, int veri
     // A folder the user chose, which the listing gave item by item: anything
     // its walk still finds was not listed, and gets a row of its own. A
     // trace's folder is one item, whatever it holds.
+    const qint64 folderMark = std::exchange(m_doneMark, -1);
     const bool walkRows = m_walkRows;
     m_walkRows = work.inode != 0 && (m_run.folders.contains(path) || !anchor.isEmpty());
     const bool ok = wipeTreeAt(fd, mount, path, algorithm, verification, stopped);
@@ -1107,6 +1138,8 @@ bool MainWipeThread::wipeFolderItem(const QString& path, int algorithm, int veri
     ::close(fd);
     if (stopped || m_bStop.load())
         return fail();
+    if (ok && !mountPoint)
+        markDone(folderMark);
     const bool removed = mountPoint ? ok : removeWalkedFolder(parent, leaf, path, ok, keptBelow, lowerFolder);
     if (mountPoint && ok)
         setNote(NoteMountPointStays, path);

@@ -167,6 +167,21 @@ const char* noteSource(int note)
     case NoteNotChecked:
         return QT_TRANSLATE_NOOP("WipeNote", "The program ended while erasing it, and at the next start %1 was not "
                   "there, so it could not be checked: it may be partly overwritten.");
+    case NoteTakenAwayPartly:
+        return QT_TRANSLATE_NOOP("WipeNote", "Not erased: the program ended while erasing it, and %1 was then moved "
+                  "or removed by someone else. It may be partly overwritten, and its data may survive where it "
+                  "went. Erase it there again.");
+    case NoteEmptiedNotRemoved:
+        return QT_TRANSLATE_NOOP("WipeNote", "Not erased: %1 was overwritten and emptied, but its name could not be "
+                  "removed: %2.");
+    case NoteFolderPartly:
+        return QT_TRANSLATE_NOOP("WipeNote", "Not erased: the process was stopped before it reached the folder %1 "
+                  "itself; %2 of the items in it were erased and %3 were left.");
+    case NoteAttributeValuesStay:
+        return QT_TRANSLATE_NOOP("WipeNote", "Overwritten, but earlier values of these extended attributes may "
+                  "still be read where the file system of its volume keeps copies of what it changed (its journal "
+                  "or log, the unused part of the file's inode, or a data cluster): %1. Erase the unused space of "
+                  "that volume to finish.");
     case NoteNoRecordRoom:
         return QT_TRANSLATE_NOOP("WipeNote", "Not erased: it was found during the erasure, and the data folder had "
                   "no room to record it before it would be touched.");
@@ -333,8 +348,12 @@ QString noteText(const APPWIPINGINFO& item, const char* source, bool translated)
         return text.arg(locale.toString(item.noteBytes), item.noteSubject);
     }
     if (item.note == NoteRefused || item.note == NoteLeftAfterError || item.note == NoteNameNotOverwritten ||
-        item.note == NoteLeftUnderName || item.note == NoteNotKeptAhead)
+        item.note == NoteLeftUnderName || item.note == NoteNotKeptAhead || item.note == NoteEmptiedNotRemoved)
         return text.arg(subject, failureText(item.noteBytes, translated));
+    if (item.note == NoteFolderPartly) {
+        const QLocale locale = translated ? QLocale() : QLocale::c();
+        return text.arg(subject, locale.toString(item.noteBytes), locale.toString(item.noteFigure));
+    }
     if (item.note == NoteFillFilesLeft) {
         const QLocale locale = translated ? QLocale() : QLocale::c();
         return text.arg(locale.toString(item.noteBytes), subject,
@@ -491,6 +510,7 @@ bool isFailureNote(int note)
     case NoteAttributesKept:
     case NoteAttributeCopies:
     case NoteAttributesStay:
+    case NoteAttributeValuesStay:
     case NoteInlineJournal:
     case NoteFillRandom:
     case NoteNameNotOverwritten:
@@ -519,7 +539,7 @@ QString wipeNoteRecordText(const APPWIPINGINFO& item)
 namespace {
 
 const int kFirstNote = NotePathChanged;
-const int kLastNote = NoteTooDeep;
+const int kLastNote = NoteAttributeValuesStay;
 
 // One note's English text as a pattern: its %1 and %2 become groups. Built
 // once; the reports read it back for every row with a note.
@@ -638,7 +658,11 @@ QString localNote(const QString& recorded, int* words, int* note = nullptr)
         case NoteNameNotOverwritten:
         case NoteLeftUnderName:
         case NoteNotKeptAhead:
+        case NoteEmptiedNotRemoved:
             text = words.arg(m.captured(1), localReason(m.captured(2)));
+            break;
+        case NoteFolderPartly:
+            text = words.arg(m.captured(1), localNumbers(m.captured(2)), localNumbers(m.captured(3)));
             break;
         case NoteFillFilesLeft:
             text = words.arg(localNumbers(m.captured(1)), m.captured(2), localNumbers(m.captured(3)));

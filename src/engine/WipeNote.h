@@ -73,6 +73,13 @@ enum WipeNote {
     NoteNotKeptAhead,     // not touched: the run could not keep it on the medium before its erasure
     NoteTooDeep,          // could not be opened for want of descriptors: noteBytes the open-file limit,
                           // noteFigure how many files the program had open then
+    NoteTakenAwayPartly,  // the program ended while erasing it, and someone moved or removed it
+                          // (noteSubject: the highest of it and its folders that went) partly overwritten
+    NoteEmptiedNotRemoved, // overwritten and emptied, but its name could not be removed; noteBytes the failure
+    NoteFolderPartly,     // a folder a stop came before, after noteBytes of its items were erased and
+                          // noteFigure left
+    NoteAttributeValuesStay, // overwritten, but earlier values of the attributes named in noteSubject
+                          // may stay where the file system keeps copies (journal or log, inode, data cluster)
 };
 
 // The failure of a call as a note keeps it: its errno and the FailedStep it

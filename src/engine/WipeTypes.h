@@ -124,6 +124,14 @@ public:
     virtual bool keepFound(const QString& path, bool folder, qint64 size) = 0;
     // Item `index` of the list gets its first write now.
     virtual void reached(int index) = 0;
+    // Where the item reached last (or the entry found last) is marked, for
+    // done(); -1 when it has no mark.
+    virtual qint64 reachedMark() const = 0;
+    // Every pass over that item (and the read-back, when chosen) is done:
+    // only its name is left to go. A start after a kill counts an item as
+    // erased only with this mark; without it a gone item was taken away by
+    // someone else, partly overwritten.
+    virtual void done(qint64 mark) = 0;
     // The item reached last stays held open after its erasure (until its
     // volume has written the erasure home): marked so, and the mark returned
     // for releaseMark() once that is done (-1: none).

@@ -360,9 +360,9 @@ void showHeading(QLabel* icon, QLabel* title, const RunSummary& run)
     title->setText(titleText(heading));
 }
 
-QString removedText(const QString& size)
+QString erasedText(const QString& size)
 {
-    return size + QCoreApplication::translate("EraseFileFolder", " removed");
+    return size + QCoreApplication::translate("EraseFileFolder", " erased");
 }
 
 } // namespace
@@ -389,7 +389,7 @@ EraseFileFolderSummary::EraseFileFolderSummary(QWidget* parent) : QWidget(parent
         label_ProcessCompleted->setStyleSheet(sheet("filesTitle", true));
         label_2Process->setStyleSheet(sheet("filesTitle", true));
     }
-    label_2Process->setText(removedText(formatDecimalSize(VantorApp::GetInstance()->m_fileSizeTotal)));
+    label_2Process->setText(erasedText(formatDecimalSize(VantorApp::GetInstance()->m_fileSizeTotal)));
 }
 
 void EraseFileFolderSummary::retranslateUi()
@@ -434,7 +434,7 @@ void EraseFileFolderSummary::render()
     }
     showNotes(tableWidget_ProcessCompleted, m_notes, notes.lines());
     showHeading(label, label_ProcessCompleted, m_run);
-    label_2Process->setText(removedText(formatDecimalSize(total)));
+    label_2Process->setText(erasedText(formatDecimalSize(total)));
 }
 
 void EraseFileFolderSummary::changeEvent(QEvent* event)
@@ -559,7 +559,7 @@ void TracesSummary::render()
     }
     showNotes(tableWidget_ProcessCompleted, m_notes, notes.lines());
     showHeading(label_3, label, m_run);
-    label_2Process->setText(removedText(PageFormat::summarySizeText(total, locale)));
+    label_2Process->setText(erasedText(PageFormat::summarySizeText(total, locale)));
 }
 
 void TracesSummary::DarkwhitethemeTraces()

@@ -517,6 +517,16 @@ void WipingWizard::tellUnsentRecords()
             .exec();
         return;
     }
+    if (!m_run->cloudIdUnusable().isEmpty()) {
+        MessageBox(tr("Vantor Cloud"),
+                   tr("Vantor cloud took this erasure but did not give it a number this program can use. It "
+                      "answered: %1. The erasure is recorded as %2 and was not sent; upload it from the Reports "
+                      "page.")
+                       .arg(FileNames::shown(m_run->cloudIdUnusable()), m_run->processId()),
+                   MessageIcon::Warning, ButtonRole::Ok)
+            .exec();
+        return;
+    }
     if (!m_run->cloudIncomplete())
         return;
     const QString id = m_run->processId();

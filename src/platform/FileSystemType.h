@@ -17,6 +17,8 @@ constexpr unsigned long kExfat = 0x2011BAB0UL;
 constexpr unsigned long kFat = 0x4D44UL;
 constexpr unsigned long kFuse = 0x65735546UL; // any FUSE file system, ntfs-3g among them
 constexpr unsigned long kOverlay = 0x794C7630UL;
+constexpr unsigned long kTmpfs = 0x01021994UL; // kept in memory alone, as ramfs
+constexpr unsigned long kRamfs = 0x858458F6UL;
 
 // The type of the file system that holds the open file or folder; 0 when
 // it cannot be told.

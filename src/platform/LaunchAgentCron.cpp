@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <unistd.h>
@@ -134,13 +135,97 @@ bool writeTable(const QByteArray& table, QByteArray* message, const QString& too
 
 const QString kEnvironment = QStringLiteral("EnvironmentVariables/");
 
+// The zone a task's times are the user's in: the TZ its agent keeps (a zone
+// name, with or without the leading ":" the C library allows, or a path into
+// the zone files); without one the run's clock is the system's, which is the
+// daemon's. Invalid when the text names no zone Qt knows (a POSIX rule).
+QTimeZone userZone(const QString& tz)
+{
+    QString name = tz.startsWith(QLatin1Char(':')) ? tz.mid(1) : tz;
+    if (name.isEmpty())
+        return LaunchAgentCron::daemonZone();
+    const int files = name.indexOf(QLatin1String("zoneinfo/"));
+    if (name.startsWith(QLatin1Char('/')) && files >= 0)
+        name = name.mid(files + 9);
+    return QTimeZone(name.toUtf8());
+}
+
+int gcd(int a, int b)
+{
+    while (b != 0) {
+        const int r = a % b;
+        a = b;
+        b = r;
+    }
+    return a;
+}
+
+// The minutes of the daemon's hours at which the line fires, and the spacing
+// of those firings in minutes (the window each firing answers for). The
+// user's minute falls on the daemon's clock at a minute that moves only with
+// the difference between the two zones' offsets, so every difference the two
+// zones have in the years ahead gives one minute; several are spread evenly
+// so that each firing answers for the same window. A zone Qt does not know
+// fires every quarter hour: every offset in use is a whole number of those.
+int firingStep(const QTimeZone& user, const QTimeZone& daemon, int minute, QList<int>* minutes)
+{
+    int step = 15;
+    int first = minute % 15;
+    if (user.isValid()) {
+        QList<int> found;
+        QList<int> offsets;
+        const qint64 from = QDateTime::currentSecsSinceEpoch() - 366LL * 86400;
+        for (qint64 at = from; at < from + 4 * 366LL * 86400; at += 6 * 3600) {
+            const QDateTime when = QDateTime::fromSecsSinceEpoch(at, Qt::UTC);
+            const int offset = user.offsetFromUtc(when) / 60;
+            const int onDaemon = ((minute - (offset - daemon.offsetFromUtc(when) / 60)) % 60 + 60) % 60;
+            if (!found.contains(onDaemon))
+                found << onDaemon;
+            if (!offsets.contains(offset))
+                offsets << offset;
+        }
+        // A user's clock that jumps by less than an hour repeats less than an
+        // hour: the window is no longer than the jump, or that time would come twice.
+        step = 60;
+        for (int each : found)
+            step = gcd(step, qAbs(each - found.first()));
+        for (int each : offsets)
+            step = gcd(step, qAbs(each - offsets.first()) % 60);
+        first = found.first() % step;
+    }
+    minutes->clear();
+    for (int m = first; m < 60; m += step)
+        *minutes << m;
+    return step;
+}
+
+// The line's own look at the clock. Cron reads its times on the daemon's
+// clock, which knows nothing of the user's zone and its changes: so the line
+// fires every hour (or more often) at the minutes the chosen time can fall on,
+// and this starts the program only at the firing whose window reaches the
+// chosen local time of today's local date. A time the spring change skips is
+// reached by the first firing after it; a time the autumn change repeats was
+// reached a window (or an hour) before already, and is not again. A weekly
+// or monthly task also needs its weekday or its day of the month today.
+// "now" is read once; every other time is that moment less some seconds.
+QString timeCheck(int hour, int minute, const QString& dayCheck, int windowSeconds)
+{
+    QString script = QStringLiteral("n=$(date +%s);w(){ date -d@$((n-$1)) +%Y%m%d%H%M;};t=$(w 0);"
+                                    "d=${t%????}%1;[ $t -ge $d ]&&[ $(w 3600) -lt $d ]")
+                         .arg(QStringLiteral("%1%2").arg(hour, 2, 10, QLatin1Char('0')).arg(minute, 2, 10, QLatin1Char('0')));
+    if (windowSeconds != 3600)
+        script += QStringLiteral("&&[ $(w %1) -lt $d ]").arg(windowSeconds);
+    return script + dayCheck + QStringLiteral("||exit 0;");
+}
+
 // What the program's start says when it is not where the entry names it,
 // as a line of the log with its time and zone, like every other line there.
+// $0 is the log, $1 the program.
 QString missingProgramScript(const QString& task)
 {
-    return QStringLiteral("[ -f \"$0\" ] && [ -x \"$0\" ] && exec \"$0\" \"$@\"; printf '%s warning: Scheduled task "
+    return QStringLiteral("p=$1;shift;[ -f \"$p\" ]&&[ -x \"$p\" ]&&exec \"$p\" \"$@\";printf '%s warning: Scheduled task "
                           "(%s) not run: %s is gone. Start Vantor File Eraser once from its new place: it moves "
-                          "its tasks there.\\n' \"$(date '+%F %T UTC%:z')\" '%1' \"$0\"")
+                          "its tasks there.\\n' \"$(date '+%F %T UTC%:z')\" '%1' \"$p\" >>\"$0\"")
         .arg(task);
 }
 
@@ -212,8 +297,6 @@ Entry makeEntry(const QSettings::SettingsMap& map)
         !field("Weekday", 0, 7, &weekday))
         return entry;
     entry.wellFormed = true;
-    entry.times = minute + QLatin1Char(' ') + hour + QLatin1Char(' ') + day + QStringLiteral(" * ") + weekday;
-
     // Every word is looked at before it goes in: one that cannot stand in a
     // crontab line refuses the whole entry, never a changed or shortened one.
     auto check = [&entry](const QString& word, const QString& setting) {
@@ -244,19 +327,37 @@ Entry makeEntry(const QSettings::SettingsMap& map)
     const QString argument = arguments.value(1).toString();
     const QString task = argument == QLatin1String("VantorLauncherFileFolder") ? QStringLiteral("files and folders")
                                                                                 : QStringLiteral("traces");
-    entry.words << QStringLiteral("/bin/sh -c") << shellWord(missingProgramScript(task));
+    // The calendar is the user's, in the zone the run's clock reads (TZ).
+    const QTimeZone zone = userZone(environment.value(kEnvironment + QStringLiteral("TZ")).toString());
+    QList<int> minutes;
+    const int step = firingStep(zone, LaunchAgentCron::daemonZone(), minute.toInt(), &minutes);
+    QStringList minuteField;
+    for (int m : minutes)
+        minuteField << QString::number(m);
+    entry.times = minuteField.join(QLatin1Char(',')) + QStringLiteral(" * * * *");
+    QString dayCheck;
+    if (weekday != QLatin1String("*"))
+        dayCheck = QStringLiteral("&&[ $(date -d@$n +%u) = %1 ]").arg(weekday == QLatin1String("0") ? 7 : weekday.toInt());
+    else if (day != QLatin1String("*"))
+        dayCheck = QStringLiteral("&&[ $(date -d@$n +%-d) = %1 ]").arg(day);
+    // The log is the shell's first word: only a program that is gone writes
+    // to it from here. The program writes its own lines, and makes the data
+    // folder first when it is gone, so nothing of the line depends on it.
+    const QString log = DataFolder::pathIn(environment.value(kEnvironment + QStringLiteral("HOME")).toString(),
+                                           environment.value(kEnvironment + QStringLiteral("XDG_DATA_HOME")).toString()) +
+                        QStringLiteral("/Scheduler.log");
+    entry.words << QStringLiteral("/bin/sh -c")
+                << shellWord(timeCheck(hour.toInt(), minute.toInt(), dayCheck, step * 60) +
+                             missingProgramScript(task));
+    if (check(log, QStringLiteral("XDG_DATA_HOME"))) {
+        entry.words << shellWord(log);
+        entry.parts.append({QCoreApplication::translate("LaunchAgentCron", "the log file"), log});
+    }
     for (const QVariant& each : arguments) {
         if (check(each.toString(), QStringLiteral("ProgramArguments")))
             entry.words << shellWord(each.toString());
     }
     entry.parts.append({QCoreApplication::translate("LaunchAgentCron", "the program's path"), program});
-    const QString log = DataFolder::pathIn(environment.value(kEnvironment + QStringLiteral("HOME")).toString(),
-                                           environment.value(kEnvironment + QStringLiteral("XDG_DATA_HOME")).toString()) +
-                        QStringLiteral("/Scheduler.log");
-    if (check(log, QStringLiteral("XDG_DATA_HOME"))) {
-        entry.words << QStringLiteral(">>") + shellWord(log) << QStringLiteral("2>&1");
-        entry.parts.append({QCoreApplication::translate("LaunchAgentCron", "the log file"), log});
-    }
     return entry;
 }
 
@@ -289,6 +390,50 @@ QString tooLong(const Entry& entry)
 } // namespace
 
 namespace LaunchAgentCron {
+
+QDateTime dueOn(const QDate& date, const QTime& at, const QTimeZone& zone)
+{
+    const qint64 wall = QDateTime(date, at, Qt::UTC).toSecsSinceEpoch();
+    const int before = zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(wall - 86400, Qt::UTC));
+    const int after = zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(wall + 86400, Qt::UTC));
+    qint64 due = -1;
+    for (int offset : {before, after}) {
+        const qint64 candidate = wall - offset;
+        if (zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(candidate, Qt::UTC)) == offset &&
+            (due < 0 || candidate < due))
+            due = candidate;
+    }
+    // Neither offset reads that time: the clock jumped over it.
+    if (due < 0)
+        due = wall - before;
+    return QDateTime::fromSecsSinceEpoch(due, zone);
+}
+
+QDateTime lastDue(const QSettings::SettingsMap& agent, const QDateTime& now)
+{
+    const QString group = QStringLiteral("StartCalendarInterval/");
+    bool hourOk = false, minuteOk = false;
+    const QTime at(agent.value(group + QStringLiteral("Hour")).toInt(&hourOk),
+                   agent.value(group + QStringLiteral("Minute")).toInt(&minuteOk));
+    if (!hourOk || !minuteOk || !at.isValid())
+        return QDateTime();
+    QTimeZone zone = userZone(agent.value(kEnvironment + QStringLiteral("TZ")).toString());
+    if (!zone.isValid())
+        zone = daemonZone();
+    const QVariant weekday = agent.value(group + QStringLiteral("Weekday"));
+    const QVariant day = agent.value(group + QStringLiteral("Day"));
+    const QDate today = now.toTimeZone(zone).date();
+    for (QDate date = today; date >= today.addDays(-62); date = date.addDays(-1)) {
+        if (weekday.isValid() && date.dayOfWeek() != (weekday.toInt() == 0 ? 7 : weekday.toInt()))
+            continue;
+        if (day.isValid() && date.day() != day.toInt())
+            continue;
+        const QDateTime due = dueOn(date, at, zone);
+        if (due <= now)
+            return due;
+    }
+    return QDateTime();
+}
 
 QString logPath()
 {

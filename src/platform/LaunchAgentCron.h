@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -34,14 +35,19 @@ QSettings::SettingsMap sessionEnvironment();
 
 // The lines of the crontab entry for an agent property list, marker lines
 // included; empty when the list is not a well-formed agent (no label, no
-// program, no calendar interval). The command carries the agent's
-// environment (the present session's for an agent that keeps none); its
-// output goes to Scheduler.log in the data folder of that environment. Before
-// the program starts, the command looks that it is still there: when it is
-// not, it writes a timed line to the log that names the task and says what to
-// do. A word that a crontab line cannot hold (a line break or another control
-// character in a folder name or a setting) gives no entry at all, and why
-// (when given) says which folder or setting it is.
+// program, no calendar interval). The agent's calendar is the user's local
+// time in the zone its environment keeps (TZ); cron reads its times on the
+// daemon's clock, so the line fires every hour (or more often) at the minutes
+// that time can fall on, and its own look at the clock starts the program
+// only when the task is due (see dueOn). The command carries the agent's
+// environment (the present session's for an agent that keeps none) and does
+// not need the data folder to exist: the program makes it and writes its own
+// lines to Scheduler.log there. Before the program starts, the command looks
+// that it is still there: when it is not, it writes a timed line to the log
+// that names the task and says what to do. A word that a crontab line cannot
+// hold (a line break or another control character in a folder name or a
+// setting) gives no entry at all, and why (when given) says which folder or
+// setting it is.
 QString entryText(const QString& plistPath, QString* why = nullptr);
 QString entryText(const QSettings::SettingsMap& agent, QString* why = nullptr);
 
@@ -53,6 +59,15 @@ QByteArray replaceEntry(const QByteArray& table, const QString& label, const QBy
 // (/etc/localtime, else /etc/timezone, else UTC), whatever zone (TZ) the
 // session that schedules a task uses.
 QTimeZone daemonZone();
+
+// The moment a task set for the local time at on date is due in zone: that
+// time; when the spring change skips it, as much later as the clock jumped (the
+// first firing of the line after it); when the autumn change repeats it, the
+// first of the two.
+QDateTime dueOn(const QDate& date, const QTime& at, const QTimeZone& zone);
+// The last moment at or before now at which the agent's task was due, in the
+// zone of its environment; invalid when it was not due in the last two months.
+QDateTime lastDue(const QSettings::SettingsMap& agent, const QDateTime& now);
 
 // The log the scheduled runs write to: "Scheduler.log" in the data folder.
 QString logPath();

@@ -1,5 +1,6 @@
 #include "platform/PlistFormat.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDebug>
 #include <QFile>
@@ -316,7 +317,11 @@ PlistFormat::Reading PlistFormat::readEach(QIODevice& device, qint64 maxBytes, c
                 return Reading::Damaged;
             // Read in pieces up to one byte past the limit, which tells a
             // document that is too large from one that fits.
-            const QByteArray piece = device.read(qMin<qint64>(kReadPiece, maxBytes + 1 - taken));
+            QByteArray piece(int(qMin<qint64>(kReadPiece, maxBytes + 1 - taken)), Qt::Uninitialized);
+            const qint64 got = device.read(piece.data(), piece.size());
+            if (got < 0)
+                return Reading::Unread;
+            piece.truncate(int(got));
             if (piece.isEmpty())
                 return blank && taken <= maxBytes ? Reading::Read : Reading::Damaged;
             taken += piece.size();
@@ -344,37 +349,76 @@ bool PlistFormat::read(QIODevice& device, QSettings::SettingsMap& map)
            }) == Reading::Read;
 }
 
+namespace {
+
+// How often a file that could not be opened or read is tried in all: a
+// passing fault of the device is no reason to call the file damaged.
+constexpr int kReadAttempts = 3;
+
+} // namespace
+
 PlistFormat::FileState PlistFormat::checkFile(const QString& path, QString* error, QSettings::SettingsMap* values)
 {
-    // Never blocks (a FIFO planted at the path) and never follows a link.
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT)
-            return FileState::Missing;
-        if (error)
-            *error = QString::fromLocal8Bit(std::strerror(errno));
-        return errno == ELOOP ? FileState::NotRegular : FileState::Damaged;
-    }
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    int failure = 0;
+    for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
+        if (attempt > 0)
+            ::usleep(20000);
+        // Never blocks (a FIFO planted at the path) and never follows a link.
+        const int fd =
+            ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            failure = errno;
+            if (failure == ENOENT)
+                return FileState::Missing;
+            if (failure == ELOOP)
+                return FileState::NotRegular;
+            continue;
+        }
+        struct stat st;
+        if (::fstat(fd, &st) != 0) {
+            failure = errno;
+            ::close(fd);
+            continue;
+        }
+        if (!S_ISREG(st.st_mode)) {
+            ::close(fd);
+            return FileState::NotRegular;
+        }
+        // Read whole first: a read the system refuses is told apart from
+        // contents that do not parse. One byte past the limit tells a file
+        // that is too large.
+        QByteArray bytes;
+        char piece[65536];
+        failure = 0;
+        for (;;) {
+            const ssize_t n = ::read(fd, piece, sizeof piece);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                failure = errno;
+                break;
+            }
+            if (n == 0 || bytes.size() > kMaxBytes)
+                break;
+            bytes.append(piece, int(n));
+        }
         ::close(fd);
-        return FileState::NotRegular;
-    }
-    QFile file;
-    FileState state = FileState::Damaged;
-    if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (failure != 0)
+            continue;
+        if (bytes.isEmpty())
+            return FileState::Empty;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
         QSettings::SettingsMap map;
-        if (file.size() == 0)
-            state = FileState::Empty;
-        else if (read(file, map))
-            state = FileState::Valid;
+        if (!read(buffer, map))
+            return FileState::Damaged;
         if (values)
             values->swap(map);
-    } else {
-        ::close(fd);
+        return FileState::Valid;
     }
-    return state;
+    if (error)
+        *error = QString::fromLocal8Bit(std::strerror(failure));
+    return FileState::Unreadable;
 }
 
 bool PlistFormat::carriable(const QString& text)

@@ -37,19 +37,22 @@ public:
     // `take` one at a time, each with its whole value, as the device is read
     // piece by piece, so a document of many keys (a task list of a hundred
     // thousand entries) is never held whole. At most maxBytes are read.
-    // Whitespace alone is an empty document.
-    enum class Reading { Read, TooLarge, Damaged };
+    // Whitespace alone is an empty document. Unread: the device refused a
+    // read (its errorString() says why), which says nothing of the document.
+    enum class Reading { Read, TooLarge, Damaged, Unread };
     using Take = std::function<void(const QString& key, QVariant&& value)>;
     static Reading readEach(QIODevice& device, qint64 maxBytes, const Take& take);
 
     // What lies at a path, looked at without blocking and without following
     // a link: nothing, an empty file, a document read() accepts, a regular
     // file it refuses, or something that is no regular file (a FIFO, a
-    // folder, a device, a link). error gets the system's reason when the path
-    // could not be opened for another reason.
+    // folder, a device, a link), or a file that could not be opened or read
+    // (an input/output error, no permission: tried again a few times first),
+    // which says nothing of its contents. error gets the system's reason
+    // when the path could not be opened or read.
     // A valid file's values go to `values` when given: the same map a
     // QSettings of this format reads from it.
-    enum class FileState { Missing, Empty, Valid, Damaged, NotRegular };
+    enum class FileState { Missing, Empty, Valid, Damaged, NotRegular, Unreadable };
     static FileState checkFile(const QString& path, QString* error = nullptr,
                                QSettings::SettingsMap* values = nullptr);
 

@@ -18,8 +18,6 @@ namespace CloudPosts {
 
 namespace {
 
-const char kTable[] = "CREATE TABLE IF NOT EXISTS CloudPosts (ProcessID VARCHAR(500), Record TEXT, State INT)";
-
 // The parts of a key never meet inside a path, a time or a name.
 const QChar kSeparator(0x1f);
 
@@ -39,9 +37,6 @@ bool forEachKey(const QString& processId, const QStringList& keys, const QString
     LocalDb::Connection connection(QStringLiteral("cloudPosts"));
     QSqlDatabase db = connection.db();
     if (!db.isOpen())
-        return false;
-    QSqlQuery table(db);
-    if (!table.exec(QString::fromLatin1(kTable)))
         return false;
     db.transaction();
     QSqlQuery query(db);
@@ -123,17 +118,6 @@ Marks marksOf(const QString& processId)
         into[query.value(0).toString()] += 1;
     }
     return marks;
-}
-
-bool renameProcess(const QString& oldId, const QString& newId)
-{
-    LocalDb::Connection connection(QStringLiteral("cloudPostsRename"));
-    QSqlQuery query(connection.db());
-    query.prepare(QStringLiteral("UPDATE CloudPosts SET ProcessID = ? WHERE ProcessID = ?"));
-    query.bindValue(0, newId);
-    query.bindValue(1, oldId);
-    // No table yet: there is nothing to rename.
-    return query.exec() || query.lastError().text().contains(QLatin1String("no such table"));
 }
 
 } // namespace CloudPosts

@@ -41,6 +41,9 @@ struct CloudReply
 // A post that left whole but got no answer (a time-out, a dropped connection,
 // the program ended meanwhile) stays marked as on its way: the cloud may have
 // it, and the documents have no way of telling it a repeat, so it is not sent again.
+// Only the holder of the run's CloudSendLock reads the marks to decide what
+// to send and marks posts, so no two processes send the same record. The
+// table is made with the others (LocalDb::initDb).
 namespace CloudPosts {
 
 enum State { Taken = 1, OnItsWay = 2 };
@@ -62,7 +65,5 @@ struct Marks
     QHash<QString, int> onItsWay;
 };
 Marks marksOf(const QString& processId);
-// The marks follow a process that takes the cloud's id.
-bool renameProcess(const QString& oldId, const QString& newId);
 
 } // namespace CloudPosts

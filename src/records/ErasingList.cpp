@@ -33,14 +33,20 @@
 namespace {
 
 // The first words of a list. Version 1 had no marks of items reached;
-// versions 1 and 2 wrote each item's whole path instead of its folder and name.
-constexpr char kHeader[] = "VantorFile erasing 3";
+// versions 1 and 2 wrote each item's whole path instead of its folder and
+// name; versions 1 to 3 had no mark of an item done, and read a reached item
+// that is gone as erased.
+constexpr char kHeader[] = "VantorFile erasing 4";
+constexpr char kHeaderV3[] = "VantorFile erasing 3";
 constexpr char kHeaderV2[] = "VantorFile erasing 2";
 constexpr char kHeaderV1[] = "VantorFile erasing 1";
 // What an item's line says of it in the byte after its type.
 constexpr char kNotReached = '-';
 constexpr char kReached = 'R';
-constexpr char kHeld = 'H';
+constexpr char kHeld = 'H';     // reached and held open, not done
+constexpr char kDone = 'O';     // every pass over it is done; its name is next
+constexpr char kDoneHeld = 'K'; // done, and held open for its volume
+constexpr char kUntouched = 'U'; // left untouched by the request: its line ends with its row's reason
 // Room taken at a time for entries found during the run.
 constexpr qint64 kFoundRoom = 64 * 1024;
 // A list of a million long paths stays well below this; a bigger file is not one we wrote.
@@ -51,15 +57,24 @@ constexpr qint64 kMaxBytes = qint64(1) << 30;
 // tabs, a new line) take at most.
 constexpr qint64 kLineRoom = 48;
 
-// Whether the worker erases the item, and so keeps it ahead; read without
-// making the whole item for the many that carry no note. An item the request
-// left untouched (refused, something mounted there, another user's) is
-// never erased: its row says why, and a kill never makes it "reached".
+// Whether the item is a file or folder of the run, and so in its list.
 bool keptAhead(const JobList& items, int i)
 {
     const int type = items.type(i);
-    return (type == APPWIPINGINFO::File || type == APPWIPINGINFO::Folder) &&
-           !(items.noted(i) && isLeftUntouched(items.at(i).note));
+    return type == APPWIPINGINFO::File || type == APPWIPINGINFO::Folder;
+}
+
+// The row text of an item the request left untouched (refused, something
+// mounted there, another user's), which the run never erases; empty for
+// any other. Read without making the whole item for the many that carry no
+// note. Its line keeps the reason, so a kill never gives it a row saying
+// the run did not come to it, and never makes it "reached".
+QString untouchedReason(const JobList& items, int i)
+{
+    if (!items.noted(i))
+        return QString();
+    const APPWIPINGINFO item = items.at(i);
+    return isLeftUntouched(item.note) ? wipeNoteRecordText(item) : QString();
 }
 
 // The folders of the item's path not met yet, from the top down, each then
@@ -199,7 +214,7 @@ bool ErasingList::begin(const QString& processId, const QString& startTime, int 
             ++total;
         if (!keptAhead(items, i))
             continue;
-        room += roomFor(items.pathName(i));
+        room += roomFor(items.pathName(i)) + roomFor(untouchedReason(items, i));
         newFoldersOf(items, i, counted, &folders);
         for (const int f : folders)
             room += roomFor(items.folderName(f));
@@ -231,7 +246,6 @@ bool ErasingList::begin(const QString& processId, const QString& startTime, int 
     QByteArray header = kHeader;
     header += '\t' + processId.toUtf8() + '\t' + startTime.toUtf8() + '\t' + QByteArray::number(erasureKind) +
               '\t' + QByteArray::number(processMode) + '\t' + QByteArray::number(total) + '\n';
-    m_listedLeft = room;
     room += header.size();
     // The room is taken now: once the run has begun, a full volume can no
     // longer keep an item from being written ahead.
@@ -253,59 +267,97 @@ bool ErasingList::begin(const QString& processId, const QString& startTime, int 
     }
     m_written = header.size();
     m_reserved = room;
+    // Every item is written now, before any is touched: whenever the run
+    // ends, each one it was given is in the list, and the next start gives
+    // those it never reached their row.
+    if (!writeItems(items)) {
+        const int shown = int(m_failure & 0xffff);
+        ::unlink(native.constData());
+        ::close(m_fd);
+        m_fd = -1;
+        *why = refusalText(Refusal::RecordsListUnmade, {m_path, errorText(shown)});
+        return false;
+    }
     // The new entry of the folder lasts as well.
     syncFolderOf(LocalDb::databasePath());
     return true;
 }
 
-bool ErasingList::keep(const JobList& items, int from, int to)
+bool ErasingList::writeItems(const JobList& items)
 {
     QByteArray batch;
-    batch.reserve(64 * (to - from) + 32);
-    // Items of one second share a stamp: the time is asked once a batch.
-    batch += "T\t" + LocalClock::text(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toUtf8() + '\n';
-    QByteArray native;
-    bool any = false;
-    m_batchFrom = from;
-    m_marks.assign(size_t(std::max(0, to - from)), -1);
-    m_lastReached = -1;
+    constexpr int kPiece = 1 << 20;
+    batch.reserve(kPiece + 4096);
+    m_marks.assign(size_t(items.size()), kNoMark);
     std::vector<int> unwritten;
-    for (int i = from; i < to; ++i) {
+    const auto flush = [&] {
+        if (!FileModes::writeAll(m_fd, batch)) {
+            m_failure = failureCode(errno, WipeStepWrite);
+            return false;
+        }
+        m_written += batch.size();
+        batch.clear();
+        return true;
+    };
+    for (int i = 0; i < items.size(); ++i) {
         if (!keptAhead(items, i))
             continue;
-        any = true;
         const int folder = items.folderNumber(i);
         newFoldersOf(items, i, m_folderWritten, &unwritten);
         for (const int f : unwritten) {
-            const QString name = items.folderName(f);
-            m_listedLeft -= roomFor(name);
             batch += "P\t" + QByteArray::number(f) + '\t' + QByteArray::number(items.folderAbove(f)) + '\t';
-            appendEscaped(batch, name.toUtf8());
+            appendEscaped(batch, items.folderName(f).toUtf8());
             batch += '\n';
         }
-        const QString name = items.pathName(i);
-        native = name.toUtf8();
-        m_listedLeft -= roomFor(name);
-        m_marks[size_t(i - from)] = m_written + batch.size() + 1;
+        const QString reason = untouchedReason(items, i);
+        if (reason.isEmpty())
+            m_marks[size_t(i)] = quint32(m_written + batch.size() + 1);
         batch += items.type(i) == APPWIPINGINFO::Folder ? 'D' : 'F';
-        batch += kNotReached;
+        batch += reason.isEmpty() ? kNotReached : kUntouched;
         batch += '\t';
         batch += QByteArray::number(items.itemSize(i));
         batch += '\t';
         batch += QByteArray::number(folder);
         batch += '\t';
-        appendEscaped(batch, native);
+        appendEscaped(batch, items.pathName(i).toUtf8());
+        if (!reason.isEmpty()) {
+            batch += '\t';
+            appendEscaped(batch, reason.toUtf8());
+        }
         batch += '\n';
+        if (batch.size() >= kPiece && !flush())
+            return false;
     }
-    if (!any)
-        return true;
-    if (m_fd < 0)
-        m_failure = failureCode(EBADF, WipeStepWrite);
-    if (m_fd < 0 || !syncedWrite(m_fd, batch, &m_failure)) {
-        m_marks.clear();
+    if (!batch.isEmpty() && !flush())
+        return false;
+    if (::fdatasync(m_fd) != 0) {
+        m_failure = failureCode(errno, WipeStepFlush);
         return false;
     }
-    m_written += batch.size();
+    return true;
+}
+
+bool ErasingList::keep(const JobList& items, int from, int to)
+{
+    // Every item is in the list since the run began; what a batch adds is
+    // the time the run came to it, for the rows a start makes of its items.
+    // Written as it comes, where the room allows: no item depends on it.
+    if (m_fd < 0) {
+        m_failure = failureCode(EBADF, WipeStepWrite);
+        return false;
+    }
+    qint64 first = -1;
+    for (int i = from; i < to && i < items.size() && first < 0; ++i)
+        first = m_marks.size() > size_t(i) && m_marks[size_t(i)] != kNoMark ? qint64(m_marks[size_t(i)]) - 1 : -1;
+    if (first < 0)
+        return true;
+    const QByteArray line = "T\t" + LocalClock::text(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toUtf8() + '\t' +
+                            QByteArray::number(first) + '\n';
+    if (m_written + line.size() > m_reserved &&
+        ::posix_fallocate(m_fd, off_t(m_reserved), off_t(kFoundRoom)) == 0)
+        m_reserved += kFoundRoom;
+    if (m_written + line.size() <= m_reserved && FileModes::writeAll(m_fd, line))
+        m_written += line.size();
     return true;
 }
 
@@ -323,8 +375,8 @@ bool ErasingList::keepFound(const QString& path, bool folder, qint64 size)
     line += '\t' + QByteArray::number(size) + "\t-1\t";
     appendEscaped(line, path.toUtf8());
     line += '\n';
-    // The listed items not kept yet keep their room: a found entry takes room of its own.
-    const qint64 needed = m_written + line.size() + std::max<qint64>(0, m_listedLeft);
+    // A found entry takes room of its own.
+    const qint64 needed = m_written + line.size();
     if (needed > m_reserved) {
         const qint64 more = std::max(needed - m_reserved, kFoundRoom);
         if (::posix_fallocate(m_fd, off_t(m_reserved), off_t(more)) == 0) {
@@ -352,21 +404,37 @@ bool ErasingList::writeAt(qint64 offset, char mark)
 
 void ErasingList::reached(int index)
 {
-    const qint64 k = qint64(index) - m_batchFrom;
-    m_lastReached = k >= 0 && k < qint64(m_marks.size()) ? m_marks[size_t(k)] : -1;
+    m_lastReached = index >= 0 && size_t(index) < m_marks.size() && m_marks[size_t(index)] != kNoMark
+                        ? qint64(m_marks[size_t(index)])
+                        : -1;
     if (m_lastReached >= 0 && !writeAt(m_lastReached, kReached))
         m_lastReached = -1;
 }
 
+void ErasingList::done(qint64 mark)
+{
+    // A plain write as the reached mark: it outlives the process, and the
+    // name goes only after it.
+    if (mark >= 0 && writeAt(mark, kDone))
+        m_lastDone = mark;
+}
+
 qint64 ErasingList::holdMark()
 {
-    return m_lastReached >= 0 && writeAt(m_lastReached, kHeld) ? m_lastReached : -1;
+    if (m_lastReached < 0)
+        return -1;
+    const bool wasDone = m_lastReached == m_lastDone;
+    if (!writeAt(m_lastReached, wasDone ? kDoneHeld : kHeld))
+        return -1;
+    if (wasDone)
+        m_heldDone.insert(m_lastReached);
+    return m_lastReached;
 }
 
 void ErasingList::releaseMark(qint64 mark)
 {
     if (mark >= 0)
-        writeAt(mark, kReached);
+        writeAt(mark, m_heldDone.remove(mark) ? kDone : kReached);
 }
 
 void ErasingList::end(bool rowsStored)
@@ -389,6 +457,21 @@ bool ErasingList::isLive(const QString& processId)
     const bool live = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     ::close(fd);
     return live;
+}
+
+qint64 ErasingList::highestLocalNumber()
+{
+    const QFileInfo base(LocalDb::databasePath());
+    const QString prefix = base.fileName() + QStringLiteral(".erasing-Local");
+    qint64 highest = 0;
+    for (const QString& name : QDir(base.absolutePath())
+                                   .entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::System | QDir::Hidden)) {
+        bool ok = false;
+        const qint64 number = name.mid(prefix.size()).toLongLong(&ok);
+        if (ok)
+            highest = std::max(highest, number);
+    }
+    return highest;
 }
 
 bool ErasingList::recover(std::vector<Recovered>* runs)
@@ -422,6 +505,8 @@ struct Kept
     int inFolder = -1;
     QString name;
     QString time;
+    qint64 at = 0; // where its line begins in the list
+    QString reason; // the row's reason of an item the run leaves untouched
 };
 
 // A path known by a 64-bit hash of its text: what recovery knows of many
@@ -462,10 +547,19 @@ private:
     AnchoredFolders m_folders;
 };
 
+int markRank(char m)
+{
+    return m == kDoneHeld ? 4 : m == kDone ? 3 : m == kHeld ? 2 : m == kReached ? 1 : 0;
+}
+
 char strongerMark(char a, char b)
 {
-    const auto rank = [](char m) { return m == kHeld ? 2 : m == kReached ? 1 : 0; };
-    return rank(a) >= rank(b) ? a : b;
+    return markRank(a) >= markRank(b) ? a : b;
+}
+
+bool isHeld(char m)
+{
+    return m == kHeld || m == kDoneHeld;
 }
 
 } // namespace
@@ -510,7 +604,9 @@ int ErasingList::recoverFile(const QString& path, Recovered* run)
         lines.removeLast();
     const QList<QByteArray> header = lines.isEmpty() ? QList<QByteArray>() : lines.first().split('\t');
     const QByteArray version = header.value(0);
-    const bool named = version == kHeader;
+    // Lists without the done mark keep their own reading: an item reached and gone was erased.
+    const bool marksDone = version == kHeader;
+    const bool named = marksDone || version == kHeaderV3;
     if (header.size() < 5 || !(named || version == kHeaderV2 || version == kHeaderV1)) {
         qWarning().noquote() << "Records:" << path
                              << "holds no list of items this program wrote; it is left as it is.";
@@ -551,13 +647,21 @@ int ErasingList::recoverFile(const QString& path, Recovered* run)
             path.append((*f)->name).append(QLatin1Char('/'));
         return path.append(k.name);
     };
-    for (int l = 1; l < lines.size(); ++l) {
+    // When the run came to the items from an offset of the list on (the
+    // run lists every item at its start, then notes the time of each batch).
+    std::vector<std::pair<qint64, QString>> batchTimes;
+    qint64 lineAt = lines.isEmpty() ? 0 : lines.first().size() + 1;
+    for (int l = 1; l < lines.size(); lineAt += lines.at(l).size() + 1, ++l) {
         const QByteArray& line = lines.at(l);
         if (line.startsWith("T\t")) {
-            time = QString::fromUtf8(line.mid(2));
+            const int tab = line.indexOf('\t', 2);
+            if (tab < 0)
+                time = QString::fromUtf8(line.mid(2));
+            else
+                batchTimes.emplace_back(line.mid(tab + 1).toLongLong(), QString::fromUtf8(line.mid(2, tab - 2)));
             continue;
         }
-        const QList<QByteArray> words = line.split('\t');
+        QList<QByteArray> words = line.split('\t');
         if (named && line.startsWith("P\t")) {
             bool ok = false, aboveOk = false;
             const int id = words.value(1).toInt(&ok);
@@ -568,9 +672,12 @@ int ErasingList::recoverFile(const QString& path, Recovered* run)
             folders.insert(id, ListedFolder{above, QString::fromUtf8(unescaped(words.at(3)))});
             continue;
         }
-        if (words.size() != (named ? 4 : 3))
+        const bool untouched = marksDone && line.size() > 1 && line.at(1) == kUntouched;
+        if (words.size() != (named ? 4 : 3) + (untouched ? 1 : 0))
             continue;
         Kept item;
+        if (untouched)
+            item.reason = QString::fromUtf8(unescaped(words.takeLast()));
         item.folder = line.startsWith('D');
         // A list of the first version marked nothing: each item counts as reached.
         item.mark = words.at(0).size() > 1 ? line.at(1) : kReached;
@@ -583,6 +690,7 @@ int ErasingList::recoverFile(const QString& path, Recovered* run)
                 continue;
         }
         item.time = time;
+        item.at = lineAt;
         const quint64 key = pathKey(pathOf(item));
         const auto found = at.constFind(key);
         if (found != at.constEnd()) {
@@ -592,6 +700,21 @@ int ErasingList::recoverFile(const QString& path, Recovered* run)
         }
         at.insert(key, kept.size());
         kept.push_back(std::move(item));
+    }
+
+    // An item listed at the start takes the time of the batch that came to
+    // it; one found during the run has the time it was found.
+    if (!batchTimes.empty()) {
+        std::sort(batchTimes.begin(), batchTimes.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (Kept& k : kept) {
+            if (k.time != startTime)
+                continue;
+            const auto after = std::upper_bound(batchTimes.begin(), batchTimes.end(), k.at,
+                                                [](qint64 at, const auto& t) { return at < t.first; });
+            if (after != batchTimes.begin())
+                k.time = std::prev(after)->second;
+        }
     }
 
     // Rows stored already, with whether they are completed without a note.
@@ -657,7 +780,7 @@ int ErasingList::recoverFile(const QString& path, Recovered* run)
         if (stored != recorded.constEnd()) {
             // A file held open for its volume to write the erasure home when
             // the program ended: its attributes' old values may stay.
-            if (k.mark == kHeld && stored.value()) {
+            if (isHeld(k.mark) && stored.value()) {
                 item.status = MainWipeThread::outcomeText(MainWipeThread::Completed);
                 item.note = NoteAttributesStay;
                 item.noteSubject = QFile::decodeName(mountPointOf(FileNames::encode(folderOf(path))));
@@ -665,15 +788,20 @@ int ErasingList::recoverFile(const QString& path, Recovered* run)
             }
             continue;
         }
-        if (k.mark == kNotReached) {
+        if (k.mark == kUntouched) {
+            // Refused before the run: its row says why, as the run would have.
+            item.status = MainWipeThread::outcomeText(MainWipeThread::Failed);
+            ++run->notReached;
+        } else if (k.mark == kNotReached) {
             // Never touched, whatever became of it since.
             item.status = MainWipeThread::outcomeText(MainWipeThread::Aborted);
             item.note = NoteEndedBeforeReached;
             ++run->notReached;
         } else {
             // Gone: the program erased it (its name goes last, after every
-            // pass), unless its folder is gone too and the run did not erase
-            // that folder: then where it went cannot be told.
+            // pass, which the done mark tells), unless its folder is gone too
+            // and the run did not erase that folder: then where it went
+            // cannot be told.
             struct stat entry;
             const int error = entries.look(path, &entry);
             const bool present = error != ENOENT && error != ENOTDIR;
@@ -692,9 +820,17 @@ int ErasingList::recoverFile(const QString& path, Recovered* run)
                 item.note = NoteEndedWhileErasing;
                 item.noteSubject = name;
                 ++run->partly;
+            } else if (!replaced && (missing == path || reachedByRun(missing)) && marksDone &&
+                       markRank(k.mark) < markRank(kDone)) {
+                // Reached but not done: the program did not take it away.
+                // Whoever did took it partly overwritten.
+                item.status = MainWipeThread::outcomeText(MainWipeThread::Aborted);
+                item.note = NoteTakenAwayPartly;
+                item.noteSubject = missing;
+                ++run->partly;
             } else if (!replaced && (missing == path || reachedByRun(missing))) {
                 item.status = MainWipeThread::outcomeText(MainWipeThread::Completed);
-                if (k.mark == kHeld) {
+                if (isHeld(k.mark)) {
                     item.note = NoteAttributesStay;
                     item.noteSubject = QFile::decodeName(mountPointOf(FileNames::encode(folderOf(missing))));
                 }
@@ -707,7 +843,12 @@ int ErasingList::recoverFile(const QString& path, Recovered* run)
             }
         }
         RecordRow row;
-        if (RecordRows::itemRow(processId, outcome, &row)) {
+        if (k.mark == kUntouched) {
+            // A failed item is named by its whole path, as the run names it.
+            rows.push_back(RecordRows::fileItem(processId, path, path, item.status, k.time, k.time,
+                                                outcome.sizeText, k.reason));
+            ++made;
+        } else if (RecordRows::itemRow(processId, outcome, &row)) {
             rows.push_back(std::move(row));
             ++made;
         }

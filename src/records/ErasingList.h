@@ -3,27 +3,33 @@
 #include "engine/WipeTypes.h"
 
 #include <QString>
+#include <QSet>
 #include <QStringList>
 
 #include <vector>
 
-// The items of the run in progress, written to the data folder before they
-// are erased, a batch at a time (each folder once, by its last name and the
-// folder it lies in, and each item by its folder and name, so a chain of
-// nested folders takes room for its names rather than for every whole path), each batch on the medium (fdatasync) before
-// its first item is touched. The file's room for every item of the run is
-// taken when the run starts, so a full data folder refuses a run before any
-// byte of it is overwritten, never halfway; an item the run finds that was
-// not listed (a file added to a chosen folder meanwhile) takes more room
-// before it is touched, or is not erased. Before the first write to an item
-// the run marks it as reached (a plain write: it outlives the process).
+// The items of the run in progress, written to the data folder before any
+// is erased: all of them when the run starts (each folder once, by its last
+// name and the folder it lies in, and each item by its folder and name, so a
+// chain of nested folders takes room for its names rather than for every
+// whole path), on the medium (fdatasync) before the first is touched, so a
+// full data folder refuses a run before any byte of it is overwritten, never
+// halfway, and whenever the run ends each item it was given is there to get
+// its row. Each batch the run comes to adds the time it came to it. An item
+// the run finds that was not listed (a file added to a chosen folder
+// meanwhile) takes more room before it is touched, or is not erased. Before
+// the first write to an item the run marks it as reached (a plain write: it
+// outlives the process), and once its last pass (and read-back) is done,
+// before its name goes, as done.
 //
 // A run that ends as it should, with every row stored, removes the file; a
 // run that ended without a word (killed, the power gone) or could not store
 // its rows leaves it, and the next start gives each item written ahead that
-// has no row one: "Completed" when the run reached it and its entry is gone,
-// "Aborted" (it may be partly overwritten) when it is still there, "Aborted"
-// as never reached when the run did not reach it, and "Aborted" as not
+// has no row one: "Completed" when the run was done with it and its entry is
+// gone, "Aborted" as partly overwritten and taken away by someone else when
+// the run reached it but was not done and it is gone, "Aborted" (it may be
+// partly overwritten) when it is still there, "Aborted" as never reached
+// when the run did not reach it, and "Aborted" as not
 // checked when its folder or volume is not there to look. The run holds a
 // lock on its file while it lasts: any start, also beside another instance,
 // recovers the files nobody holds and leaves a live run's alone.
@@ -46,6 +52,8 @@ public:
     bool keep(const JobList& items, int from, int to) override;
     bool keepFound(const QString& path, bool folder, qint64 size) override;
     void reached(int index) override;
+    qint64 reachedMark() const override { return m_lastReached; }
+    void done(qint64 mark) override;
     qint64 holdMark() override;
     void releaseMark(qint64 mark) override;
     qint64 failure() const override { return m_failure; }
@@ -68,6 +76,10 @@ public:
     // file goes once they are stored. A file a live run holds is left alone.
     // False when rows could not be stored (the files stay).
     static bool recover(std::vector<Recovered>* runs = nullptr);
+    // The highest number of a local run ("Local<number>") whose list lies in
+    // the data folder (going on, or waiting for the next start to give its
+    // items their rows); 0 when none does.
+    static qint64 highestLocalNumber();
     // Whether the run of that id is going on now, in this or another process.
     static bool isLive(const QString& processId);
 
@@ -75,18 +87,23 @@ private:
     // 1: recovered (or nothing to do), 0: a live run's, -1: rows not stored.
     static int recoverFile(const QString& path, Recovered* run);
     bool writeAt(qint64 offset, char mark);
+    // Every item to keep, after the header, on the medium; false (m_failure) when not.
+    bool writeItems(const JobList& items);
 
     QString m_path;
     int m_fd = -1;
     qint64 m_written = 0;   // the bytes written from the start
     qint64 m_reserved = 0;  // the room taken
-    qint64 m_listedLeft = 0; // the room the listed items not yet kept still need
     // The folders of the run's list written already, by their number there:
     // each folder's line is written once, before the first item in it.
     std::vector<char> m_folderWritten;
-    // Where the mark of each item of the last batch lies (-1: not kept).
-    int m_batchFrom = 0;
-    std::vector<qint64> m_marks;
+    // Where the mark of each item of the run lies (kNoMark: not kept), as
+    // an offset of a list that never passes 1 GiB.
+    static constexpr quint32 kNoMark = 0xffffffffu;
+    std::vector<quint32> m_marks;
     qint64 m_lastReached = -1; // the mark of the item reached last
+    qint64 m_lastDone = -1;    // the mark written done last
+    // The marks held (holdMark) of items that were done: let go, they are done again.
+    QSet<qint64> m_heldDone;
     qint64 m_failure = 0;      // why the last keep that failed did (failureCode)
 };

@@ -138,6 +138,12 @@ void LocalDb::setDatabaseFile(QSqlDatabase& db, const QString& options)
                        QString::fromLatin1(QFile::encodeName(databasePath()).toPercentEncoding("/")));
     db.setConnectOptions(options.isEmpty() ? QStringLiteral("QSQLITE_OPEN_URI")
                                            : QStringLiteral("QSQLITE_OPEN_URI;") + options);
+    // A connection that may write makes the file when it is missing (removed
+    // meanwhile): the records hold the scrambled cloud password, so it is
+    // made for its owner only, as the first start makes it, never as the
+    // process's file mask would have it.
+    if (!options.contains(QLatin1String("READONLY")))
+        FileModes::ensurePrivateFile(databasePath());
 }
 
 int LocalDb::nextConnectionNumber()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/CloudPosts.h"
+#include "records/CloudProcessId.h"
 
 #include <QMutex>
 #include <QSqlDatabase>
@@ -129,9 +130,9 @@ public:
                              const QString& endTime, const QString& status, int sendData);
     // Marks whether a process was sent to the cloud whole (SendData 1) or not (0).
     bool OnUpdateSendData(const QString& processId, int sendData);
-    // Gives the process row (SendData as given), its file rows and its user-data row the
-    // cloud's id, and with alsoDeletedData its free-space rows too, all in one
-    // transaction: on any failure every row keeps the old id.
+    // Gives the process row (SendData as given), its file rows, its user-data row and
+    // the marks of its posts the cloud's id, and with alsoDeletedData its free-space
+    // rows too, all in one transaction: on any failure every row keeps the old id.
     bool OnUpdateFileDataInfo(const QString& oldProcessId, const QString& newProcessId,
                               bool alsoDeletedData = false, int sendData = 1);
     // Gives the free-space rows of a process the cloud's id.
@@ -203,8 +204,6 @@ public:
         virtual QString scrambledPassword() const = 0;
         // Encrypts and posts one document; what came of it.
         virtual CloudReply post(const QString& operation, const QString& json) const = 0;
-        // The cloud's process id in the reply to an initial post; empty when it gives none.
-        virtual QString processIdFromInitialReply(const QString& reply) const = 0;
     };
     static void setCloudLink(const CloudLink* link);
 
@@ -221,22 +220,33 @@ public:
 
     // The whole upload of one stored process as the report list starts it,
     // without a word to the user, so it can run on a thread of its own: nothing
-    // is posted while logged out or for a process the cloud took whole
-    // (SendData 1). A local run gets the cloud's id when the cloud gave a
-    // well-formed one (SendData 1 once every post was accepted); a run the
-    // cloud numbered already sends under that number what the cloud has not
-    // taken: its rows, its end and its identifier, each built as the run
-    // built it. A record that left before without an answer is not sent
-    // again (the cloud may have it). When the cloud's id is held by another
-    // stored run, the run keeps its local id and is still marked as sent.
-    enum class UploadOutcome { Synced, Failed, NotLoggedIn, AlreadySynced };
+    // is posted while logged out, for a process the cloud took whole
+    // (SendData 1), or while another sender (the run's own posts, in this
+    // process or another, or another upload) holds the run's CloudSendLock.
+    // A local run takes the cloud's number only when CloudProcessId accepts
+    // it (SendData 1 once every post was accepted); otherwise nothing but the
+    // initial post left and the run stays local. A run the cloud numbered
+    // already sends under that number what the cloud has not taken: its
+    // rows, its end and its identifier, each built as the run built it. A
+    // record that left before without an answer is not sent again (the cloud may have it).
+    enum class UploadOutcome {
+        Synced,
+        Failed,
+        NotLoggedIn,
+        AlreadySynced,
+        BeingSent,  // another sender holds the run: nothing was posted
+        IdRefused,  // the cloud's number cannot be taken (see idVerdict): the run stays local
+        RecordsLocked, // the records cannot be locked or changed for the upload
+    };
     struct UploadResult
     {
         UploadOutcome outcome = UploadOutcome::Failed;
-        QString cloudId; // as taken from the reply to the initial post
+        QString cloudId; // the number taken; with IdRefused, what the cloud gave in its place
         QString reply;   // of the last post, empty when nothing was posted
         CloudReply refusal; // the last post the cloud did not take
         int onItsWay = 0;   // records sent before without an answer, not sent again
+        CloudProcessId::Verdict idVerdict = CloudProcessId::Verdict::NotNumbered; // with IdRefused
+        QString idAnswer; // with IdRefused: the cloud's answer, as a message may show it
     };
     UploadResult uploadStoredProcess(const QString& processId);
 

@@ -1,5 +1,6 @@
 #include "records/CloudDocuments.h"
 #include "records/CloudPosts.h"
+#include "records/CloudSendLock.h"
 #include "records/LocalDb.h"
 #include "platform/Logging.h"
 
@@ -188,22 +189,20 @@ QString LocalDb::OnCreateOfflineString(const QString& localId, const QString& cl
 {
     // One outcome per process is left in m_uploadSynced for the window to tell.
     m_uploadSynced.clear();
-    bool numeric = false;
-    cloudId.toInt(&numeric);
     const CloudLink* cloud = loggedInCloud();
     if (m_processDataInfo.isEmpty() || !postsRows(m_processDataInfo.last()))
         return QString();
-    // Without a log-in, or without an id from the cloud, the rows cannot be
-    // filed under a cloud process: they stay local for a later attempt.
-    if (!cloud || !numeric) {
+    // Without a log-in, or without a number the rows may be filed under, they
+    // stay local for a later attempt.
+    const CloudProcessId::Claim claim = CloudProcessId::claimNumber(cloudId);
+    if (!cloud || !claim.accepted()) {
         m_uploadSynced << false;
         return QString();
     }
     Tally tally;
     postStoredRows(*cloud, localId, cloudId.toInt(), &tally);
     const bool freeSpace = m_processDataInfo.last().ProcessType == QLatin1String("1");
-    const bool synced = tally.allTaken && OnUpdateFileDataInfo(localId, cloudId, freeSpace) &&
-                        CloudPosts::renameProcess(localId, cloudId);
+    const bool synced = tally.allTaken && OnUpdateFileDataInfo(localId, cloudId, freeSpace);
     m_uploadSynced << synced;
     return tally.lastReply;
 }
@@ -235,6 +234,17 @@ LocalDb::UploadResult LocalDb::uploadStoredProcess(const QString& processId)
         upload.outcome = UploadOutcome::NotLoggedIn;
         return upload;
     }
+    // One sender per run: while the run's own posts may still leave (from
+    // this process or another) or another upload sends it, nothing is sent
+    // here, and what the records say is read only once it is ours.
+    const CloudSendLock lock(processId);
+    if (lock.state() != CloudSendLock::State::Held) {
+        if (lock.state() == CloudSendLock::State::Failed)
+            qWarning().noquote() << "LocalDb: the upload of" << processId << "cannot be locked:" << lock.error();
+        upload.outcome = lock.state() == CloudSendLock::State::Busy ? UploadOutcome::BeingSent
+                                                                    : UploadOutcome::RecordsLocked;
+        return upload;
+    }
     OnSelectFromProcessInfo(processId);
     if (m_processDataInfo.isEmpty())
         return upload;
@@ -248,30 +258,43 @@ LocalDb::UploadResult LocalDb::uploadStoredProcess(const QString& processId)
         return uploadNumberedProcess(processId);
 
     const QString reply = OnCreateInitialString(processId);
-    upload.cloudId = cloud->processIdFromInitialReply(reply);
-    if (upload.cloudId.isEmpty()) {
+    const CloudProcessId::Claim claim = CloudProcessId::claim(reply);
+    if (!claim.accepted()) {
         upload.reply = reply;
         upload.refusal = CloudReply(reply);
+        switch (claim.verdict) {
+        case CloudProcessId::Verdict::NotNumbered:
+            break;
+        case CloudProcessId::Verdict::Unlocked:
+            upload.outcome = UploadOutcome::RecordsLocked;
+            break;
+        default:
+            // The cloud took the process but its number cannot be taken: the
+            // rows are not filed under it, and the run stays local.
+            qWarning().noquote() << "LocalDb: process" << processId << "keeps its id: the cloud answered"
+                                 << claim.answer;
+            upload.outcome = UploadOutcome::IdRefused;
+            upload.idVerdict = claim.verdict;
+            upload.cloudId = claim.id;
+            upload.idAnswer = claim.answer;
+            break;
+        }
         return upload;
     }
+    upload.cloudId = claim.id;
     Tally tally;
     if (postsRows(m_processDataInfo.last()))
-        postStoredRows(*cloud, processId, upload.cloudId.toInt(), &tally);
+        postStoredRows(*cloud, processId, claim.id.toInt(), &tally);
     upload = resultOf(upload, tally);
     // The rows take the cloud's number even when a post failed: a retry then
     // sends only the rest, never a second initial record.
-    if (OnUpdateFileDataInfo(processId, upload.cloudId, true, tally.allTaken ? 1 : 0)) {
-        CloudPosts::renameProcess(processId, upload.cloudId);
+    if (OnUpdateFileDataInfo(processId, claim.id, true, tally.allTaken ? 1 : 0)) {
         upload.outcome = tally.allTaken ? UploadOutcome::Synced : UploadOutcome::Failed;
         return upload;
     }
-    // The number is held by another stored run (from another account or an
-    // earlier cloud): this run keeps its local id. The cloud has what it took.
-    qWarning().noquote() << "LocalDb: process" << processId << "keeps its id: the cloud's id" << upload.cloudId
-                         << "is already used by another stored run";
+    qWarning().noquote() << "LocalDb: process" << processId << "cannot take the cloud's id" << claim.id;
     upload.cloudId = processId;
-    if (tally.allTaken && OnUpdateSendData(processId, 1))
-        upload.outcome = UploadOutcome::Synced;
+    upload.outcome = UploadOutcome::RecordsLocked;
     return upload;
 }
 
@@ -280,10 +303,16 @@ LocalDb::UploadResult LocalDb::uploadNumberedProcess(const QString& processId)
     UploadResult upload;
     upload.cloudId = processId;
     const CloudLink* cloud = loggedInCloud();
-    bool numeric = false;
-    const int number = processId.toInt(&numeric);
-    if (!cloud || !numeric || m_processDataInfo.isEmpty())
+    if (!cloud || m_processDataInfo.isEmpty())
         return upload;
+    // A number an older version took as it came: nothing is filed under it.
+    if (!CloudProcessId::isServiceNumber(processId)) {
+        upload.outcome = UploadOutcome::IdRefused;
+        upload.idVerdict = CloudProcessId::Verdict::NotANumber;
+        upload.idAnswer = processId.left(40);
+        return upload;
+    }
+    const int number = processId.toInt();
     const ProcessDataInfo process = m_processDataInfo.last();
     OnSelectFromUserDataInfo(processId);
     const UserDataInfo user = m_userDataInfo.isEmpty() ? UserDataInfo() : m_userDataInfo.last();

@@ -1,5 +1,6 @@
 #include "records/LocalDb.h"
 #include "records/LocalDbStatement.h"
+#include "records/ErasingList.h"
 #include "records/RecordsJournal.h"
 #include "records/RecordsWriter.h"
 #include "platform/Logging.h"
@@ -176,10 +177,13 @@ bool LocalDb::OnUpdateFileDataInfo(const QString& oldProcessId, const QString& n
             qWarning().noquote() << "LocalDb: OnUpdateFileDataInfo found no process" << oldProcessId;
             ok = false;
         }
+        // The marks of what the cloud took follow the process in the same
+        // step: rows under the new id without them would be sent again.
         QStringList statements{
             QStringLiteral("UPDATE VantorFileData SET ProcessID=:newProcessID WHERE ProcessID=:oldProcessID"),
             QStringLiteral(
-                "UPDATE VantorUserData SET ProcessID=:newProcessID WHERE ProcessID=:oldProcessID")};
+                "UPDATE VantorUserData SET ProcessID=:newProcessID WHERE ProcessID=:oldProcessID"),
+            QStringLiteral("UPDATE CloudPosts SET ProcessID=:newProcessID WHERE ProcessID=:oldProcessID")};
         if (alsoDeletedData)
             statements << QStringLiteral(
                 "UPDATE VantorDeletedData SET ProcessID=:newProcessID WHERE ProcessID=:oldProcessID");
@@ -249,7 +253,8 @@ qint64 LocalDb::nextLocalProcessNumber(QString* lastProcessId)
     // Runs whose rows wait in the journal have their numbers too: they reach
     // the database later, and a number is never given twice.
     QSqlError error;
-    qint64 highest = RecordsJournal::highestLocalNumber();
+    // So have runs whose lists wait for the next start to give their items rows.
+    qint64 highest = std::max(RecordsJournal::highestLocalNumber(), ErasingList::highestLocalNumber());
     if (!runStatement(query, "OngetFromProcessInfo",
                       QStringLiteral("SELECT ProcessID, CAST(SUBSTR(ProcessID, 6) AS INTEGER) AS Number "
                                      "FROM processinfo ORDER BY Number DESC LIMIT 1"),

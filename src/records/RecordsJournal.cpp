@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -82,7 +83,15 @@ bool appendLine(const QByteArray& line)
         qWarning().noquote() << "Records journal: a cut line stays at the end of" << RecordsJournal::path();
     // The rows must survive a crash or a power cut as well as the database would have.
     ok = ok && ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    // A journal this call made and could not write in is no journal: left
+    // empty, it would say rows wait there that are lost.
+    if (!ok && regular && st.st_size == 0) {
+        struct stat now;
+        if (::lstat(native.constData(), &now) == 0 && now.st_ino == st.st_ino && now.st_size == 0)
+            ::unlink(native.constData());
+    }
+    return ok;
 }
 
 // The journal's bytes, when it is a regular file of this user (never through a link).
@@ -232,15 +241,20 @@ qint64 RecordsJournal::highestLocalNumber()
     QByteArray bytes;
     if (!isPending() || !readJournal(&bytes))
         return 0;
+    // Any row names its run: the run's own row may be in the database
+    // already (or lost with it) while its items and its end wait here.
+    static const QRegularExpression localId(QStringLiteral("^Local(\\d{1,18})$"));
     qint64 highest = 0;
     for (const QByteArray& line : bytes.split('\n')) {
-        if (!line.contains("INSERT INTO ProcessInfo"))
+        if (!line.contains("Local"))
             continue;
         const QJsonArray values =
             QJsonDocument::fromJson(line).object().value(QStringLiteral("values")).toArray();
-        const QString id = values.isEmpty() ? QString() : decodeValue(values.first().toObject()).second.toString();
-        if (id.startsWith(QLatin1String("Local")))
-            highest = qMax(highest, id.mid(5).toLongLong());
+        for (const QJsonValue& value : values) {
+            const QRegularExpressionMatch m = localId.match(decodeValue(value.toObject()).second.toString());
+            if (m.hasMatch())
+                highest = qMax(highest, m.captured(1).toLongLong());
+        }
     }
     return highest;
 }

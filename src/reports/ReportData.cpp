@@ -274,9 +274,10 @@ QString fileSizeText(const QString& storedKilobytes)
 {
     bool ok = false;
     const double kilobytes = storedKilobytes.toDouble(&ok);
-    if (ok && kilobytes >= 0 && kilobytes < 1)
+    // Written as every other size the program shows.
+    if (ok && kilobytes >= 0 && kilobytes < 9e15)
         return PageFormat::formatDecimalSize(qRound64(kilobytes * 1000));
-    return storedKilobytes + QStringLiteral(" KB");
+    return storedKilobytes;
 }
 
 QString reportTitle(const QString& header)
@@ -539,7 +540,7 @@ QString htmlPreview(const ReportInput& input, const QString& title, const Previe
                         "padding-top:0;\"></td></tr>");
     h += QStringLiteral("<tr><td colspan=\"5\" style=\"padding:20px 0 15px;text-align:center;font-size:16px;"
                         "text-transform:capitalize;font-weight:600;color:#000000;\">") +
-         html(title) + QStringLiteral("</td></tr>");
+         html(FileNames::shown(title)) + QStringLiteral("</td></tr>");
 
     h += QStringLiteral("<tr><td class=\"width-4 heading\"><b>") + html(text("Process Status:")) +
          QStringLiteral(" </b></td>");
@@ -593,8 +594,8 @@ QString htmlPreview(const ReportInput& input, const QString& title, const Previe
     row("Start Time:", p.ProcessStartTime, "End Time:", p.ProcessEndTime);
     row("Method:", input.methodName, "Verification:", verificationText(input.verificationName));
     heading("Erasure & Validation Details:");
-    row("Erased By:", people.erasedBy, "Department:", people.erasedDepartment);
-    row("Validated By:", people.validatedBy, "Department:", people.validatedDepartment);
+    row("Erased By:", FileNames::shown(people.erasedBy), "Department:", FileNames::shown(people.erasedDepartment));
+    row("Validated By:", FileNames::shown(people.validatedBy), "Department:", FileNames::shown(people.validatedDepartment));
     h += QStringLiteral("<tr><td><br></td></tr><tr><td><br></td></tr>");
     h +=
         QStringLiteral("<tr><td colspan=\"5\" class=\"sub-heading\"><b>") +

@@ -86,8 +86,8 @@ QString verificationText(const QString& name);
 QString noteText(const QString& stored);
 // "Page n" in the interface language.
 QString pageText(int number);
-// A file's size from the records (kilobytes of 1000 as decimal text): below
-// one kilobyte in bytes, else in KB as stored.
+// A file's size from the records (kilobytes of 1000 as decimal text), written
+// as every size the program shows; a text that is no number as it is.
 QString fileSizeText(const QString& storedKilobytes);
 
 // The header setting, or "Vantor File Report" when it is empty.

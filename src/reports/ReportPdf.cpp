@@ -10,11 +10,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QDir>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSettings>
+#include <QTextLayout>
+
+#include <climits>
 
 namespace {
 
@@ -27,11 +32,11 @@ QString reportSetting(const char* key)
 }
 
 // An image the user chose, or the built-in one when none is set or the path
-// does not load as an image (a folder, a damaged or missing file).
-QImage imageOr(const QString& path, const char* builtIn, QString* used)
+// does not load as an image (a folder, a damaged or missing file, one too large).
+QImage imageOr(const QString& path, const char* builtIn, const QSize& box, QString* used, QStringList* refused)
 {
     if (!path.isEmpty()) {
-        QImage image(path);
+        QImage image = ReportsaveDialog::readReportImage(path, box, refused);
         if (!image.isNull()) {
             *used = path;
             return image;
@@ -96,6 +101,135 @@ void wrapWithin(QPdfPlaceholder& item, int width)
     if (measure(item.text, item.pointSize, item.bold) > item.rect.width() - 2)
         item.flags = item.text.contains(QLatin1Char(' ')) ? int(Qt::TextWordWrap) : int(Qt::TextWrapAnywhere);
 }
+
+QFont itemFont(const QPdfPlaceholder& item)
+{
+    QFont font(QString::fromLatin1(QPdfPlaceholder::kFontFamily));
+    font.setBold(item.bold);
+    font.setPixelSize(item.pointSize > 0 ? item.pointSize : 10);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+// The height of one line of the item's text.
+int oneLineHeight(const QPdfPlaceholder& item)
+{
+    return QFontMetrics(itemFont(item)).lineSpacing();
+}
+
+// Keeps as many of the item's lines, broken as it draws them, as fit in
+// maxHeight (one at least); the last one kept ends with an ellipsis.
+void clipToHeight(QPdfPlaceholder& item, int maxHeight)
+{
+    if (textHeight(item) <= maxHeight)
+        return;
+    const QFont font = itemFont(item);
+    const QFontMetrics metrics(font);
+    const int keep = qMax(1, maxHeight / metrics.lineSpacing());
+    const int width = item.rect.width();
+    QString text = item.text;
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(item.flags & Qt::TextWrapAnywhere ? QTextOption::WrapAnywhere
+                                                         : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    int rest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (lines.size() == keep - 1) {
+            rest = line.textStart();
+            break;
+        }
+        lines << text.mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator);
+        rest = line.textStart() + line.textLength();
+    }
+    layout.endLayout();
+    QString last = text.mid(rest);
+    last.replace(QChar::LineSeparator, QLatin1Char(' '));
+    lines << metrics.elidedText(last, Qt::ElideRight, width - 2);
+    item.text = lines.join(QLatin1Char('\n'));
+    item.flags = 0; // its lines are written in
+}
+
+constexpr int kRowsPerPage = 26;
+
+// Where the rows of one page go: each row's top and the heights its path
+// and note get.
+namespace PdfRows {
+
+constexpr int kNoteGap = 2; // between a path and its note
+constexpr int kLeastGap = 1; // between two rows at the closest
+
+struct Heights
+{
+    int text, note;         // as tall as they are drawn whole; note 0 for none
+    int leastText, leastNote; // one line of each
+};
+struct Place
+{
+    int y, textHeight, noteHeight;
+};
+
+// Rows of one line keep the spacing of a full page of such rows; taller
+// rows take what the page has left, then the spacing closes up, and at the
+// last the tallest rows are cut to a common height (a path keeps its lines
+// before its note does), so the rows always fit between top and bottom.
+std::vector<Place> place(const std::vector<Heights>& rows, int top, int bottom, int perPage)
+{
+    const int n = int(rows.size());
+    std::vector<Place> places(rows.size());
+    if (n == 0)
+        return places;
+    const int room = bottom - top;
+    auto whole = [](const Heights& h) { return h.text + (h.note > 0 ? kNoteGap + h.note : 0); };
+    auto least = [](const Heights& h) { return h.leastText + (h.note > 0 ? kNoteGap + h.leastNote : 0); };
+    const int gaps = qMax(1, n - 1);
+    const int usualGap = (room - perPage * rows.front().leastText) / qMax(1, perPage - 1);
+    int sum = 0;
+    for (const Heights& h : rows)
+        sum += whole(h);
+    int gap = qMin(usualGap, (room - sum) / gaps);
+    int cap = INT_MAX;
+    if (gap < kLeastGap) {
+        // The largest common height that lets the rows fit.
+        const int budget = room - (n - 1) * kLeastGap;
+        auto total = [&](int c) {
+            int t = 0;
+            for (const Heights& h : rows)
+                t += qMax(least(h), qMin(whole(h), c));
+            return t;
+        };
+        int lo = 0;
+        int hi = 0;
+        for (const Heights& h : rows)
+            hi = qMax(hi, whole(h));
+        while (lo < hi) {
+            const int mid = (lo + hi + 1) / 2;
+            if (total(mid) <= budget)
+                lo = mid;
+            else
+                hi = mid - 1;
+        }
+        cap = lo;
+        gap = n > 1 ? qMax(0, qMin(kLeastGap, (room - total(cap)) / gaps)) : 0;
+    }
+    int y = top;
+    for (int i = 0; i < n; ++i) {
+        const Heights& h = rows[i];
+        const int allowed = qMax(least(h), qMin(whole(h), cap));
+        Place& p = places[i];
+        p.y = y;
+        p.textHeight = qMax(h.leastText, qMin(h.text, allowed - (h.note > 0 ? kNoteGap + h.leastNote : 0)));
+        p.noteHeight = h.note > 0 ? qMax(h.leastNote, qMin(h.note, allowed - p.textHeight - kNoteGap)) : 0;
+        y += p.textHeight + (h.note > 0 ? kNoteGap + p.noteHeight : 0) + gap;
+    }
+    return places;
+}
+
+} // namespace PdfRows
 
 const char kWatermark[] = ":/images/images/Report/WaterMark.png";
 const char kLeftLogo[] = ":/images/images/Report/left-logo.png";
@@ -238,10 +372,15 @@ bool ReportsaveDialog::LayOutPdf(const QRect& viewport, const ReportInput& input
         return out.back();
     };
     auto pageRule = [&] { out.emplace_back(QString(), 0, 60, W, 60, false, -1, QPen(Qt::darkGray)); };
-    auto pageTitle = [&](const QString& text) {
-        QPdfPlaceholder item(text, L + T + 10, 70, 300, 80, true, 16);
+    // A title of any length stays above what follows it (at bottom): a
+    // smaller type, then lines, then an ellipsis. A direction control in it
+    // is shown, as in a file's name, rather than turning the text around.
+    auto pageTitle = [&](const QString& text, int bottom) {
+        QPdfPlaceholder item(FileNames::shown(text), L + T + 10, 70, 300, 80, true, 16);
         item.flags = Qt::AlignLeft;
-        add(item, rightEnd - item.rect.left());
+        QPdfPlaceholder& added = add(item, rightEnd - item.rect.left());
+        if (added.flags != int(Qt::AlignLeft))
+            clipToHeight(added, bottom - added.rect.top());
     };
     // The page number keeps clear of the footer text to its left.
     const int numberX = L + W - 50;
@@ -254,10 +393,29 @@ bool ReportsaveDialog::LayOutPdf(const QRect& viewport, const ReportInput& input
     // others of its column stay where they are, with all their room), and
     // only a label that would leave its value less than a third of its room
     // breaks into lines.
+    //
+    // A value never runs into what is under it (the next row of its
+    // column, or the next heading): what does not fit there is cut with an
+    // ellipsis. Names are the user's own text: a direction control in them
+    // is shown, as in a file's name, never obeyed.
+    const std::vector<int> leftRows = {110, 190, 210, 290, 350, 370, 390, 470, 490, 570, 590};
+    const std::vector<int> rightRows = {110, 190, 210, 290, 350, 370, 470, 490, 570, 590};
+    const std::vector<int> headings = {170, 270, 330, 450, 550, 670};
+    auto bottomOf = [&](int x, int y) {
+        int next = 860;
+        for (int h : headings)
+            if (h > y)
+                next = qMin(next, h);
+        for (int r : x == L + 10 ? leftRows : rightRows)
+            if (r > y)
+                next = qMin(next, r);
+        return next - 2;
+    };
     auto pair = [&](const char* label, const QString& value, int x, int y, int w, int h, const QPen& pen,
                     int size, int end) {
         std::vector<QPdfPlaceholder> labelAndValue;
-        GeneratePlaceholder(ReportData::text(label), value, x, y, w, h, &labelAndValue, pen, size);
+        GeneratePlaceholder(ReportData::text(label), FileNames::shown(value), x, y, w, h, &labelAndValue, pen,
+                            size);
         for (const QPdfPlaceholder& item : labelAndValue)
             out.push_back(item);
         QPdfPlaceholder& v = out.back();
@@ -279,6 +437,11 @@ bool ReportsaveDialog::LayOutPdf(const QRect& viewport, const ReportInput& input
             v.text = parts.join(QLatin1Char('\n'));
         }
         wrapWithin(l, left - 4 - l.rect.left());
+        const int bottom = bottomOf(x, y);
+        for (QPdfPlaceholder* item : {&l, &v}) {
+            clipToHeight(*item, bottom - item->rect.top());
+            item->rect.setHeight(bottom - item->rect.top());
+        }
     };
     auto heading = [&](const char* text, int y, int h) {
         add(QPdfPlaceholder(ReportData::text(text), L + 10, y, H, h, true, 12), rightEnd - L - 10);
@@ -287,7 +450,7 @@ bool ReportsaveDialog::LayOutPdf(const QRect& viewport, const ReportInput& input
     // ---- page 1 ----
     out.emplace_back(QString::fromLatin1(QPdfPlaceholder::kImageMarker), L + 10, 70, H, 800, false, 10);
     pageRule();
-    pageTitle(title);
+    pageTitle(title, 108);
     pair(QT_TRANSLATE_NOOP("ReportsaveDialog", "Process Status:"), ReportData::statusText(p.Status), L + 10,
          110, H, 120, p.Status == QLatin1String("Completed") ? green : red, 12, leftEnd);
     pair(QT_TRANSLATE_NOOP("ReportsaveDialog", "Process Mode:"), ReportData::modeText(p.EraserType),
@@ -388,7 +551,7 @@ bool ReportsaveDialog::LayOutPdf(const QRect& viewport, const ReportInput& input
 
     // ---- detail pages ----
     pageRule();
-    pageTitle(ReportData::text(QT_TRANSLATE_NOOP("ReportsaveDialog", "Detailed Erasure Report")));
+    pageTitle(ReportData::text(QT_TRANSLATE_NOOP("ReportsaveDialog", "Detailed Erasure Report")), 98);
     const char* summarySource =
         type == QLatin1String("2")   ? QT_TRANSLATE_NOOP("ReportsaveDialog", "Erase File & Folders ( Total: ")
         : type == QLatin1String("1") ? QT_TRANSLATE_NOOP("ReportsaveDialog", "Erase Free Space (Total: ")
@@ -420,10 +583,11 @@ bool ReportsaveDialog::LayOutPdf(const QRect& viewport, const ReportInput& input
     out.emplace_back(QStringLiteral(")"), L + a + b + e + 55, 100, 10, 80, true, size);
 
     // Rows: the status at the right edge, the size before it, the path in
-    // the rest, broken into lines when it is longer. A page holds 26 rows,
-    // spread evenly from under its head to the footer; a row that would reach
-    // the footer (a long path, a note) starts the next page early, which
-    // repeats the page head.
+    // the rest, broken into lines when it is longer, a file's note under it.
+    // A page holds 26 rows whatever they carry: the rows of a page are laid
+    // out together, spread evenly from under its head to the footer, and
+    // when their lines would not all fit, the tallest paths and notes are
+    // cut (with an ellipsis) until they do.
     int statusWidth = 0;
     for (const char* status : {"Completed", "Aborted", "Failed"})
         statusWidth =
@@ -432,50 +596,72 @@ bool ReportsaveDialog::LayOutPdf(const QRect& viewport, const ReportInput& input
     const int sizeWidth = measure(QStringLiteral("999999999 KB"), 10, false);
     const int sizeX = statusX - 10 - sizeWidth;
     const int rowsBottom = 850;
-    const int rowsPerPage = 26;
     const int lineHeight = 14;
-    auto pitchFrom = [&](int top) { return (rowsBottom - top - lineHeight) / (rowsPerPage - 1); };
-    int y = 150;
-    int pitch = pitchFrom(y);
-    int rowsOnPage = 0;
-    // A file's note (what the overwrite could not reach, why it was left)
-    // goes under its row, whole, in a small type.
     const int noteX = L + 20;
+    const QPen noteColour(QColor(0xB3, 0x59, 0x00));
+    struct Row
+    {
+        QPdfPlaceholder text, size, status, note;
+    };
+    std::vector<Row> rows;
+    int top = 150;
+    auto placeRows = [&] {
+        std::vector<PdfRows::Heights> heights;
+        for (const Row& r : rows)
+            heights.push_back({qMax(lineHeight, textHeight(r.text)), r.note.text.isEmpty() ? 0 : textHeight(r.note),
+                               lineHeight, r.note.text.isEmpty() ? 0 : oneLineHeight(r.note)});
+        const std::vector<PdfRows::Place> places = PdfRows::place(heights, top, rowsBottom, kRowsPerPage);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            Row& r = rows[i];
+            const PdfRows::Place& at = places[i];
+            if (at.textHeight < heights[i].text)
+                clipToHeight(r.text, at.textHeight);
+            r.text.rect = QRect(r.text.rect.left(), at.y, r.text.rect.width(), at.textHeight);
+            out.push_back(r.text);
+            if (!r.size.text.isEmpty()) {
+                r.size.rect.moveTop(at.y);
+                out.push_back(r.size);
+            }
+            r.status.rect.moveTop(at.y);
+            out.push_back(r.status);
+            if (at.noteHeight > 0) {
+                if (at.noteHeight < heights[i].note)
+                    clipToHeight(r.note, at.noteHeight);
+                r.note.rect = QRect(noteX, at.y + at.textHeight + PdfRows::kNoteGap, rightEnd - noteX, at.noteHeight);
+                out.push_back(r.note);
+            }
+        }
+        rows.clear();
+    };
     auto row = [&](QPdfPlaceholder text, int textWidth, const QString& status, const QString& stored,
                    const QString& sizeText, const QString& note) {
-        fit(text, textWidth);
-        text.flags = text.text.contains(QLatin1Char(' ')) ? int(Qt::TextWordWrap) : int(Qt::TextWrapAnywhere);
-        const int height = qMax(lineHeight, textHeight(text));
-        QPdfPlaceholder noteItem(note, noteX, 0, rightEnd - noteX, 10, false, 8, QPen(QColor(0xB3, 0x59, 0x00)));
-        noteItem.flags = Qt::TextWordWrap;
-        const int noteHeight = note.isEmpty() ? 0 : textHeight(noteItem) + 2;
-        if (rowsOnPage == rowsPerPage || (rowsOnPage > 0 && y + height + noteHeight > rowsBottom)) {
+        if (int(rows.size()) == kRowsPerPage) {
+            placeRows();
             pageNumberItem(pageNumber);
             out.push_back(QPdfPlaceholder::pageBreak());
             ++pageNumber;
             pageRule();
-            pageTitle(ReportData::text(QT_TRANSLATE_NOOP("ReportsaveDialog", "Detailed Erasure Report")));
-            y = 110;
-            pitch = pitchFrom(y);
-            rowsOnPage = 0;
+            pageTitle(ReportData::text(QT_TRANSLATE_NOOP("ReportsaveDialog", "Detailed Erasure Report")), 98);
+            top = 110;
         }
-        ++rowsOnPage;
-        text.rect = QRect(text.rect.left(), y, text.rect.width(), height);
-        out.push_back(text);
+        Row r;
+        fit(text, textWidth);
+        text.flags = text.text.contains(QLatin1Char(' ')) ? int(Qt::TextWordWrap) : int(Qt::TextWrapAnywhere);
+        r.text = text;
         if (!sizeText.isEmpty()) {
-            QPdfPlaceholder size(sizeText, sizeX, y, sizeWidth, 14, false, 10);
-            size.flags = Qt::AlignRight;
-            add(size, sizeWidth);
+            r.size = QPdfPlaceholder(sizeText, sizeX, 0, sizeWidth, 14, false, 10);
+            r.size.flags = Qt::AlignRight;
+            fit(r.size, sizeWidth);
         }
-        add(QPdfPlaceholder(ReportData::statusText(status), statusX, y, statusWidth, 14, false, 10,
-                            stored == QLatin1String("Completed") ? green : red),
-            statusWidth + 2);
-        if (noteHeight > 0) {
-            noteItem.rect = QRect(noteX, y + height + 2, rightEnd - noteX, noteHeight - 2);
-            out.push_back(noteItem);
+        r.status = QPdfPlaceholder(ReportData::statusText(status), statusX, 0, statusWidth, 14, false, 10,
+                                   stored == QLatin1String("Completed") ? green : red);
+        fit(r.status, statusWidth + 2);
+        if (!note.isEmpty()) {
+            // What the overwrite could not reach, why the file was left: in a small type.
+            r.note = QPdfPlaceholder(note, noteX, 0, rightEnd - noteX, 10, false, 8, noteColour);
+            r.note.flags = Qt::TextWordWrap;
         }
-        // A row taller than one line (a long path, a note) takes its extra height besides.
-        y += pitch + (height - lineHeight) + noteHeight;
+        rows.push_back(r);
     };
     bool read = true;
     if (type == QLatin1String("2") || type == QLatin1String("0") || type == QLatin1String("4")) {
@@ -483,7 +669,7 @@ bool ReportsaveDialog::LayOutPdf(const QRect& viewport, const ReportInput& input
             out.rowDone();
             if (file.FilePath.isEmpty())
                 return true;
-            row(QPdfPlaceholder(FileNames::shown(file.FilePath), L + 10, y, W - 190, 80, false, 10),
+            row(QPdfPlaceholder(FileNames::shown(file.FilePath), L + 10, 0, W - 190, 80, false, 10),
                 sizeX - 10 - (L + 10), file.FileStatus, file.FileStatus, ReportData::fileSizeText(file.FileSize),
                 ReportData::noteText(file.Error));
             return out.going();
@@ -500,15 +686,48 @@ bool ReportsaveDialog::LayOutPdf(const QRect& viewport, const ReportInput& input
             if (line == previous)
                 return true;
             previous = line;
-            row(QPdfPlaceholder(line, L + 10, y, W - 170, 80, false, 10), statusX - 10 - (L + 10),
+            row(QPdfPlaceholder(line, L + 10, 0, W - 170, 80, false, 10), statusX - 10 - (L + 10),
                 space.Status, space.Status, QString(), QString());
             return out.going();
         });
     }
     if (!read)
         return false;
+    placeRows();
     pageNumberItem(pageNumber);
     return out.flush();
+}
+
+QString ReportsaveDialog::imageRefusal(const QString& path)
+{
+    // The header tells the size before anything is decoded.
+    const QSize size = QImageReader(path).size();
+    if (size.width() <= kLargestImage && size.height() <= kLargestImage)
+        return QString();
+    return tr("The image %1 was not used: it is %2 x %3 pixels, and a report takes images of up to %4 x %4 "
+              "pixels.")
+        .arg(FileNames::shown(QDir::toNativeSeparators(path)))
+        .arg(size.width())
+        .arg(size.height())
+        .arg(kLargestImage);
+}
+
+QImage ReportsaveDialog::readReportImage(const QString& path, const QSize& box, QStringList* refused)
+{
+    const QString refusal = imageRefusal(path);
+    if (!refusal.isEmpty()) {
+        if (refused)
+            refused->append(refusal);
+        return QImage();
+    }
+    // Twice the page's units, so the print stays sharp: a picture larger
+    // than that is made smaller as it is read, and the report holds no more.
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    const QSize most = box * 2;
+    if (size.isValid() && (size.width() > most.width() || size.height() > most.height()))
+        reader.setScaledSize(size.scaled(most, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    return reader.read();
 }
 
 ReportsaveDialog::ReportLook ReportsaveDialog::currentLook(bool pictures)
@@ -519,20 +738,27 @@ ReportsaveDialog::ReportLook ReportsaveDialog::currentLook(bool pictures)
     app->m_reportHeaderCopy = look.header;
     if (!pictures)
         return look;
-    // Images of the report settings; the built-in ones stand in for what does not load.
+    // Images of the report settings, read no larger than the pages draw them;
+    // the built-in ones stand in for what does not load.
     QString used;
-    look.watermark = imageOr(reportSetting("WatermarkPath"), kWatermark, &used);
+    QStringList refused;
+    look.watermark = imageOr(reportSetting("WatermarkPath"), kWatermark, QSize(275, 300), &used, &refused);
     app->m_watermarkPathCopy = used;
-    look.topLogoPage1 = imageOr(reportSetting("TopLogoPath"), kRightLogo, &used);
-    look.topLogoPage2 = imageOr(reportSetting("TopLogoPath"), kLeftLogo, &used);
+    const QString topLogo = reportSetting("TopLogoPath");
+    look.topLogoPage1 = imageOr(topLogo, kRightLogo, QSize(121, 38), &used, &refused);
+    // One refusal is enough for one file.
+    QStringList again;
+    look.topLogoPage2 = imageOr(topLogo, kLeftLogo, QSize(175, 39), &used, &again);
     app->m_topLogoPathCopy = used;
     const char* signatureKeys[2] = {"TechnicianSignaturePath", "ValidatorSignaturePath"};
     for (int i = 0; i < 2; ++i) {
         const QString signature = reportSetting(signatureKeys[i]);
         (i == 0 ? app->m_technicianSignaturePathCopy : app->m_validatorSignaturePathCopy) = signature;
         if (!signature.isEmpty())
-            look.signatures[i] = QImage(signature).scaled(120, 40, Qt::KeepAspectRatio, Qt::FastTransformation);
+            look.signatures[i] = readReportImage(signature, QSize(120, 40), &refused);
     }
+    refused.removeDuplicates();
+    look.refused = refused;
     return look;
 }
 

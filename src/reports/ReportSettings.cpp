@@ -5,6 +5,7 @@
 #include "widgets/DialogFolder.h"
 #include "widgets/PageFormat.h"
 #include "platform/PlistFormat.h"
+#include "reports/ReportsaveDialog.h"
 #include "widgets/MessageBox.h"
 
 #include <QApplication>
@@ -315,6 +316,13 @@ void ReportSettings::browse(QLineEdit* field)
     const QString path = openCenteredFileDialog(tr("Open Image"), tr("Image Files (*.png)"));
     if (path.isEmpty())
         return;
+    // A picture too large for a report is refused now, while the user is here to choose another.
+    const QString refusal = ReportsaveDialog::imageRefusal(path);
+    if (!refusal.isEmpty()) {
+        MessageBox box(tr("Report Settings"), refusal, MessageIcon::Information, ButtonRole::Ok, nullptr);
+        box.exec();
+        return;
+    }
     field->setText(path);
     const int index = fields().indexOf(field);
     writeSettings({{QLatin1String(kKeys[index]), path}});

@@ -34,6 +34,8 @@ public:
     // Once finished: the paths written and the ids of the reports that could not be.
     QStringList written() const { return m_written; }
     QStringList failed() const { return m_failed; }
+    // Why pictures of the report settings were left out, one message each.
+    QStringList refusedImages() const { return m_look.refused; }
 
 signals:
     // Emitted on the writing thread: report (from 0) of reports, rows written

@@ -264,6 +264,13 @@ void ReportsaveDialog::showProgress(int report, int reports, qint64 rowsDone, qi
 void ReportsaveDialog::writingEnded(const QString& folder)
 {
     const QStringList failed = m_writer->failed();
+    // A picture left out is said with the outcome, so the user knows why the report lacks it.
+    const QStringList refused = m_writer->refusedImages();
+    auto withRefused = [&refused](QString text) {
+        if (!refused.isEmpty())
+            text += QStringLiteral("\n\n") + refused.join(QLatin1Char('\n'));
+        return text;
+    };
     QStringList shownPaths;
     for (const QString& path : m_writer->written())
         shownPaths << FileNames::shown(QDir::toNativeSeparators(path));
@@ -279,7 +286,7 @@ void ReportsaveDialog::writingEnded(const QString& folder)
                        QLatin1Char('\n') + where;
         if (!shownPaths.isEmpty())
             text += QStringLiteral("\n\n") + tr("Saved:") + QLatin1Char('\n') + shownPaths.join(QLatin1Char('\n'));
-        MessageBox box(tr("Save Report"), text, MessageIcon::Information, ButtonRole::Ok, nullptr);
+        MessageBox box(tr("Save Report"), withRefused(text), MessageIcon::Information, ButtonRole::Ok, nullptr);
         box.exec();
         return;
     }
@@ -288,7 +295,7 @@ void ReportsaveDialog::writingEnded(const QString& folder)
     QString text = tr("Selected report saved successfully.");
     if (!shownPaths.isEmpty())
         text += QLatin1Char('\n') + shownPaths.join(QLatin1Char('\n'));
-    MessageBox box(tr("Save Complete"), text, MessageIcon::Information, ButtonRole::Ok, nullptr);
+    MessageBox box(tr("Save Complete"), withRefused(text), MessageIcon::Information, ButtonRole::Ok, nullptr);
     box.exec();
     close();
 }

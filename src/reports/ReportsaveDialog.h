@@ -50,7 +50,18 @@ public:
         QImage topLogoPage1, topLogoPage2;
         QImage signatures[2]; // the technician's and the validator's; null when none is set
         QString header;
+        // Why a picture set in the report settings was not taken, one message each.
+        QStringList refused;
     };
+    // Images wider or taller than this are refused: their header says so
+    // before anything is decoded.
+    static constexpr int kLargestImage = 8000;
+    // A report picture read no larger than twice box, its proportions kept;
+    // null when it cannot be read, or is larger than kLargestImage (then a
+    // message naming it goes to *refused).
+    static QImage readReportImage(const QString& path, const QSize& box, QStringList* refused);
+    // Why the image at path is too large for a report, naming it; empty when it is not.
+    static QString imageRefusal(const QString& path);
     // The report settings as they are now (the writers always take the
     // latest ones); the paths in use go to the application's copies of them.
     // Without pictures only the title is read (the XML report has none). On

@@ -3,13 +3,13 @@
 #include "theme/Theme.h"
 
 #include "app/VantorApp.h"
-#include "run/RunController.h"
 #include "widgets/PageFormat.h"
 #include "reports/Preview.h"
 #include "reports/ReportData.h"
 #include "reports/ReportSettings.h"
 #include "reports/ReportsaveDialog.h"
 #include "widgets/AnimationWindow.h"
+#include "widgets/BusyWork.h"
 #include "widgets/MessageBox.h"
 #include "widgets/TypedSections.h"
 #include "platform/Logging.h"
@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFrame>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -224,28 +225,55 @@ void reportview::nameKindsAndColumns()
 
 void reportview::fill(bool searchButton)
 {
+    // A fill asked for while one reads (the busy sign lets the window
+    // repaint, change its look or language) is done once that one ends.
+    if (m_filling) {
+        m_fillAgain = true;
+        m_fillAgainSearch = searchButton;
+        return;
+    }
     VantorApp* app = VantorApp::GetInstance();
     QTableWidget* table = tableWidget_Report;
-    table->clearContents();
-    table->setRowCount(0);
-
     const int kind = comboBox_Report->currentIndex();
     const QString from = ReportData::searchFrom(dateEdit_ReportFrom->date());
     const QString to = ReportData::searchTo(dateEdit_ReportTo->date());
     qCDebug(lcVantor) << "Report search" << kind << from << to;
-    if (searchButton)
-        app->m_localDb.OnSelectAllData(from, to, kind);
-    else
-        app->m_localDb.OnSelectAllDataForAll(from, to, kind);
+    // The records are read and put in order on a thread of their own, with
+    // the busy sign while that takes long: thousands of runs keep the window
+    // answering. Latest first, as the list has always been shown.
+    QVector<ProcessDataInfo> records;
+    m_filling = true;
+    const QPointer<reportview> self(this);
+    BusyWork::run([&records, searchButton, kind, from, to] {
+        LocalDb db;
+        if (searchButton)
+            db.OnSelectAllData(from, to, kind);
+        else
+            db.OnSelectAllDataForAll(from, to, kind);
+        records = std::move(db.m_processDataInfo);
+        std::stable_sort(records.begin(), records.end(), [](const ProcessDataInfo& a, const ProcessDataInfo& b) {
+            return b.ProcessStartTime < a.ProcessStartTime;
+        });
+    });
+    if (!self)
+        return;
+    m_filling = false;
+    if (m_fillAgain) {
+        m_fillAgain = false;
+        fill(m_fillAgainSearch);
+        return;
+    }
+    app->m_localDb.m_processDataInfo = records;
+    table->setUpdatesEnabled(false);
+    table->clearContents();
+    table->setRowCount(records.size());
 
     const bool dark = Theme::isDark();
     const QIcon preview(reportImage(dark ? "find file DT.png" : "find file.png"));
     const QIcon notSent(reportImage(dark ? "cloud update2 DT.png" : "cloud update2.png"));
     const QIcon sent(reportImage(dark ? "cloud update-2 DT.png" : "cloud update-2.png"));
-    const QVector<ProcessDataInfo> records = app->m_localDb.m_processDataInfo;
-    for (const ProcessDataInfo& p : records) {
-        const int row = table->rowCount();
-        table->insertRow(row);
+    for (int row = 0; row < records.size(); ++row) {
+        const ProcessDataInfo& p = records.at(row);
         // An empty status is a run that never ended: it is shown as stored.
         const QString texts[ColumnCount] = {QString(),
                                             p.ProcessID,
@@ -288,8 +316,8 @@ void reportview::fill(bool searchButton)
             table->setItem(row, column, item);
         }
     }
-    table->sortItems(ColDate, Qt::DescendingOrder);
     fitColumns();
+    table->setUpdatesEnabled(true);
     qCDebug(lcVantor) << "Report rows" << table->rowCount() << table->columnCount();
 }
 
@@ -336,12 +364,6 @@ void reportview::on_myTableWidgetWindow_cellClicked(int row, int column)
     const QTableWidgetItem* uploadItem = tableWidget_Report->item(row, ColUpload);
     if (uploadItem && uploadItem->data(kSentRole).toBool()) {
         tellUser(tr("Upload Report"), tr("Erasure report already synced with Vantor cloud."));
-        return;
-    }
-    // The run's own posts are still on their way: an upload now would send them a second time.
-    if (RunController::sendingToCloud(id)) {
-        tellUser(tr("Upload Report"), tr("The records of this erasure are still being sent to Vantor cloud. "
-                                         "Upload it once they are sent, if the list then offers it."));
         return;
     }
     startUpload(id);
@@ -402,6 +424,27 @@ void reportview::startUpload(const QString& reportId)
             break;
         case LocalDb::UploadOutcome::NotLoggedIn:
             tellUser(tr("Upload Report"), tr(kUploadFailed));
+            break;
+        case LocalDb::UploadOutcome::BeingSent:
+            // The run's own posts (of this window or another process) or
+            // another upload: sending now would send records twice.
+            tellUser(tr("Upload Report"), tr("The records of this erasure are still being sent to Vantor cloud. "
+                                             "Upload it once they are sent, if the list then offers it."));
+            break;
+        case LocalDb::UploadOutcome::IdRefused:
+            tellUser(tr("Upload Report"),
+                     result->idVerdict == CloudProcessId::Verdict::InUse
+                         ? tr("Failed to sync erasure report: Vantor cloud gave it the number %1, which an "
+                              "earlier erasure on this computer already has. The erasure keeps its own number "
+                              "and was not sent.")
+                               .arg(result->cloudId)
+                         : tr("Failed to sync erasure report: Vantor cloud did not give it a number this "
+                              "program can use. It answered: %1")
+                               .arg(FileNames::shown(result->idAnswer)));
+            break;
+        case LocalDb::UploadOutcome::RecordsLocked:
+            tellUser(tr("Upload Report"), tr("Failed to sync erasure report: the erasure records on this "
+                                             "computer could not be changed. Try again later."));
             break;
         default:
             tellUser(tr("Upload Report"), uploadFailure(result->refusal));
@@ -533,6 +576,32 @@ void reportview::fitColumns()
     const int headerExtra = 4 + 1 + 6;
     const int least = 24;
     auto isLink = [](int c) { return c == ColPreview || c == ColUpload; };
+    // Runs differ mostly in their digits (ids, dates, counts): where every
+    // digit is as wide as every other, as in the usual fonts, a text is
+    // measured once for all texts of its shape, so thousands of runs are
+    // measured in a moment.
+    bool evenDigits = true;
+    for (char digit = '1'; digit <= '9'; ++digit)
+        evenDigits = evenDigits && cellMetrics.horizontalAdvance(QLatin1Char(digit)) ==
+                                       cellMetrics.horizontalAdvance(QLatin1Char('0'));
+    auto shapeOf = [evenDigits](const QString& text) {
+        if (!evenDigits)
+            return text;
+        QString shape = text;
+        for (QChar& ch : shape) {
+            if (ch >= QLatin1Char('1') && ch <= QLatin1Char('9'))
+                ch = QLatin1Char('0');
+        }
+        return shape;
+    };
+    QHash<QString, QPair<int, int>> measured; // a shape's width on one line and on kCellLines
+    auto cellWidths = [&](const QString& text) {
+        const QString shape = shapeOf(text);
+        auto found = measured.constFind(shape);
+        if (found == measured.constEnd())
+            found = measured.insert(shape, {cellMetrics.horizontalAdvance(text), narrowest(cellMetrics, text, kCellLines)});
+        return *found;
+    };
 
     // The links show their words again where a refit finds room for them.
     for (int row = 0; row < table->rowCount(); ++row) {
@@ -555,8 +624,9 @@ void reportview::fitColumns()
         int widestLines = 0;
         for (int row = 0; row < table->rowCount(); ++row) {
             if (const QTableWidgetItem* item = table->item(row, c)) {
-                widest = qMax(widest, cellMetrics.horizontalAdvance(item->text()));
-                widestLines = qMax(widestLines, narrowest(cellMetrics, item->text(), kCellLines));
+                const QPair<int, int> widths = cellWidths(item->text());
+                widest = qMax(widest, widths.first);
+                widestLines = qMax(widestLines, widths.second);
             }
         }
         const int cells = table->rowCount() > 0 ? static_cast<QAbstractItemView*>(table)->sizeHintForColumn(c) : 0;
@@ -661,7 +731,7 @@ void reportview::fitColumns()
                 }
                 continue; // the links keep the tooltips that say what they do
             }
-            const bool cut = narrowest(cellMetrics, item->text(), kCellLines) + cellExtra[c] > widths[c];
+            const bool cut = cellWidths(item->text()).second + cellExtra[c] > widths[c];
             item->setToolTip(cut ? item->text() : QString());
         }
     }

@@ -101,4 +101,8 @@ private:
     QStringList m_headerTexts;
     QThread* m_uploadThread = nullptr;
     QPointer<AnimationWindow> m_busy;
+    // While the list is read; a fill asked for meanwhile follows it.
+    bool m_filling = false;
+    bool m_fillAgain = false;
+    bool m_fillAgainSearch = false;
 };

@@ -66,14 +66,15 @@ void CloudPoster::shutdown()
     m_thread->wait(5000);
 }
 
-quint64 CloudPoster::post(const QString& operation, const QString& json, const QString& processId)
+quint64 CloudPoster::post(const QString& operation, const QString& json, const QString& processId,
+                          std::shared_ptr<const CloudSendLock> lock)
 {
     static std::atomic<quint64> tickets{0};
     const quint64 ticket = ++tickets;
     ++g_pending;
     QMetaObject::invokeMethod(
         m_worker,
-        [this, ticket, operation, json, processId] {
+        [this, ticket, operation, json, processId, lock] {
             // A post the records cannot mark is not sent: the cloud could
             // otherwise take a record twice, and Upload sends it later.
             const QStringList keys = processId.isEmpty() ? QStringList() : CloudPosts::keys(operation, json);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "records/CloudPosts.h"
+#include "records/CloudSendLock.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QThread;
 
@@ -25,7 +27,10 @@ public:
     // Queues one post; returns its ticket, echoed by replied(). With a
     // process id, the records of the document are marked in that process's
     // records as on their way before the post and as taken once the cloud took them.
-    quint64 post(const QString& operation, const QString& json, const QString& processId = QString());
+    // The run's send lock, when given, is kept until the post is done: no
+    // other sender touches the run's records while one of its posts may leave.
+    quint64 post(const QString& operation, const QString& json, const QString& processId = QString(),
+                 std::shared_ptr<const CloudSendLock> lock = nullptr);
     // Posts waiting or running.
     int pending() const;
     // Blocks until every queued post is done or the time is up; for shutting down and tests.

@@ -22,8 +22,6 @@
 namespace {
 
 RunController* g_active = nullptr;
-// The runs whose documents are on their way to the cloud, by process id.
-QSet<QString> g_sending;
 
 } // namespace
 
@@ -51,8 +49,6 @@ RunController::RunController(EraseRequest request, const Options& options, QObje
 
 RunController::~RunController()
 {
-    if (m_facts.cloud && !m_settled)
-        g_sending.remove(m_facts.processId);
     releaseWorker();
     if (g_active == this) {
         g_active = nullptr;
@@ -63,11 +59,6 @@ RunController::~RunController()
 RunController* RunController::active()
 {
     return g_active;
-}
-
-bool RunController::sendingToCloud(const QString& processId)
-{
-    return g_sending.contains(processId);
 }
 
 bool RunController::everyItemCompleted() const
@@ -207,28 +198,30 @@ void RunController::settleProcessAndStart(const QString& initialReply)
     if (m_initialLimit)
         m_initialLimit->stop();
     VantorApp* app = VantorApp::GetInstance();
-    QString cloudId = app->cloudConnected() == 1 ? RunRecords::cloudIdFromReply(initialReply) : QString();
-    // A number an earlier erasure's record has already: filing this run under
-    // it would mix both runs and write over the older record. This run keeps a
-    // record of its own under a local id, not sent, for Upload to send later.
-    if (!cloudId.isEmpty() && RunRecords::processStored(cloudId)) {
-        qWarning().noquote() << "Erasure: the cloud's id" << cloudId
-                             << "is already an earlier erasure's; this run is kept locally";
-        m_cloudIdTaken = cloudId;
-        cloudId.clear();
-    }
-    if (!cloudId.isEmpty()) {
+    CloudProcessId::Claim claim;
+    if (app->cloudConnected() == 1)
+        claim = CloudProcessId::claim(initialReply);
+    if (claim.accepted()) {
         app->setCloudConnected(1);
-        m_facts.processId = cloudId;
+        m_facts.processId = claim.id;
+        m_sendLock = claim.lock;
     } else {
         m_facts.processId = RunRecords::numberLocally();
-        // The account is still logged in: only this run's number was unusable.
-        if (!m_cloudIdTaken.isEmpty())
+        // The cloud took the run but its number cannot be used (an earlier
+        // erasure's record has it, or it is no number the cloud gives):
+        // filed under it, this run would mix with another or never be found
+        // again. It keeps a record of its own under a local id, not sent, for
+        // Upload. The account is still logged in: only this run's number was unusable.
+        if (claim.verdict != CloudProcessId::Verdict::NotNumbered) {
+            qWarning().noquote() << "Erasure: the cloud's answer" << claim.answer
+                                 << "gives no number this run can take; it is kept locally as"
+                                 << m_facts.processId;
+            m_cloudIdRefusal = claim;
+            m_cloudIdRefusal.lock.reset();
             app->setCloudConnected(1);
+        }
     }
-    m_facts.cloud = !cloudId.isEmpty();
-    if (m_facts.cloud)
-        g_sending.insert(m_facts.processId);
+    m_facts.cloud = claim.accepted();
     // Before the run's first row: from its start on, the lock of its list
     // tells every start of the program that the run is going on. The room
     // to keep the items ahead is taken now, or nothing is erased.
@@ -346,7 +339,7 @@ void RunController::post(const QString& operation, const QString& json)
     if (m_pendingPosts.isEmpty() && m_initialTicket == 0)
         connect(CloudPoster::instance(), &CloudPoster::replied, this, &RunController::onPosterReply,
                 Qt::UniqueConnection);
-    m_pendingPosts.insert(CloudPoster::instance()->post(operation, json, m_facts.processId));
+    m_pendingPosts.insert(CloudPoster::instance()->post(operation, json, m_facts.processId, m_sendLock));
 }
 
 void RunController::onItemsFinished(const WipeOutcomeBatch& outcomes)
@@ -463,9 +456,7 @@ void RunController::finishRun()
         if (m_facts.status.isEmpty())
             m_facts.status = aborted ? QStringLiteral("Aborted") : QStringLiteral("Completed");
         RunRecords::signRun(&m_facts, m_writer);
-        bool numericId = false;
-        m_facts.processId.toLongLong(&numericId);
-        if (numericId)
+        if (m_facts.cloud)
             post(QLatin1String(RunRecords::userDataOperation()),
                  CloudDocuments::userDataUpdateDocument(RunRecords::cloudUser(m_facts),
                                                       m_facts.processId.toInt(), m_facts.digitalSignature,
@@ -495,13 +486,13 @@ void RunController::checkSettled()
     if (!m_finished || m_settled || !m_pendingPosts.isEmpty())
         return;
     m_settled = true;
-    if (m_facts.cloud)
-        g_sending.remove(m_facts.processId);
     // Marked as sent only when the cloud took every document of the run: a run
     // with one lost post stays unsent, so the upload of stored records can send it again.
     const bool sent = m_facts.cloud && !m_postRefused && !m_nothingErased;
     if (sent)
         m_writer.write(RecordRows::sendData(m_facts.processId, 1));
+    // Every post is done and the records say so: another sender may take over.
+    m_sendLock.reset();
     emit cloudSettledChanged(sent);
     if (m_deleteWhenSettled)
         deleteLater();

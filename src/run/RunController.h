@@ -2,6 +2,7 @@
 
 #include "engine/WipeTypes.h"
 #include "platform/RunLock.h"
+#include "records/CloudProcessId.h"
 #include "records/ErasingList.h"
 #include "records/RecordsWriter.h"
 #include "run/EraseRequest.h"
@@ -75,9 +76,6 @@ public:
 
     // The run that is going, or nullptr.
     static RunController* active();
-    // Whether documents of the process are on their way to the cloud: a run
-    // that is going or waits for the cloud's last answers.
-    static bool sendingToCloud(const QString& processId);
 
     // The bytes the run will erase: every byte once, for the progress percentage.
     qint64 totalBytes() const { return m_totalBytes; }
@@ -113,7 +111,17 @@ public:
     bool cloudIncomplete() const { return m_facts.cloud && !m_nothingErased && (!m_settled || m_postRefused); }
     // The id the cloud gave this run when an earlier erasure's record had it
     // already; the run was then kept locally. Empty otherwise.
-    QString cloudIdTaken() const { return m_cloudIdTaken; }
+    QString cloudIdTaken() const
+    {
+        return m_cloudIdRefusal.verdict == CloudProcessId::Verdict::InUse ? m_cloudIdRefusal.id : QString();
+    }
+    // The cloud's answer to the run's first post when it took the run but gave
+    // no number it gives (the run was then kept locally); empty otherwise.
+    QString cloudIdUnusable() const
+    {
+        return m_cloudIdRefusal.verdict == CloudProcessId::Verdict::NotANumber ? m_cloudIdRefusal.answer
+                                                                                : QString();
+    }
     // The writer of the run's rows.
     const RecordsWriter& records() const { return m_writer; }
     // Why the run did not start although it was asked to (in English, as
@@ -167,7 +175,10 @@ private:
     // The run's items, kept ahead of their erasure for the next start.
     std::shared_ptr<ErasingList> m_ahead;
     QString m_refusal;
-    QString m_cloudIdTaken;
+    // Why the cloud's number was not taken, when it answered "Success" and was refused.
+    CloudProcessId::Claim m_cloudIdRefusal;
+    // Held from the cloud's number on until the last post of the run is done.
+    std::shared_ptr<const CloudSendLock> m_sendLock;
     QBitArray m_itemsRecorded; // indexes whose row was handed to the writer
     int m_outcomesReceived = 0; // item reports that arrived from the worker, in its order
     // The same count, for the worker: what arrived it need not keep.

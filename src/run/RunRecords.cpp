@@ -71,22 +71,6 @@ private:
 
 namespace RunRecords {
 
-QString cloudIdFromReply(const QString& reply)
-{
-    const QString text = reply.trimmed();
-    const QString prefix = QStringLiteral("Success|");
-    if (!text.startsWith(prefix))
-        return QString();
-    const QString id = text.mid(prefix.size() + 1);
-    if (id.isEmpty() || id.contains(QLatin1Char('|')))
-        return QString();
-    for (const QChar c : id) {
-        if (c.isSpace() || !c.isPrint())
-            return QString();
-    }
-    return id;
-}
-
 QString numberLocally()
 {
     VantorApp* app = VantorApp::GetInstance();
@@ -98,18 +82,15 @@ QString numberLocally()
         app->m_nextProcessNumber = QString::number(QDateTime::currentMSecsSinceEpoch());
     }
     app->setCloudConnected(0);
-    {
+    app->m_cloudDummyId += 1;
+    // Never written into a settings file that could not be read: that write
+    // would put the one key in place of everything the file holds.
+    if (app->checkSettingsFile()) {
         QSettings s(app->m_settingsPath, PlistFormat::format());
-        app->m_cloudDummyId += 1;
-        s.setValue(QStringLiteral("CloudDummyID"), QString::number(app->m_cloudDummyId));
+        if (s.status() == QSettings::NoError)
+            s.setValue(QStringLiteral("CloudDummyID"), QString::number(app->m_cloudDummyId));
     }
     return QStringLiteral("Local") + app->m_nextProcessNumber;
-}
-
-bool processStored(const QString& processId)
-{
-    LocalDb db;
-    return db.OnSelectFromProcessInfo(processId) && !db.m_processDataInfo.isEmpty();
 }
 
 void refreshCloudUser()

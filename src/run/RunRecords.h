@@ -38,11 +38,6 @@ inline const char* userDataOperation()
     return "UpdateVantorUserData";
 }
 
-// The cloud's process id from the reply to the initial post: only a reply of
-// the form "Success|" + one character + the id gives one; anything else gives
-// an empty text and the run is numbered locally.
-QString cloudIdFromReply(const QString& reply);
-
 // Encrypts and posts one document; what came of it.
 CloudReply postToCloud(const QString& operation, const QString& json);
 
@@ -62,8 +57,6 @@ std::shared_ptr<const WipeDocuments> workerDocuments(const RunFacts& run);
 // The next local id ("Local" + n) for a run, counted in the settings and shown
 // as the newest process; returned for the run to keep.
 QString numberLocally();
-// Whether the records hold a process under this id.
-bool processStored(const QString& processId);
 // Re-reads the cloud user of the last log-in from the settings.
 void refreshCloudUser();
 // The process, user-data and cloud-user rows of the start of a run, written

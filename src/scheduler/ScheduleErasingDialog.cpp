@@ -247,11 +247,19 @@ void ScheduleErasingDialog::showFirstItem()
 
 void ScheduleErasingDialog::logStarted()
 {
-    Logging::event(QStringLiteral("Run %1 started, %2.")
-                       .arg(m_run->processId(),
-                            m_run->postsToCloud()
-                                ? QStringLiteral("its records go to the Vantor Cloud too")
-                                : QStringLiteral("its records stay on this computer (not sent to the Vantor Cloud)")));
+    QString cloud = m_run->postsToCloud()
+                        ? QStringLiteral("its records go to the Vantor Cloud too")
+                        : QStringLiteral("its records stay on this computer (not sent to the Vantor Cloud)");
+    // The cloud took the run, but its number could not be used: said, so the run is uploaded later.
+    if (!m_run->cloudIdTaken().isEmpty())
+        cloud += QStringLiteral(": the Vantor Cloud numbered it %1, which an earlier erasure on this computer "
+                                "already has; upload it from the Reports page")
+                     .arg(m_run->cloudIdTaken());
+    else if (!m_run->cloudIdUnusable().isEmpty())
+        cloud += QStringLiteral(": the Vantor Cloud gave no number this program can use (it answered \"%1\"); "
+                                "upload it from the Reports page")
+                     .arg(m_run->cloudIdUnusable());
+    Logging::event(QStringLiteral("Run %1 started, %2.").arg(m_run->processId(), cloud));
 }
 
 void ScheduleErasingDialog::logCloudOutcome()

@@ -27,6 +27,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 #include <cerrno>
@@ -298,11 +299,25 @@ bool setTask(Kind kind, int frequency, const QTime& time, const QDate& today, co
         refusal = configRefusal();
     if (!refusal.isEmpty())
         return fail(refusal);
-    // The moment the user chose, in the zone the cron daemon reads the table in.
-    const QDateTime due = QDateTime(today, time, Qt::LocalTime).toTimeZone(LaunchAgentCron::daemonZone());
-    QSettings::SettingsMap map = agentMap(kind, frequency, due.time(), due.date(), program);
+    // The agent keeps the user's own local time and day, as launchd reads
+    // them; the line finds them on the daemon's clock every day anew.
+    QSettings::SettingsMap map = agentMap(kind, frequency, time, today, program);
     if (map.isEmpty())
         return fail(QCoreApplication::translate("SchedulerTask", "no frequency or time is chosen"));
+    const VantorApp* app = VantorApp::GetInstance();
+    // A traces task runs the list the chosen traces made: one that names
+    // nothing (traces this computer does not have) would fail at every run.
+    if (kind == Traces && !entries) {
+        QString problem;
+        if (readList(app->m_tracesSchedulerPath, &problem).isEmpty())
+            return fail(problem == refusalText(Refusal::ListEmpty)
+                            ? QCoreApplication::translate(
+                                  "SchedulerTask",
+                                  "the traces chosen for scheduled erasure have no entries on this computer, so "
+                                  "the task would erase nothing. Choose other traces in the settings (Click here "
+                                  "to change traces Schedule Erasure settings) and schedule the task again")
+                            : problem);
+    }
     // The session's environment stays with the agent: the entry is the same
     // whenever it is made again, whatever the session that does it.
     const QSettings::SettingsMap environment = LaunchAgentCron::sessionEnvironment();
@@ -317,7 +332,6 @@ bool setTask(Kind kind, int frequency, const QTime& time, const QDate& today, co
     QByteArray list;
     if (entries && !listBytes(*entries, &list, why))
         return false;
-    const VantorApp* app = VantorApp::GetInstance();
     return replaceTask(kind, map, kind == Files ? app->m_fileSchedulerPath : app->m_tracesSchedulerPath,
                        entries ? &list : nullptr, why);
 }
@@ -579,6 +593,76 @@ QString followMovedProgram(const QString& program)
     return told.join(QLatin1Char('\n'));
 }
 
+namespace {
+
+// Up to when the task's due times are accounted for: beside its agent, the
+// moment (seconds since the epoch) it last started or was told of as missed.
+QString seenPath(Kind kind)
+{
+    return DataFolder::configPath() + QStringLiteral("/LaunchAgents/") + agentLabel(kind) + QStringLiteral(".seen");
+}
+
+void markSeen(Kind kind, const QDateTime& now)
+{
+    writeFileAtomically(seenPath(kind), QByteArray::number(now.toSecsSinceEpoch()) + '\n', 0600);
+}
+
+// A warning line of Scheduler.log, timed as every line there.
+void appendToLog(const QString& text)
+{
+    if (!DataFolder::make().isEmpty())
+        return;
+    const int fd = ::open(QFile::encodeName(LaunchAgentCron::logPath()).constData(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    FileModes::writeAll(fd, (Logging::timestamp() + QStringLiteral(" warning: ") + text + QLatin1Char('\n')).toUtf8());
+    ::close(fd);
+}
+
+} // namespace
+
+void noteStarted(Kind kind, const QDateTime& now)
+{
+    markSeen(kind, now);
+}
+
+QString missedTasks(const QDateTime& now, int graceSecs)
+{
+    QStringList told;
+    for (Kind kind : {Traces, Files}) {
+        QSettings::SettingsMap map;
+        if (!readAgentMap(agentPath(kind), &map))
+            continue;
+        const QDateTime due = LaunchAgentCron::lastDue(map, now.addSecs(-graceSecs));
+        if (!due.isValid())
+            continue;
+        // Set, started or told of since: nothing missed.
+        QDateTime seen = QFileInfo(agentPath(kind)).lastModified();
+        bool exists = false;
+        bool number = false;
+        const qint64 stamp = readWhole(seenPath(kind), &exists).trimmed().toLongLong(&number);
+        if (exists && number)
+            seen = qMax(seen, QDateTime::fromSecsSinceEpoch(stamp, Qt::UTC));
+        if (due <= seen)
+            continue;
+        const bool files = kind == Files;
+        const QString task = files ? QCoreApplication::translate("SchedulerTask", "files and folders")
+                                   : QCoreApplication::translate("SchedulerTask", "traces");
+        told << QCoreApplication::translate("SchedulerTask",
+                                            "The scheduled erasure of %1 was due at %2 and did not run: the "
+                                            "computer was off or asleep, or cron was not running then. Nothing "
+                                            "was erased; the task runs again at its next time.")
+                    .arg(task, QLocale().toString(due, QLocale::ShortFormat));
+        appendToLog(QStringLiteral("Scheduled task (%1) due at %2 did not run: the computer was off or asleep, or "
+                                   "cron was not running then.")
+                        .arg(files ? QStringLiteral("files and folders") : QStringLiteral("traces"),
+                             due.toString(QStringLiteral("yyyy-MM-dd hh:mm t"))));
+        markSeen(kind, now);
+    }
+    return told.join(QLatin1Char('\n'));
+}
+
 bool writeList(const QString& path, const QStringList& entries, QString* why)
 {
     QByteArray bytes;
@@ -623,6 +707,9 @@ QStringList readList(const QString& path, QString* problem)
         say(refusalText(Refusal::ListTooLarge, {QString::number(SchedulerList::kMaxBytes / (1024 * 1024))}));
     } else if (reading == SchedulerList::Reading::Damaged) {
         say(refusalText(Refusal::ListDamaged));
+    } else if (reading == SchedulerList::Reading::Unread) {
+        // A read the system refused says nothing of what the list holds.
+        say(refusalText(Refusal::ListUnreadable, {file.errorString()}));
     } else if (entries.isEmpty()) {
         // A task is saved with what it erases: a list of nothing (an empty
         // file among them) was emptied since, and runs nothing.

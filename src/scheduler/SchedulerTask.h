@@ -4,6 +4,7 @@
 #include "run/EraseRequest.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QSettings>
 #include <QString>
@@ -66,6 +67,17 @@ QString rootStartRefusal(const QString& program);
 // everything else of them kept. Returns what to tell the user: which tasks
 // were moved, or why one could not be; empty when there was nothing to do.
 QString followMovedProgram(const QString& program = programPath());
+
+// A start of the task of the kind by its crontab line: its time has come
+// and is accounted for (the run itself tells how it ended).
+void noteStarted(Kind kind, const QDateTime& now = QDateTime::currentDateTimeUtc());
+// The tasks whose time came (since they were set, last started or were last
+// told of) without the line starting them: the computer was off or asleep,
+// cron was not running. Returns what to tell the user, a paragraph a task,
+// empty when none was missed; each missed time is told once, and also
+// written to Scheduler.log. A time less than graceSecs ago may still be
+// starting and is left for the next look.
+QString missedTasks(const QDateTime& now = QDateTime::currentDateTimeUtc(), int graceSecs = 600);
 
 // An item list: "TotalFiles" and "SchedulerFilePath"<n>. Written to a
 // temporary file and renamed over the old list, so a run never reads half of

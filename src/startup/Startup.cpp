@@ -1054,6 +1054,8 @@ int start(const QString& taskName, const QString& applicationDir)
     // privileged start runs the task beside an open program (waiting while
     // that one erases) instead of meeting the second-instance warning.
     if (role == Role::HandOff) {
+        const bool files = TaskName == QLatin1String("VantorLauncherFileFolder");
+        SchedulerTask::noteStarted(files ? SchedulerTask::Files : SchedulerTask::Traces);
         Logging::event(QStringLiteral("Scheduled task due (%1): starting Vantor File Eraser to run it.")
                            .arg(TaskName == QLatin1String("VantorLauncherFileFolder")
                                     ? QStringLiteral("files and folders")
@@ -1089,8 +1091,29 @@ int start(const QString& taskName, const QString& applicationDir)
                                          "Scheduled erasures cannot run and the answer to the agreement cannot be "
                                          "kept: %1.")
                  .arg(localRefusal(blocked)));
+    // A task whose time passed without a run is told once, here and in Scheduler.log.
+    const QString missed = SchedulerTask::missedTasks();
+    if (!missed.isEmpty())
+        tell(false, QCoreApplication::translate("Startup", "Schedule Erasure"), missed);
     return normalStart();
 }
+
+namespace {
+
+void writeOutputToSchedulerLog()
+{
+    if (!DataFolder::make().isEmpty())
+        return;
+    const int fd = ::open(QFile::encodeName(LaunchAgentCron::logPath()).constData(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    ::dup2(fd, STDOUT_FILENO);
+    ::dup2(fd, STDERR_FILENO);
+    ::close(fd);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -1105,6 +1128,12 @@ int main(int argc, char** argv)
     FileNames::useExactNames();
     // Temporary files, the instance mark among them, go in a folder of the user's.
     DisplayProbe::useOwnTempFolder();
+    // A start by a task's crontab line writes what it and the run it hands
+    // off to say to Scheduler.log, making the data folder first when it is
+    // gone: the line itself needs neither, so a removed folder never keeps
+    // the task from running.
+    if (roleOf(taskName) == Role::HandOff)
+        writeOutputToSchedulerLog();
     if (roleOf(taskName) != Role::Relaunch) {
         // Scheduled runs append what they say to Scheduler.log: each line
         // carries its time.

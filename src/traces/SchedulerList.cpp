@@ -115,6 +115,8 @@ Reading read(QIODevice& device, QStringList* entries)
         return Reading::TooLarge;
     if (reading == PlistFormat::Reading::Damaged)
         return Reading::Damaged;
+    if (reading == PlistFormat::Reading::Unread)
+        return Reading::Unread;
     // No more entries than the list holds keys, whatever its count says.
     const int count = int(qBound<qint64>(0, total, keys));
     QStringList list;

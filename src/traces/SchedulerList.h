@@ -40,7 +40,7 @@ Document document(const QStringList& entries);
 bool write(const QString& path, const QStringList& entries, Document* problem = nullptr, int* error = nullptr,
            QString* where = nullptr);
 
-enum class Reading { Read, TooLarge, Damaged };
+enum class Reading { Read, TooLarge, Damaged, Unread }; // Unread: the device refused a read
 // The entries of a list document, read from the device piece by piece: never
 // more than kMaxBytes of it, and nothing of it kept but the entries. A
 // document with entity declarations, entity references or nesting deeper than

@@ -13,12 +13,19 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QGuiApplication>
+#include <QWindow>
 
 namespace {
 
 // Room beside a button's or the title's text, so it never touches the edges.
 constexpr int kButtonPadding = 8;
 constexpr int kTitleMargin = 8;
+// Free space kept above and below a box as tall as the screen.
+constexpr int kScreenMargin = 24;
 
 QString sheet(const char* name, bool dark)
 {
@@ -212,25 +219,72 @@ void MessageBox::fitTexts()
     const int textHeight = message->heightForWidth(message->width());
     if (textHeight <= message->height())
         return;
-    message->resize(message->width(), textHeight);
+    // The box never grows past the screen it is shown on: a text taller than
+    // that scrolls inside it, and the buttons stay below it in sight.
+    const QRect screen = availableScreen();
+    const int top = message->y();
+    const int room = screen.height() - 2 * kScreenMargin - (height() - message->height());
+    int shownHeight = textHeight;
+    if (room > 0 && textHeight > room) {
+        shownHeight = room;
+        auto* area = new QScrollArea(message->parentWidget());
+        area->setObjectName(QStringLiteral("MessageScroll"));
+        area->setFrameShape(QFrame::NoFrame);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        area->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+        const int bar = area->verticalScrollBar()->sizeHint().width();
+        const int right = message->parentWidget()->width() - 2;
+        area->setGeometry(message->x(), message->y(), qMax(message->width(), right - message->x()), shownHeight);
+        const int textWidth = area->width() - bar;
+        if (textWidth != message->width()) {
+            // Narrower (never wider) than the view: the lines are broken again for it.
+            message->setText(PageFormat::balanceWrappedText(message->accessibleName(), message->font(),
+                                                            qMin(textWidth, message->width()) -
+                                                                (message->width() - message->contentsRect().width())));
+        }
+        message->setFixedWidth(qMin(textWidth, message->width()));
+        message->setFixedHeight(message->heightForWidth(message->width()));
+        area->setWidget(message);
+        area->show();
+    } else {
+        message->resize(message->width(), textHeight);
+    }
     // The panel's layout grows the panel at once to hold the taller text
     // above the button row; the box and its frames follow by as much.
     const int before = ui->RightPanel->height();
-    ui->RightPanel_Header->setMinimumHeight(message->y() + textHeight + 4);
+    ui->RightPanel_Header->setMinimumHeight(top + shownHeight + 4);
     QLayout* layout = ui->RightPanel->layout();
     layout->activate();
     const int extra = qMax(layout->minimumSize().height(), ui->RightPanel->height()) - before;
     if (extra > 0) {
         ui->RightPanel->resize(ui->RightPanel->width(), before + extra);
         for (QWidget* w : {static_cast<QWidget*>(ui->frame), ui->LeftPanel, static_cast<QWidget*>(this)}) {
+            // Taken before the new minimum, which may already grow the widget.
+            const int grown = w->height() + extra;
             w->setMinimumHeight(w->minimumHeight() + extra);
             if (w->maximumHeight() < QWIDGETSIZE_MAX)
                 w->setMaximumHeight(w->maximumHeight() + extra);
-            w->resize(w->width(), w->height() + extra);
+            w->resize(w->width(), grown);
         }
         layout->activate();
     }
     Frameless::placeRightOfCentre(this);
+    // Placed on the whole desktop: kept inside the screen's free area (clear
+    // of panels), so no part of the box is out of reach.
+    if (!screen.isEmpty()) {
+        const int y = qBound(screen.top(), this->y(), qMax(screen.top(), screen.bottom() + 1 - height()));
+        move(x(), y);
+    }
+}
+
+QRect MessageBox::availableScreen() const
+{
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    QScreen* screen = owner && owner->windowHandle() ? owner->windowHandle()->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
 }
 
 void MessageBox::finish(int code)

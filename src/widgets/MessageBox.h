@@ -64,6 +64,8 @@ private:
     void finish(int code);
     // Makes room for texts longer than the fixed layout holds.
     void fitTexts();
+    // The free area of the screen the box is shown on.
+    QRect availableScreen() const;
 
     Ui::MessageBox* ui;
     QPushButton* m_pOk = nullptr;

@@ -18,61 +18,62 @@ QString bytesWord()
     return QCoreApplication::translate("PageFormat", "Bytes");
 }
 
-QString formatDecimalSize(qint64 bytes)
+namespace {
+
+// The unit words, in the interface language: French writes "Ko", "Mo" ...
+const char* const kUnits[] = {QT_TRANSLATE_NOOP("PageFormat", "KB"), QT_TRANSLATE_NOOP("PageFormat", "MB"),
+                              QT_TRANSLATE_NOOP("PageFormat", "GB"), QT_TRANSLATE_NOOP("PageFormat", "TB"),
+                              QT_TRANSLATE_NOOP("PageFormat", "PB")};
+
+QLocale interfaceLocale()
 {
-    static const char* const units[] = {"Bytes", "KB", "MB", "GB", "TB", "PB"};
+    return VantorApp::localeOf(VantorApp::GetInstance()->languageType());
+}
+
+// Every size the program shows follows one rule: steps of 1000, as disks
+// are sold and as the file lists have always counted, the number written
+// as the language writes numbers and the unit in its own word. Below a
+// kilobyte the whole bytes. With wholeBare, a whole number drops its decimals.
+QString sizeText(qint64 bytes, int decimals, bool wholeBare, QLocale locale)
+{
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    if (bytes > -1000 && bytes < 1000)
+        return locale.toString(bytes) + QLatin1Char(' ') + bytesWord();
     double value = double(bytes);
-    int index = 0;
-    if (value >= 1000.0) {
-        do {
-            if (index == 5)
-                break;
-            value /= 1000.0;
-            ++index;
-        } while (value >= 1000.0);
+    int index = -1;
+    do {
+        value /= 1000.0;
+        ++index;
+    } while (std::fabs(value) >= 1000.0 && index < 4);
+    // A value that rounds up to the next step is written in that step:
+    // 999,999 bytes are "1.0 MB", not "1000.0 KB".
+    const double shown = std::round(value * std::pow(10.0, decimals)) / std::pow(10.0, decimals);
+    if (std::fabs(shown) >= 1000.0 && index < 4) {
+        value /= 1000.0;
+        ++index;
     }
     const double whole = std::trunc(value);
     const bool isWhole =
         value == whole || std::fabs(value - whole) <= 1e-12 * std::max(std::fabs(value), std::fabs(whole));
-    const QString number = isWhole ? QString::number(qint64(whole)) : QString::number(value, 'f', 1);
-    return number + QLatin1Char(' ') + (index == 0 ? bytesWord() : QLatin1String(units[index]));
+    const QString number = wholeBare && isWhole ? locale.toString(qint64(whole)) : locale.toString(value, 'f', decimals);
+    return number + QLatin1Char(' ') + QCoreApplication::translate("PageFormat", kUnits[index]);
+}
+
+} // namespace
+
+QString formatDecimalSize(qint64 bytes)
+{
+    return sizeText(bytes, 1, true, interfaceLocale());
 }
 
 QString cardSizeText(qint64 bytes)
 {
-    const float value = float(bytes);
-    float scaled = value;
-    const char* unit = " B";
-    if (value >= 1099511627776.0f) {
-        scaled = value * (1.0f / 1099511627776.0f);
-        unit = " TB";
-    } else if (value >= 1073741824.0f) {
-        scaled = value * (1.0f / 1073741824.0f);
-        unit = " GB";
-    } else if (bytes >= 1048576) {
-        scaled = value * (1.0f / 1048576.0f);
-        unit = " MB";
-    } else if (bytes >= 1024) {
-        scaled = value * (1.0f / 1024.0f);
-        unit = " KB";
-    }
-    return QString::number(double(scaled), 'f', 2) + QLatin1String(unit);
+    return summarySizeText(bytes, interfaceLocale());
 }
 
 QString summarySizeText(qint64 bytes, const QLocale& locale)
 {
-    // Whole bytes carry the one word for bytes that every size text uses.
-    if (bytes > -1024 && bytes < 1024)
-        return locale.toString(bytes) + QLatin1Char(' ') + bytesWord();
-    QString text = locale.formattedDataSize(bytes, 2, QLocale::DataSizeIecFormat);
-    if (text.contains(QLatin1String("MiB"))) {
-        text.replace(QLatin1String("MiB"), QLatin1String("MB"));
-    } else {
-        text.replace(QLatin1String("GiB"), QLatin1String("GB"));
-        text.replace(QLatin1String("KiB"), QLatin1String("KB"));
-        text.replace(QLatin1String("TiB"), QLatin1String("TB"));
-    }
-    return text;
+    return sizeText(bytes, 2, false, locale);
 }
 
 QString shortenPath(const QString& path)

@@ -12,16 +12,16 @@ namespace PageFormat {
 
 // The word for bytes of every size text, in the interface language.
 QString bytesWord();
-// Base-1000 size text: "0 Bytes", "1.5 KB", "2 MB", "1000.0 KB" (units up to "PB").
+// Sizes are all written by one rule: steps of 1000, the number as the
+// interface language writes numbers, the units in its words ("Ko" in
+// French), below a kilobyte the bytes in the word of bytesWord().
+// With one decimal, a whole number without it: "0 Bytes", "1.5 KB", "2 MB" (the file lists).
 QString formatDecimalSize(qint64 bytes);
 
-// Base-1024 size text of the volume cards, computed in single precision as the
-// cards always have been: "0.00 B", "1.50 KB", "465.66 GB".
+// With two decimals, in the interface language: "270.55 GB" (the volume cards).
 QString cardSizeText(qint64 bytes);
 
-// Base-1024 size text of the unused-space and traces summaries, in the given
-// locale, with the IEC unit names shortened to "KB", "MB", "GB", "TB"; below
-// one kilobyte the bytes with the word of bytesWord().
+// With two decimals, in the given locale: "1.54 KB" (the summaries).
 QString summarySizeText(qint64 bytes, const QLocale& locale = QLocale());
 
 // A path short enough for the progress window's path line (64 characters at most).

@@ -67,6 +67,8 @@ const QSet<QString> kSameEverywhere = {
     "Vantor Cloud",
     // Report words that several languages write as English does.
     "Standard", "Page %1", "OS:", "Total",
+    // Size units, which most languages write as English does.
+    "KB", "MB", "GB", "TB", "PB",
     // The Italian layout's own caption, written in Italian in the code.
     "Cerca e cancella"};
 
@@ -196,6 +198,8 @@ private slots:
             {{"reportview", "Process Status"}, {"ReportsaveDialog", "Process Status:"}},
             {{"reportview", "Report ID"}, {"ReportsaveDialog", "Report ID:"}},
             {{"Scheduler", "Search Files"}, {"Search_erase", "Search Files"}},
+            {{"Search_erase", "Search & Erase"}, {"FileFolder", "Search & Erase"}, {"FileFolder", "Search && Erase"}},
+            {{"Setting", "Reset"}, {"ReportSettings", "     Reset"}},
             {{"Scheduler", "You have selected an operating system folder.\nSelected folder can't be erased."},
              {"Search_erase", "You have selected an operating system folder.\nSelected folder can't be erased."}},
         };
@@ -241,10 +245,25 @@ private slots:
              {"", "", "", "", "", "(?i)wisactie|wisbewerking"}},
             {"update", "\\b[Uu]pdates?\\b", "", {"", "", "", "", "", ""},
              {"(?i)aktualisierung", "", "", "", "", ""}},
-            {"traces", "\\b[Tt]races\\b", "", {"", "", "", "", "", ""}, {"", "", "", "", "トレース", ""}},
-            {"file system journal", "\\bits log\\b|\\bjournal\\b", "journal or log",
+            {"traces", "\\b[Tt]races\\b", "", {"", "", "", "", "", ""}, {"", "", "", "", "トレース|履歴", ""}},
+            {"file system journal", "\\bits log\\b|\\bjournal\\b|\\blog of the file system", "",
              {"Journal", "journal", "journal", "diario", "ジャーナル", "journaal"},
              {"Protokoll", "", "registro", "registro", "ログ(?!ラム)", "logboek"}},
+            // The program's own log is not its records either.
+            {"log file", "\\blog file\\b", "", {"", "", "", "", "", ""},
+             {"", "", "(?i)registr", "(?i)registr", "", ""}},
+            {"update server", "(?i)update server", "",
+             {"Update-Server", "serveur de mise à jour", "server di aggiornamento", "servidor de actualizaciones",
+              "アップデートサーバー", "updateserver"},
+             {"", "", "", "", "", ""}},
+            {"free space", "(?i)unused space|free space", "",
+             {"(?i)frei", "(?i)libre", "(?i)liber", "(?i)libre", "空き", "(?i)vrije"},
+             {"", "(?i)espace inutilisé", "(?i)spazio inutilizzato", "(?i)espacio no utilizado", "未使用領域",
+              "(?i)ongebruikte ruimte"}},
+            // What the program does to a file is erasing it, never removing or deleting it.
+            {"erased", "(?i)\\berased?\\b", "(?i)remov|delet", {"", "", "", "", "", ""},
+             {"entfernt", "(?i)supprim", "(?i)rimoss", "(?i)eliminad", "削除", "(?i)verwijder"}},
+            {"reset", "^\\s*Reset$", "", {"", "", "", "", "", ""}, {"", "", "", "", "", "(?i)herstel"}},
             {"question mark", ".", "", {"", "", "", "", "", ""}, {"", "", "", "", "\\?", ""}},
             {"impersonal Italian", ".", "",  {"", "", "", "", "", ""},
              {"", "", "\\b(Attendere|Fare clic|Controllare|Verificare|Specificare)\\b", "", "", ""}},

@@ -333,53 +333,99 @@ private slots:
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QFileInfo(done.noteSubject).fileName()});
     }
 
-    // The list of items kept ahead of their erasure cannot be written: the
-    // items are left as they were, failed (never stopped), each with the
-    // call and error that stood in the way.
-    void listAheadFails_data()
+    // A file overwritten and emptied whose name then could not be looked at
+    // or removed: its row says its contents are gone, with the call's error,
+    // never that its path changed or that it was not touched.
+    void emptiedFileSaysSo_data()
     {
         QTest::addColumn<QByteArray>("rules");
         QTest::addColumn<QString>("reason");
-        // The list's first write and flush are its header, when the run begins.
-        QTest::newRow("not written") << QByteArray("write:.erasing-:EIO:1")
-                                     << QStringLiteral("input/output error (while writing)");
-        QTest::newRow("not flushed") << QByteArray("sync:.erasing-:EIO:1")
-                                     << QStringLiteral("input/output error (while flushing it to the device)");
-        QTest::newRow("write interrupted for ever") << QByteArray("write:.erasing-:EINTR:1")
-                                                    << QStringLiteral("kept interrupting the call (while writing)");
+        // The first look at the file comes before the overwrite; the second is the one before its removal.
+        QTest::newRow("look before the removal fails")
+            << QByteArray("fstatat:victim.bin:EIO:1") << "input/output error (while checking its size)";
+        QTest::newRow("removal fails") << QByteArray("unlink:-emptied/:EIO")
+                                       << "input/output error (while removing it)";
     }
 
-    void listAheadFails()
+    void emptiedFileSaysSo()
     {
         QFETCH(QByteArray, rules);
         QFETCH(QString, reason);
-        const QString file = caseDir(QStringLiteral("ahead")) + QStringLiteral("/kept.bin");
-        const QByteArray content(10000, 'k');
-        QVERIFY(TestRoot::writeFile(file, content));
-        const APPWIPINGINFO job = item(APPWIPINGINFO::File, file, 6, 0);
+        const QString victim = caseDir(QStringLiteral("emptied")) + QStringLiteral("/victim.bin");
+        QVERIFY(TestRoot::writeFile(victim, QByteArray(100 * 1024, 'x')));
         APPWIPINGINFO done;
         {
             const Faults faults(rules);
-            auto list = std::make_shared<ErasingList>();
-            QString why;
-            QVERIFY2(list->begin(QStringLiteral("ahead%1").arg(m_case), QStringLiteral("2026-01-02 10:00:00"), 2, 1,
-                                 JobList{job}, &why),
-                     qPrintable(why));
-            MainWipeThread worker;
-            worker.setRunContext(WipeRunContext{QStringList(), nullptr, nullptr, list});
-            worker.setItems({job});
-            worker.start();
-            QVERIFY(worker.wait(TimeBounds::kHangMs));
+            done = runOne(item(APPWIPINGINFO::File, victim, 6, 0));
             QVERIFY(vantor_faults_hits() > 0);
-            done = worker.items().at(0);
-            list->end(true);
         }
         QCOMPARE(done.status, QStringLiteral("Failed"));
-        QCOMPARE(done.note, int(NoteNotKeptAhead));
+        QCOMPARE(done.note, int(NoteEmptiedNotRemoved));
         const QString text = wipeNoteText(done);
-        QVERIFY2(text.contains(reason), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("was overwritten and emptied")) && text.contains(reason),
+                 qPrintable(text));
+        QCOMPARE(QFileInfo(victim).size(), qint64(0));
         QCOMPARE(recordNoteText(wipeNoteRecordText(done)), text);
-        QCOMPARE(TestRoot::readFile(file), content);
+    }
+
+    // A settings file the system could not open (a passing input/output
+    // error, or one that lasts) is no damaged file: tried again, the values
+    // it holds are read; never readable, it stays as it is and the user is told.
+    void settingsReadErrors_data()
+    {
+        QTest::addColumn<QByteArray>("rules");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("one open fails") << QByteArray("open:vxf_setting.plist:EIO:0:1") << true;
+        QTest::newRow("every open fails") << QByteArray("open:vxf_setting.plist:EIO") << false;
+    }
+
+    void settingsReadErrors()
+    {
+        QFETCH(QByteArray, rules);
+        QFETCH(bool, read);
+        VantorApp* app = VantorApp::GetInstance();
+        const QString folder = caseDir(QStringLiteral("settings"));
+        const QString saved = app->m_settingsPath;
+        const auto restore = qScopeGuard([&] { app->m_settingsPath = saved; });
+        app->m_settingsPath = folder + QStringLiteral("/vxf_setting.plist");
+        const QByteArray file = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                                "<key>VXF_Algorithm</key><string>7</string>"
+                                "<key>CloudUserId</key><string>someone</string></dict></plist>\n";
+        QVERIFY(TestRoot::writeFile(app->m_settingsPath, file));
+        app->m_algorithmId = 0;
+        app->takeSettingsNotice();
+        {
+            const Faults faults(rules);
+            app->UpdateSettings();
+            QVERIFY(vantor_faults_hits() > 0);
+        }
+        QCOMPARE(app->m_algorithmId, read ? 7 : 0);
+        const QString notice = app->takeSettingsNotice();
+        QVERIFY2(read ? notice.isEmpty() : notice.contains(QLatin1String("could not be read")), qPrintable(notice));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{QStringLiteral("vxf_setting.plist")});
+        if (!read)
+            QCOMPARE(TestRoot::readFile(app->m_settingsPath), file);
+    }
+
+    // A task list the system fails to read is told as unreadable, with the
+    // error, never as an empty list.
+    void taskListReadError()
+    {
+        const QString list = caseDir(QStringLiteral("tasklist")) + QStringLiteral("/vxf_scheduler.plist");
+        QVERIFY(SchedulerTask::writeList(list, {QStringLiteral("/a"), QStringLiteral("/b")}));
+        QString problem;
+        QStringList entries;
+        {
+            const Faults faults("readseq:vxf_scheduler.plist:EIO");
+            entries = SchedulerTask::readList(list, &problem);
+            QVERIFY(vantor_faults_hits() > 0);
+        }
+        QCOMPARE(entries, QStringList());
+        QVERIFY2(problem.contains(QLatin1String("could not be read")) &&
+                     problem.contains(QString::fromLocal8Bit(std::strerror(EIO))),
+                 qPrintable(problem));
+        QCOMPARE(SchedulerTask::readList(list, &problem), (QStringList{QStringLiteral("/a"), QStringLiteral("/b")}));
     }
 
     // A list that cannot be made refuses the run before anything is touched,
@@ -391,6 +437,13 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("header not written") << QByteArray("write:.erasing-:EIO:0") << QStringLiteral("cannot be made: ");
         QTest::newRow("header not flushed") << QByteArray("sync:.erasing-:EIO:0") << QStringLiteral("cannot be made: ");
+        // Then every item of the run, written and flushed before the first is touched.
+        QTest::newRow("items not written") << QByteArray("write:.erasing-:EIO:1")
+                                           << QStringLiteral("cannot be made: ") + QString::fromLocal8Bit(std::strerror(EIO));
+        QTest::newRow("items not flushed") << QByteArray("sync:.erasing-:EIO:1")
+                                           << QStringLiteral("cannot be made: ") + QString::fromLocal8Bit(std::strerror(EIO));
+        QTest::newRow("items' write interrupted for ever")
+            << QByteArray("write:.erasing-:EINTR:1") << QStringLiteral("cannot be made: ") + QString::fromLocal8Bit(std::strerror(EINTR));
         QTest::newRow("no room") << QByteArray("fallocate:.erasing-:ENOSPC:0")
                                  << QStringLiteral("there is no room for the records");
         QTest::newRow("quota used up") << QByteArray("fallocate:.erasing-:EDQUOT:0")

@@ -775,11 +775,16 @@ private slots:
                 left << mark;
         }
         qInfo() << "left outside the log:" << left;
+        // Earlier values may stay in the journal or log, inside the inode
+        // (short ones too): the row names the attributes and those places.
+        const QString noted = wipeNoteRecordText(item);
+        QVERIFY2(noted.contains(QString::fromLatin1(shortName)) && noted.contains(QLatin1String("journal or log")),
+                 qPrintable(noted));
         // XFS frees the blocks of a value of their own as they were, and
         // keeps them back from every file: the item says so. Anything else
         // it holds is gone with the file.
         if (fs == QLatin1String("xfs")) {
-            QCOMPARE(item.note, longBytes > 600 ? int(NoteAttributesStay) : int(NoteNone));
+            QCOMPARE(item.note, longBytes > 600 ? int(NoteAttributesStay) : int(NoteAttributeValuesStay));
             const QByteArrayList stays = longBytes > 600 ? QByteArrayList{longValue.left(30)} : QByteArrayList();
             QVERIFY2(left.isEmpty() || left == stays, left.join(' ').constData());
             return;

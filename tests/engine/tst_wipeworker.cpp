@@ -98,6 +98,60 @@ private:
         return workerFileRows(id, QStringLiteral("FileName, FileStatus"));
     }
 
+    // A stop asked as soon as the worker tells of its first bytes done.
+    static void stopAtFirstBytes(MainWipeThread& worker)
+    {
+        connect(
+            &worker, &MainWipeThread::WipingStatus, &worker,
+            [&worker](qint64 done, const QString&) {
+                if (done > 0)
+                    worker.requestStop();
+            },
+            Qt::DirectConnection);
+    }
+
+    // Where the run keeps its items ahead, as a recorder: at each done mark
+    // it notes the entry's path and what lay under its name at that moment.
+    class MarksSeen : public WipeAhead
+    {
+    public:
+        QStringList paths; // by mark: the listed items, then the entries found
+        QHash<QString, QByteArray> atDone; // the content (a folder: "folder") under the name when marked done
+        qint64 last = -1;
+        bool keep(const JobList& items, int from, int to) override
+        {
+            for (int i = from; i < to; ++i)
+                listed.insert(i, items.path(i));
+            return true;
+        }
+        bool keepFound(const QString& path, bool, qint64) override
+        {
+            last = 1000 + paths.size();
+            paths << path;
+            return true;
+        }
+        void reached(int index) override
+        {
+            last = index;
+            if (!listed.contains(index))
+                last = -1;
+        }
+        qint64 reachedMark() const override { return last; }
+        void done(qint64 mark) override
+        {
+            const QString path = mark >= 1000 ? paths.value(int(mark - 1000)) : listed.value(int(mark));
+            QFile file(path);
+            atDone.insert(path, QFileInfo(path).isDir() ? QByteArray("folder")
+                                : file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("gone"));
+        }
+        qint64 holdMark() override { return -1; }
+        void releaseMark(qint64) override {}
+        qint64 failure() const override { return 0; }
+
+    private:
+        QHash<int, QString> listed;
+    };
+
     static APPWIPINGINFO item(int type, const QString& path, int algorithm = 6, int verification = 0)
     {
         APPWIPINGINFO i;
@@ -759,6 +813,45 @@ private slots:
         QCOMPARE(process.value(QStringLiteral("TotalFiles")).toInt(), 3);
     }
 
+    // A file's done mark is written once every pass is over and before its
+    // name goes, for a listed file, an entry the walk found and the folder:
+    // a start after a kill can tell an erasure the run finished.
+    void doneMarkedBeforeTheNameGoes()
+    {
+        const QString chosen = dir(QStringLiteral("done-marks/chosen"));
+        const QString listed = chosen + QStringLiteral("/listed.bin");
+        const QString found = chosen + QStringLiteral("/sub/found.bin");
+        QVERIFY(TestRoot::writeFile(listed, QByteArray(5000, 'L')));
+        QVERIFY(TestRoot::writeFile(found, QByteArray(3000, 'F')));
+        JobList items;
+        for (const QString& path : {listed, chosen}) {
+            APPWIPINGINFO job = item(path == chosen ? APPWIPINGINFO::Folder : APPWIPINGINFO::File, path, 7);
+            struct stat st;
+            QCOMPARE(::lstat(QFile::encodeName(path).constData(), &st), 0);
+            job.device = st.st_dev;
+            job.inode = st.st_ino;
+            items.append(job);
+        }
+        const auto marks = std::make_shared<MarksSeen>();
+        WipeRunContext run;
+        run.folders = QStringList{chosen};
+        run.ahead = marks;
+        MainWipeThread worker;
+        worker.setRunContext(run);
+        worker.setItems(items);
+        tune(worker);
+        worker.start();
+        QVERIFY(worker.wait(20000));
+        QCOMPARE(worker.items().at(0).status, QStringLiteral("Completed"));
+        QCOMPARE(worker.items().at(1).status, QStringLiteral("Completed"));
+        QVERIFY(!QFileInfo::exists(chosen));
+        // Each under its name, its contents overwritten (the last pass writes zeros).
+        QCOMPARE(marks->atDone.value(listed), QByteArray(5000, '\0'));
+        QCOMPARE(marks->atDone.value(found), QByteArray(3000, '\0'));
+        QCOMPARE(marks->atDone.value(chosen + QStringLiteral("/sub")), QByteArray("folder"));
+        QCOMPARE(marks->atDone.value(chosen), QByteArray("folder"));
+    }
+
     // Stop in the middle of a large file, between two chunks or inside the
     // one chunk of a many-pass algorithm: the file is Aborted within one I/O
     // block, the run ends and says so.
@@ -786,13 +879,7 @@ private slots:
         QStringList passes;
         worker.context().passLog = &passes;
         const ScopedSetting<int> interval(MainWipeThread::s_progressIntervalMs, 0);
-        connect(
-            &worker, &MainWipeThread::WipingStatus, &worker,
-            [&](qint64 done, const QString&) {
-                if (done > 0)
-                    worker.requestStop();
-            },
-            Qt::DirectConnection);
+        stopAtFirstBytes(worker);
         QSignalSpy complete(&worker, &MainWipeThread::WipingComplete);
         worker.start();
         QVERIFY(worker.wait(60000));
@@ -813,6 +900,36 @@ private slots:
         QVERIFY(TestRoot::readFile(big) != QByteArray(16 * 1024 * 1024, 'b'));
         QCOMPARE(worker.items().at(0).note, int(NoteLeftPartly));
         QVERIFY(partlyOverwrittenText(worker.items()).contains(big));
+    }
+
+    // A stop before a chosen folder whose files the run erased already: the
+    // folder's row says how many of its items went and how many stay, never
+    // that it was left as it was.
+    void stopBeforeAFolderWhoseFilesWentSaysHowMany()
+    {
+        const QString folder = dir(QStringLiteral("stop-folder/chosen"));
+        const QString small = folder + QStringLiteral("/small.txt");
+        const QString big = folder + QStringLiteral("/big.bin");
+        QVERIFY(TestRoot::writeFile(small, "small"));
+        QVERIFY(TestRoot::writeFile(big, QByteArray(8 * 1024 * 1024, 'b')));
+        MainWipeThread worker;
+        worker.setItems({item(APPWIPINGINFO::File, small), item(APPWIPINGINFO::File, big),
+                         item(APPWIPINGINFO::Folder, folder)});
+        tune(worker);
+        const ScopedSetting<int> interval(MainWipeThread::s_progressIntervalMs, 0);
+        stopAtFirstBytes(worker);
+        worker.start();
+        QVERIFY(worker.wait(60000));
+        QCOMPARE(worker.items().at(0).status, QStringLiteral("Completed"));
+        const APPWIPINGINFO chosen = worker.items().at(2);
+        QCOMPARE(chosen.status, QStringLiteral("Aborted"));
+        QCOMPARE(chosen.note, int(NoteFolderPartly));
+        const QString text = wipeNoteRecordText(chosen);
+        QVERIFY2(text.contains(QLatin1String("1 of the items in it were erased and 1 were left")) &&
+                     !text.contains(QLatin1String("left as it was")),
+                 qPrintable(text));
+        QCOMPARE(recordNoteText(text), wipeNoteText(chosen));
+        QVERIFY(QFileInfo::exists(big));
     }
 
     // One large file: the progress moves block by block through its pass and

@@ -8,8 +8,10 @@
 //
 //     call:match:action[:skip[:times]]
 //
-// call    write, sync, read, open, rename, unlink, truncate, fallocate (also
-//         posix_fallocate), fstat;
+// call    write, sync, read (pread: a read at a place), readseq (read: a read
+//         at the descriptor's own offset), open, rename, unlink, truncate,
+//         fallocate (also posix_fallocate), fstat; fstatat (a look at an
+//         entry by its folder and name, by the entry's path);
 //         fsync and syncfs (sync covers fsync and fdatasync, not syncfs);
 //         statvfs (a volume asked for its size, by path)
 // match   a part of the path of the file (for a call on a descriptor, the
@@ -40,7 +42,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-enum Call { CallWrite, CallSync, CallRead, CallOpen, CallRename, CallUnlink, CallTruncate, CallFallocate, CallFstat, CallFsync, CallSyncfs, CallStatvfs, CallCount };
+enum Call { CallWrite, CallSync, CallRead, CallOpen, CallRename, CallUnlink, CallTruncate, CallFallocate, CallFstat, CallFsync, CallSyncfs, CallStatvfs, CallFstatat, CallReadSeq, CallCount };
 enum { ActError, ActShort, ActDrop, ActStop };
 
 struct Rule
@@ -60,7 +62,7 @@ static int g_loaded = 0;
 static long g_hits = 0;
 static pthread_mutex_t g_lock = PTHREAD_MUTEX_INITIALIZER;
 
-static const char* const kCallNames[CallCount] = {"write", "sync", "read", "open", "rename", "unlink", "truncate", "fallocate", "fstat", "fsync", "syncfs", "statvfs"};
+static const char* const kCallNames[CallCount] = {"write", "sync", "read", "open", "rename", "unlink", "truncate", "fallocate", "fstat", "fsync", "syncfs", "statvfs", "fstatat", "readseq"};
 
 static int errorByName(const char* name)
 {
@@ -286,6 +288,19 @@ static ssize_t preadFaulty(pread_t next, int fd, void* data, size_t len, off_t o
     return fail(r);
 }
 
+typedef ssize_t (*read_t)(int, void*, size_t);
+
+ssize_t read(int fd, void* data, size_t len)
+{
+    NEXT(read, read_t);
+    const struct Rule* r = ruleFor(CallReadSeq, fd, 0, NULL);
+    if (!r)
+        return next_read(fd, data, len);
+    if (r->action == ActShort)
+        return next_read(fd, data, len > 1 ? len / 2 : len);
+    return r->action == ActDrop ? next_read(fd, data, len) : fail(r);
+}
+
 ssize_t pread(int fd, void* data, size_t len, off_t offset)
 {
     NEXT(pread, pread_t);
@@ -486,6 +501,23 @@ int fstat64(int fd, struct stat64* st)
     NEXT(fstat64, fstat64_t);
     const struct Rule* r = ruleFor(CallFstat, fd, 0, NULL);
     return r && r->action == ActError ? fail(r) : next_fstat64(fd, st);
+}
+
+typedef int (*fstatat_t)(int, const char*, struct stat*, int);
+typedef int (*fstatat64_t)(int, const char*, struct stat64*, int);
+
+int fstatat(int dirFd, const char* name, struct stat* st, int flags)
+{
+    NEXT(fstatat, fstatat_t);
+    const struct Rule* r = ruleFor(CallFstatat, -1, dirFd, name);
+    return r && r->action == ActError ? fail(r) : next_fstatat(dirFd, name, st, flags);
+}
+
+int fstatat64(int dirFd, const char* name, struct stat64* st, int flags)
+{
+    NEXT(fstatat64, fstatat64_t);
+    const struct Rule* r = ruleFor(CallFstatat, -1, dirFd, name);
+    return r && r->action == ActError ? fail(r) : next_fstatat64(dirFd, name, st, flags);
 }
 
 // ---------------------------------------------------------------- volumes

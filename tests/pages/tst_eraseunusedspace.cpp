@@ -40,7 +40,9 @@ private slots:
     void onlyErasableVolumesAreAsked();
 
 private:
-    TestRoot m_root;
+    // The volumes' cards show their whole mount points, which lie in it: a
+    // short folder keeps their titles the same whatever the checkout's path.
+    TestRoot m_root{TestRoot::Short};
     QString m_a, m_b, m_c;
 };
 
@@ -168,7 +170,7 @@ void TestEraseUnusedSpace::grid()
 void TestEraseUnusedSpace::cardTexts()
 {
     EraseUnusedSpace::setVolumeSource([this] {
-        return QList<VolumeFacts>{volume(m_a, "Data", 25LL << 30, 100LL << 30), volume(m_b, "", 0, 0)};
+        return QList<VolumeFacts>{volume(m_a, "Data", 25000000000LL, 100000000000LL), volume(m_b, "", 0, 0)};
     });
     EraseUnusedSpace page;
     page.OnShowRightPanel();
@@ -229,7 +231,7 @@ void TestEraseUnusedSpace::sizeKeepsItsUnit()
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine line = layout->lineAt(i);
             const QString shown = block.text().mid(line.textStart(), line.textLength()).trimmed();
-            QVERIFY2(!QRegularExpression(QStringLiteral("^(KB|MB|GB|TB|Bytes)\\b")).match(shown).hasMatch(),
+            QVERIFY2(!QRegularExpression(QStringLiteral("^(KB|MB|GB|TB|Ko|Mo|Go|To|Bytes|octets)\\b")).match(shown).hasMatch(),
                      qPrintable(text + QStringLiteral(" | line: ") + shown));
         }
     }
@@ -373,7 +375,7 @@ void TestEraseUnusedSpace::tenVolumes()
         for (int i = 0; i < mounts.size(); ++i)
             list << volume(mounts.at(i), i % 3 ? QStringLiteral("Disk %1").arg(i)
                                                : QStringLiteral("WDC WD10EZEX-08WN4A0 SATA Disk Device %1").arg(i),
-                           qint64(i + 1) << 30, qint64(20) << 30, "ext4", QStringLiteral("/dev/sd%1").arg(QChar('b' + i)));
+                           qint64(i + 1) * 1000000000, qint64(20) * 1000000000, "ext4", QStringLiteral("/dev/sd%1").arg(QChar('b' + i)));
         return list;
     });
     // Made a child of a shown window, then filled, as the working window does.

@@ -65,6 +65,8 @@ void TestResultSummaries::init()
 {
     VantorApp* app = VantorApp::GetInstance();
     app->setLanguageType(LangEnglish);
+    // Sizes and counts follow the interface language, as the program sets them at start.
+    QLocale::setDefault(VantorApp::localeOf(LangEnglish));
     m_run = RunSummary();
 }
 
@@ -84,7 +86,7 @@ void TestResultSummaries::filesAndFolders()
     QCOMPARE(column(s, 3), QStringList({"1", "1", "1", "1", ""}));
     QCOMPARE(column(s, 4), QStringList({"Completed", "Completed", "Aborted", "Failed", "Completed"}));
     // Only what was erased is counted, and a stopped run says so.
-    QCOMPARE(labelText(s, "label_2Process"), QStringLiteral("2 KB removed"));
+    QCOMPARE(labelText(s, "label_2Process"), QStringLiteral("2 KB erased"));
     QCOMPARE(labelText(s, "label_ProcessCompleted"), QStringLiteral("Process Aborted"));
 }
 
@@ -98,9 +100,9 @@ void TestResultSummaries::traces()
     QWidget* s = page.tracesSummary();
     QCOMPARE(column(s, 0), QStringList({"1.", "2."}));
     QCOMPARE(column(s, 1), QStringList({"/h/cache", "/h/hist"}));
-    QCOMPARE(column(s, 2).first(), QStringLiteral("1.50 KB"));
+    QCOMPARE(column(s, 2).first(), QStringLiteral("1.54 KB"));
     QCOMPARE(column(s, 4), QStringList({"Completed", "Failed"}));
-    QCOMPARE(labelText(s, "label_2Process"), QStringLiteral("5.50 KB removed"));
+    QCOMPARE(labelText(s, "label_2Process"), QStringLiteral("5.63 KB erased"));
     QCOMPARE(labelText(s, "label"), QStringLiteral("Process Failed"));
     QVERIFY(!page.fileFolderSummary()->isVisibleTo(&page));
 }
@@ -113,8 +115,8 @@ void TestResultSummaries::freeSpace()
     page.updateFreeSpaceErasureSummary(m_run);
     QWidget* s = page.freeSpaceSummary();
     QCOMPARE(column(s, 1), QStringList({"/media/usb"}));
-    QCOMPARE(column(s, 2), QStringList({"1.50 KB"}));
-    QCOMPARE(column(s, 3), QStringList({"3.00 GB"}));
+    QCOMPARE(column(s, 2), QStringList({"1.54 KB"}));
+    QCOMPARE(column(s, 3), QStringList({"3.22 GB"}));
     QCOMPARE(column(s, 4), QStringList({"Aborted"}));
     QCOMPARE(labelText(s, "label_ProcessCompleted"), QStringLiteral("Process Aborted"));
 }
@@ -196,8 +198,8 @@ void TestResultSummaries::emptyRun()
     EraseFileFolder page;
     page.updateFileFolderErasureSummary(m_run);
     page.updateTracesErasureSummary(m_run);
-    QCOMPARE(labelText(page.fileFolderSummary(), "label_2Process"), QStringLiteral("0 Bytes removed"));
-    QCOMPARE(labelText(page.tracesSummary(), "label_2Process"), QStringLiteral("0 Bytes removed"));
+    QCOMPARE(labelText(page.fileFolderSummary(), "label_2Process"), QStringLiteral("0 Bytes erased"));
+    QCOMPARE(labelText(page.tracesSummary(), "label_2Process"), QStringLiteral("0 Bytes erased"));
     QVERIFY(column(page.tracesSummary(), 0).isEmpty());
 }
 
@@ -261,7 +263,7 @@ void TestResultSummaries::sizeCounterAtConstruction()
 {
     VantorApp::GetInstance()->m_fileSizeTotal = 2500000;
     EraseFileFolderSummary summary;
-    QCOMPARE(labelText(&summary, "label_2Process"), QStringLiteral("2.5 MB removed"));
+    QCOMPARE(labelText(&summary, "label_2Process"), QStringLiteral("2.5 MB erased"));
 }
 
 void TestResultSummaries::itemsNotReachedInOneLine_data()

@@ -54,8 +54,6 @@ class TestWipingWizard : public QObject
 private slots:
     void initTestCase();
     void init();
-    void cloudIdFromReply_data();
-    void cloudIdFromReply();
     void filesRunToSummary();
     void undecodableNameInChosenFolder_data();
     void undecodableNameInChosenFolder();
@@ -246,7 +244,7 @@ void TestWipingWizard::filesRunToSummary()
     for (int r = 0; r < 7; ++r)
         QVERIFY(table->model()->index(r, 4).data().toString().startsWith(QStringLiteral("Completed")));
     QCOMPARE(summaryPage.fileFolderSummary()->findChild<QLabel*>("label_2Process")->text(),
-             QStringLiteral("8.1 KB removed"));
+             QStringLiteral("8.1 KB erased"));
 
     // The records agree with the summary: one process, numbered locally, with its files.
     QCOMPARE(processRows(), rowsBefore + 1);
@@ -418,7 +416,7 @@ void TestWipingWizard::failedItemMakesFailedRun()
     EraseFileFolder summaryPage;
     summaryPage.updateFileFolderErasureSummary(wizard->summary());
     QCOMPARE(summaryPage.fileFolderSummary()->findChild<QLabel*>("label_2Process")->text(),
-             QStringLiteral("3 KB removed"));
+             QStringLiteral("3 KB erased"));
 }
 
 // Every item went, but the database refused one of their rows: the end
@@ -964,35 +962,6 @@ void TestWipingWizard::lockedRecordsAreToldOnce()
     QCOMPARE(db.m_processDataInfo.first().Status, QStringLiteral("Completed"));
     QVERIFY(db.OnSelectFromFileDataInfo(processId));
     QCOMPARE(db.m_fileDataInfo.size(), 2);
-}
-
-void TestWipingWizard::cloudIdFromReply_data()
-{
-    QTest::addColumn<QString>("reply");
-    QTest::addColumn<QString>("id");
-    QTest::newRow("well formed") << "Success|X123"
-                                 << "123";
-    QTest::newRow("trailing newline") << "Success|X123\n"
-                                      << "123";
-    QTest::newRow("success alone") << "Success"
-                                   << "";
-    QTest::newRow("no id after the marker") << "Success|X"
-                                            << "";
-    QTest::newRow("failed") << "Failed"
-                            << "";
-    QTest::newRow("garbage") << "<html>oops</html>"
-                             << "";
-    QTest::newRow("empty") << ""
-                           << "";
-    QTest::newRow("two bars") << "Success|X1|2"
-                              << "";
-}
-
-void TestWipingWizard::cloudIdFromReply()
-{
-    QFETCH(QString, reply);
-    QFETCH(QString, id);
-    QCOMPARE(RunRecords::cloudIdFromReply(reply), id);
 }
 
 void TestWipingWizard::titleAndProgressLine_data()

@@ -103,10 +103,10 @@ private slots:
 
     // What the next start makes of an item kept ahead, by how far the run
     // got with it and what became of it since: "Completed" only for one the
-    // run reached whose entry is gone.
+    // run was done with whose entry is gone.
     void itemsKeptAheadGetTheirRows_data()
     {
-        QTest::addColumn<QString>("mark");       // "", "reached", "held"
+        QTest::addColumn<QString>("mark");       // "", "reached", "done", "held" (done, then held open)
         QTest::addColumn<QString>("afterwards"); // what happened to it after the end
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("note");
@@ -116,10 +116,17 @@ private slots:
         QTest::newRow("reached, there") << "reached" << "there" << "Aborted"
                                         << "The program ended while erasing f\tile\n.txt; it may be partly "
                                            "overwritten.";
-        QTest::newRow("reached, gone") << "reached" << "removed" << "Completed" << "";
+        const QString takenAway = QStringLiteral("was then moved or removed by someone else. It may be partly "
+                                                 "overwritten");
+        QTest::newRow("reached, gone") << "reached" << "removed" << "Aborted" << takenAway;
+        QTest::newRow("reached, moved elsewhere") << "reached" << "moved" << "Aborted" << takenAway;
+        QTest::newRow("reached, its folder taken away after the run reached it")
+            << "reached" << "folder erased" << "Aborted" << takenAway;
+        QTest::newRow("done, there") << "done" << "there" << "Aborted" << "it may be partly overwritten";
+        QTest::newRow("done, gone") << "done" << "removed" << "Completed" << "";
         QTest::newRow("reached, its folder moved away")
             << "reached" << "folder gone" << "Aborted" << "so it could not be checked";
-        QTest::newRow("reached, its folder erased by the run") << "reached" << "folder erased" << "Completed" << "";
+        QTest::newRow("done, its folder erased by the run") << "done" << "folder erased" << "Completed" << "";
         QTest::newRow("held open for its volume, gone")
             << "held" << "removed" << "Completed" << "may keep the extended attributes";
         QTest::newRow("held open for its volume, row stored")
@@ -161,15 +168,22 @@ private slots:
             list.reached(0);
             if (!mark.isEmpty())
                 list.reached(1);
+            if (mark == QLatin1String("done") || mark == QLatin1String("held"))
+                list.done(list.reachedMark());
             if (mark == QLatin1String("held"))
                 QVERIFY(list.holdMark() >= 0);
-            if (afterwards == QLatin1String("folder erased"))
+            if (afterwards == QLatin1String("folder erased")) {
                 list.reached(2);
+                if (mark == QLatin1String("done"))
+                    list.done(list.reachedMark());
+            }
             // Ended without a word: the list stays.
         }
         QCOMPARE(listsLeft().size(), 1);
         if (afterwards == QLatin1String("removed"))
             QVERIFY(QFile::remove(file));
+        if (afterwards == QLatin1String("moved"))
+            QVERIFY(QFile::rename(file, m_root.home() + QStringLiteral("/moved-away.txt")));
         if (afterwards.startsWith(QLatin1String("folder")))
             QVERIFY(QDir(folder).removeRecursively());
         QCOMPARE(UnendedRuns::closeAll(), QStringList{id});
@@ -183,15 +197,62 @@ private slots:
         QCOMPARE(rowPaths(id, "Failed"), QSet<QString>{recorded});
         // The run counts every item it was given.
         const int completed = (status == QLatin1String("Completed") ? 1 : 0) +
-                              (afterwards == QLatin1String("folder erased") ? 1 : 0);
+                              (afterwards == QLatin1String("folder erased") && mark == QLatin1String("done") ? 1 : 0);
         QCOMPARE(dbRows(QStringLiteral("SELECT TotalFiles, SuccesfullErased, Status FROM ProcessInfo")),
                  (QList<QStringList>{{"3", QString::number(completed), "Aborted"}}));
     }
 
+    // A run killed while its first batch was erased: every item it was
+    // given has a row at the next start, those it never came to "not
+    // reached", and the run's totals are its rows.
+    void everyItemGivenHasARow()
+    {
+        QVERIFY(!emptyDataFolder().isEmpty());
+        LocalDb db;
+        QCOMPARE(db.initDb().type(), QSqlError::NoError);
+        const QString folder = m_root.home() + QStringLiteral("/given");
+        JobList items;
+        for (int i = 0; i < 300; ++i) {
+            APPWIPINGINFO item;
+            item.type = APPWIPINGINFO::File;
+            item.path = folder + QStringLiteral("/f%1.txt").arg(i);
+            QVERIFY(TestRoot::writeFile(item.path, "x"));
+            items.append(item);
+        }
+        APPWIPINGINFO chosen;
+        chosen.type = APPWIPINGINFO::Folder;
+        chosen.path = folder;
+        items.append(chosen);
+        const QString id = QStringLiteral("Local44");
+        QVERIFY(db.OnInsertIntoProcessInfo(id, 301, 0, 0, "2026-01-02 10:00:00", "", 2, 1, QString(), 0));
+        {
+            ErasingList list;
+            QString why;
+            QVERIFY2(list.begin(id, "2026-01-02 10:00:00", 2, 1, items, &why), qPrintable(why));
+            QVERIFY(list.keep(items, 0, 256));
+            for (int i = 0; i < 10; ++i) {
+                list.reached(i);
+                list.done(list.reachedMark());
+                QVERIFY(QFile::remove(items.path(i)));
+            }
+            // Killed: no more batches, no rows.
+        }
+        QCOMPARE(UnendedRuns::closeAll(), QStringList{id});
+        QCOMPARE(rowPaths(id, "Completed").size(), 10);
+        QCOMPARE(rowPaths(id, "Aborted").size(), 291);
+        QVERIFY(rowPaths(id, "Aborted").contains(folder));
+        QCOMPARE(dbRows(QStringLiteral("SELECT count(*) FROM VantorFileData WHERE ProcessID = '%1' AND Error = "
+                                       "'Not erased: the program ended before it reached this item.'")
+                            .arg(id)),
+                 (QList<QStringList>{{"291"}}));
+        QCOMPARE(dbRows(QStringLiteral("SELECT TotalFiles, SuccesfullErased, FailedToErase FROM ProcessInfo")),
+                 (QList<QStringList>{{"301", "10", "291"}}));
+    }
+
     // An item the request leaves untouched (refused, something mounted
-    // there, another user's) is never erased, so it is not kept ahead: a
-    // kill never gives it a row that says the run did not reach it.
-    void itemsLeftUntouchedAreNotKeptAhead_data()
+    // there, another user's) is never erased: a kill gives it its row with
+    // its own reason, never one that says the run did not reach it.
+    void itemsLeftUntouchedKeepTheirReason_data()
     {
         QTest::addColumn<int>("note");
         QTest::newRow("refused") << int(NoteRejected);
@@ -201,7 +262,7 @@ private slots:
         QTest::newRow("another user's, sticky folder") << int(NoteOtherUsersSticky);
     }
 
-    void itemsLeftUntouchedAreNotKeptAhead()
+    void itemsLeftUntouchedKeepTheirReason()
     {
         QFETCH(int, note);
         const QString data = emptyDataFolder();
@@ -236,6 +297,8 @@ private slots:
         QCOMPARE(UnendedRuns::closeAll(), QStringList{id});
         QCOMPARE(dbRows(QStringLiteral("SELECT FilePath FROM VantorFileData WHERE FileStatus = 'Aborted'")),
                  (QList<QStringList>{{erased}}));
+        QCOMPARE(dbRows(QStringLiteral("SELECT FilePath, Error FROM VantorFileData WHERE FileStatus = 'Failed'")),
+                 (QList<QStringList>{{left, wipeNoteRecordText(items.at(0))}}));
     }
 
     // A run going on (in another instance, or this one) holds its list: a
@@ -407,6 +470,7 @@ private slots:
             QVERIFY2(list.begin(id, "2026-01-02 10:00:00", 2, 1, items, &why), qPrintable(why));
             QVERIFY(list.keep(items, 0, items.size()));
             list.reached(0);
+            list.done(list.reachedMark());
             list.reached(1);
         }
         QCOMPARE(UnendedRuns::closeAll(), QStringList{id});

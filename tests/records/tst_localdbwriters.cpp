@@ -1,5 +1,6 @@
 #include "app/VantorApp.h"
 #include "engine/WipeNote.h"
+#include "records/ErasingList.h"
 #include "records/LocalDb.h"
 #include "records/RecordsJournal.h"
 #include "records/RecordsWriter.h"
@@ -8,10 +9,13 @@
 #include "support/DbRows.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QtTest>
 
 #include <thread>
+#include <sys/stat.h>
 
 class TestLocalDbWriters : public QObject
 {
@@ -283,6 +287,55 @@ private slots:
         app->m_nextProcessNumber.clear();
         QVERIFY(m_db.OngetFromProcessInfo(app->m_nextProcessNumber));
         QCOMPARE(app->m_nextProcessNumber, expected);
+    }
+
+    // A run whose rows wait in the journal, or whose list waits for the
+    // next start, keeps its number: the next run counts on after it.
+    void numbersWaitingElsewhereAreNotGivenAgain_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("an item's row in the journal") << "item";
+        QTest::newRow("the run's end in the journal") << "end";
+        QTest::newRow("its list kept ahead") << "list";
+    }
+
+    void numbersWaitingElsewhereAreNotGivenAgain()
+    {
+        QFETCH(QString, where);
+        addProcess("Local2");
+        const auto cleanup = qScopeGuard([] {
+            QFile::remove(RecordsJournal::path());
+            QFile::remove(ErasingList::path(QStringLiteral("Local4")));
+        });
+        if (where == QLatin1String("item"))
+            QVERIFY(RecordsJournal::keep("test", QStringLiteral("INSERT INTO VantorFileData (ProcessId, FileName) VALUES (?, ?)"),
+                                         {{QStringLiteral(":id"), QStringLiteral("Local4")},
+                                          {QStringLiteral(":name"), QStringLiteral("Local9x")}}));
+        else if (where == QLatin1String("end"))
+            QVERIFY(RecordsJournal::keep("test", QStringLiteral("UPDATE ProcessInfo SET Status = ? WHERE ProcessID = ?"),
+                                         {{QStringLiteral(":status"), QStringLiteral("Aborted")},
+                                          {QStringLiteral(":id"), QStringLiteral("Local4")}}));
+        else
+            QVERIFY(TestRoot::writeFile(ErasingList::path(QStringLiteral("Local4")), "VantorFile erasing 4\n"));
+        QString next;
+        QVERIFY(m_db.OngetFromProcessInfo(next));
+        QCOMPARE(next, QStringLiteral("5"));
+    }
+
+    // A records database removed meanwhile is made again by the next writer
+    // for its owner only, whatever the process's file mask.
+    void databaseMadeAgainIsPrivate()
+    {
+        QVERIFY(QFile::remove(LocalDb::databasePath()));
+        const mode_t mask = ::umask(022);
+        const auto restore = qScopeGuard([mask] { ::umask(mask); });
+        RecordsWriter writer;
+        writer.write(RecordRows::fileItem("Local1", "a", "/a", "Completed", "s", "e", "1", QString()));
+        QFileInfo made(LocalDb::databasePath());
+        QVERIFY(made.exists());
+        QCOMPARE(int(made.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
+                                          QFileDevice::WriteOther)),
+                 0);
     }
 
     void nextProcessNumberNeverWraps()

@@ -6,6 +6,7 @@
 #include "run/EraseRequest.h"
 #include "run/RunController.h"
 #include "scheduler/SchedulerTask.h"
+#include "support/ChildProcess.h"
 #include "support/LaunchRecorder.h"
 #include "support/ModalAnswerer.h"
 #include "support/RootProcesses.h"
@@ -142,7 +143,7 @@ int rowsWithNote(const QString& note)
 }
 
 // A child run of the folder's files ("many"), or one that holds before its first ("held").
-void startChild(QProcess& child, const QString& kind, const QString& folder)
+void startChild(ChildProcess& child, const QString& kind, const QString& folder)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QLatin1String(kChildVariable), kind);
@@ -229,7 +230,7 @@ void TestUnendedRuns::killedRunIsClosedAtNextStart()
     QVERIFY(QDir().mkpath(app->m_dataPath));
     QCOMPARE(app->m_localDb.initDb().type(), QSqlError::NoError);
 
-    QProcess child;
+    ChildProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QLatin1String(kChildVariable), QStringLiteral("1"));
     child.setProcessEnvironment(environment);
@@ -317,7 +318,7 @@ void TestUnendedRuns::everyFileGoneHasItsRowAfterAKill()
         return gone;
     };
 
-    QProcess child;
+    ChildProcess child;
     startChild(child, erasedBeforeKill == 0 ? QStringLiteral("held") : QStringLiteral("many"), manyFolder());
     QVERIFY(child.waitForStarted());
     if (erasedBeforeKill == 0)
@@ -393,7 +394,7 @@ void TestUnendedRuns::recoveredBesideAnotherInstance()
         QVERIFY(TestRoot::writeFile(files.last(), QByteArray(1000, 'k')));
         QVERIFY(TestRoot::writeFile(liveFolder + QStringLiteral("/f%1.txt").arg(i), QByteArray(10, 'l')));
     }
-    QProcess killed;
+    ChildProcess killed;
     startChild(killed, QStringLiteral("many"), killedFolder);
     QVERIFY(killed.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(files.at(100)) || killed.state() == QProcess::NotRunning, 120000);
@@ -405,7 +406,7 @@ void TestUnendedRuns::recoveredBesideAnotherInstance()
     const QString killedId = killedRows.first().section(QLatin1Char('|'), 0, 0);
 
     // Another run goes on meanwhile, in another process.
-    QProcess live;
+    ChildProcess live;
     startChild(live, QStringLiteral("held"), liveFolder);
     QVERIFY(live.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(processRows().size() == 2 || live.state() == QProcess::NotRunning, 120000);
@@ -490,7 +491,7 @@ void TestUnendedRuns::killedWhileXfsWritesTheCoverHome()
     environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VANTOR_FAULTS_LIBRARY));
     environment.insert(QStringLiteral("VANTOR_FAULTS"),
                        QStringLiteral("open:log_tail_lsn:stop:%1:1").arg(files.size()));
-    QProcess start;
+    ChildProcess start;
     start.setProcessEnvironment(environment);
     start.setProcessChannelMode(QProcess::ForwardedChannels);
     start.start(kProgram, {QStringLiteral("VantorLauncherFileFolder")});
@@ -533,7 +534,8 @@ void TestUnendedRuns::killedWhileXfsWritesTheCoverHome()
             folders.insert(words.value(1), words.value(2) == "-1" ? name
                                                                    : folders.value(words.value(2)) + '/' + name);
         }
-        if (line.startsWith("FH\t"))
+        // Held open after its last pass: marked done and held.
+        if (line.startsWith("FK\t"))
             held.insert(folders.value(words.value(2)) + '/' + QString::fromUtf8(words.value(3)));
     }
     QVERIFY(!held.isEmpty());

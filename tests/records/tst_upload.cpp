@@ -1,6 +1,7 @@
 #include "app/VantorApp.h"
 #include "cloud/VantorCloudService.h"
 #include "cloud/aes_class.h"
+#include "records/CloudProcessId.h"
 #include "records/LocalDb.h"
 #include "records/RecordsJournal.h"
 #include "shell/UploadMessages.h"
@@ -66,7 +67,7 @@ private:
     {
         const QString reply = m_db.OnCreateInitialString(localId);
         const QString result =
-            m_db.OnCreateOfflineString(localId, VantorCloudService::processIdFromInitialReply(reply));
+            m_db.OnCreateOfflineString(localId, CloudProcessId::idText(reply));
         UploadMessages::tell(m_db.m_uploadSynced);
         return result;
     }

@@ -553,33 +553,6 @@ private slots:
         useLanguage(LangEnglish);
         QCOMPARE(shown, older);
     }
-
-    void cloudIdFromReply_data()
-    {
-        QTest::addColumn<QString>("reply");
-        QTest::addColumn<QString>("id");
-        QTest::newRow("id to the end") << "Success|A123"
-                                       << "123";
-        QTest::newRow("id to the next bar") << "Success|A4567|extra"
-                                            << "4567";
-        QTest::newRow("empty id") << "Success|A|x"
-                                  << "";
-        QTest::newRow("not a number") << "Success|A12'; DROP|"
-                                      << "";
-        QTest::newRow("too short") << "Success|A"
-                                   << "";
-        QTest::newRow("failure reply") << "Failed|A123"
-                                       << "";
-        QTest::newRow("too large") << "Success|A99999999999"
-                                   << "";
-    }
-
-    void cloudIdFromReply()
-    {
-        QFETCH(QString, reply);
-        QFETCH(QString, id);
-        QCOMPARE(VantorCloudService::processIdFromInitialReply(reply), id);
-    }
 };
 
 QTEST_MAIN(TestReportData)

@@ -128,6 +128,65 @@ private:
         return pages;
     }
 
+    // Words of a page that run into one another or off the paper.
+    static QStringList crowded(const QVector<Word>& list, const QSizeF& paper)
+    {
+        QStringList found;
+        for (int i = 0; i < list.size(); ++i) {
+            const Word& w = list.at(i);
+            if (w.box.left() < 5 || w.box.right() > paper.width() - 5 || w.box.bottom() > paper.height() - 5)
+                found << QStringLiteral("\"%1\" off the paper").arg(w.text);
+            for (int j = i + 1; j < list.size(); ++j) {
+                if (w.box.adjusted(0.5, 0.5, -0.5, -0.5).intersects(list.at(j).box.adjusted(0.5, 0.5, -0.5, -0.5)))
+                    found << QStringLiteral("\"%1\" meets \"%2\"").arg(w.text, list.at(j).text);
+            }
+        }
+        return found;
+    }
+
+    // Sets a column of the records by hand, as damaged or hostile records hold it.
+    static bool updateRecords(const QString& statement, const QVariantList& values = {})
+    {
+        bool ok = false;
+        {
+            QSqlDatabase sql = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("update"));
+            sql.setDatabaseName(LocalDb::databasePath());
+            if (sql.open()) {
+                QSqlQuery query(sql);
+                query.prepare(statement);
+                for (const QVariant& value : values)
+                    query.addBindValue(value);
+                ok = query.exec();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("update"));
+        return ok;
+    }
+
+    // A PNG file of only its head: the size it claims, and the start of its
+    // pixels, too few for any of them.
+    static QByteArray pngHeader(quint32 width, quint32 height)
+    {
+        auto crc = [](const QByteArray& bytes) {
+            quint32 c = 0xFFFFFFFFu;
+            for (char byte : bytes) {
+                c ^= quint8(byte);
+                for (int k = 0; k < 8; ++k)
+                    c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            }
+            return c ^ 0xFFFFFFFFu;
+        };
+        auto be = [](quint32 v) {
+            return QByteArray(1, char(v >> 24)) + char(v >> 16) + char(v >> 8) + char(v);
+        };
+        auto chunk = [&](const QByteArray& type, const QByteArray& data) {
+            return be(quint32(data.size())) + type + data + be(crc(type + data));
+        };
+        const QByteArray ihdr = be(width) + be(height) + QByteArray("\x08\x02\x00\x00\x00", 5);
+        return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IDAT", QByteArray("\x78\x9c", 2)) +
+               chunk("IEND", QByteArray());
+    }
+
     static void useLanguage(int language)
     {
         VantorApp* app = VantorApp::GetInstance();
@@ -222,6 +281,86 @@ private slots:
             QVERIFY2(all.contains(QStringLiteral("/data/a&b <%1>/f%1.txt").arg(i)),
                      qPrintable(QString::number(i)));
         QVERIFY(ReportFixture::seed(db));
+    }
+
+    void notesKeepTheRowsOfAPage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("noted"); // the first rows that carry a note
+        QTest::addColumn<int>("noteWords");
+        QTest::addColumn<int>("pageCount");
+        QTest::newRow("first row noted, French") << int(LangFrench) << 303 << 1 << 40 << 13;
+        QTest::newRow("every row noted at length") << int(LangEnglish) << 60 << 60 << 150 << 4;
+    }
+
+    // A page from the second holds 26 rows whatever notes they carry, and
+    // nothing on it runs into anything else.
+    void notesKeepTheRowsOfAPage()
+    {
+        QFETCH(int, language);
+        QFETCH(int, rows);
+        QFETCH(int, noted);
+        QFETCH(int, noteWords);
+        QFETCH(int, pageCount);
+        LocalDb db;
+        QVERIFY(ReportFixture::seed(db, rows));
+        QStringList words;
+        for (int i = 0; i < noteWords; ++i)
+            words << QStringLiteral("note%1").arg(i);
+        QVERIFY(updateRecords(QStringLiteral("UPDATE VantorFileData SET Error = ? WHERE rowid <= ?"),
+                              {words.join(QLatin1Char(' ')), noted}));
+        useLanguage(language);
+        const QString pdf = pdfOf(QStringLiteral("Local1"));
+        useLanguage(LangEnglish);
+        if (qEnvironmentVariableIsSet("VANTOR_GRAB"))
+            QFile::copy(pdf, qEnvironmentVariable("VANTOR_GRAB") + QStringLiteral("/notes-%1.pdf").arg(rows));
+        QCOMPARE(pages(pdf), pageCount);
+        QSizeF paper;
+        const QVector<QVector<Word>> placed = this->words(pdf, &paper);
+        for (int page = 2; page <= pageCount; ++page) {
+            const QString t = text(pdf, page);
+            const int first = (page - 2) * 26;
+            for (int i = first; i < qMin(rows, first + 26); ++i)
+                QVERIFY2(t.contains(QStringLiteral("<%1>/f%1.txt").arg(i)), qPrintable(QStringLiteral("page %1 lacks row %2").arg(page).arg(i)));
+            QVERIFY2(!t.contains(QStringLiteral("<%1>/f%1.txt").arg(first + 26)), qPrintable(QString::number(page)));
+            if (page <= 3) {
+                const QStringList found = crowded(placed.at(page - 1), paper);
+                QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+            }
+        }
+        // A note is shown, whole where the page has room for it.
+        QVERIFY(text(pdf, 2).contains(QStringLiteral("note0")));
+        if (noted == 1)
+            QVERIFY(text(pdf, 2).contains(words.last()));
+        QVERIFY(ReportFixture::seed(db));
+    }
+
+    // Names and the title are the user's own texts: however long, they stay
+    // in their place on the first page, and a direction control in them is
+    // shown as in a file's name, never obeyed.
+    void longNamesKeepToTheirPlace()
+    {
+        const QString name = QString::fromUtf8("Ann\u202Etxt.exe ") + QStringLiteral("Maria-Magdalena ").repeated(12);
+        QVERIFY(name.size() > 200);
+        QVERIFY(updateRecords(QStringLiteral("UPDATE VantorUserData SET ErasurePerson = ?, ValidatorPerson = ?, "
+                                             "DepartmentName = ?, DepartmentAddress = ? WHERE ProcessId = 'Local1'"),
+                              {name, name, name, name}));
+        ReportFixture::setSetting(QStringLiteral("ReportHeader"), name);
+        const QString pdf = pdfOf(QStringLiteral("Local1"));
+        QVERIFY(ReportFixture::seed(m_db));
+        if (qEnvironmentVariableIsSet("VANTOR_GRAB"))
+            QFile::copy(pdf, qEnvironmentVariable("VANTOR_GRAB") + QStringLiteral("/names.pdf"));
+        QSizeF paper;
+        const QVector<QVector<Word>> placed = words(pdf, &paper);
+        const QStringList found = crowded(placed.at(0), paper);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+        const QString one = text(pdf, 1);
+        QVERIFY2(one.count(QStringLiteral("Ann<U+202E>txt.exe")) == 5, qPrintable(one));
+        QVERIFY(!one.contains(QChar(0x202E)));
+        // What follows the names is still there, where it was.
+        for (const QString& label : {QStringLiteral("Validated By:"), QStringLiteral("I hearby state")})
+            QVERIFY2(one.contains(label), qPrintable(label));
     }
 
     void tracesRunListsItsItems()
@@ -550,6 +689,59 @@ private slots:
         QVERIFY(share(fallback, QRect(480, 5, 110, 28), Qt::blue) < 0.01);
         QVERIFY(share(fallback, QRect(474, 0, 121, 37), Qt::white) < 0.95); // built-in logo drawn
         QVERIFY(share(fallback, QRect(200, 750, 100, 30), QColor(0, 200, 0)) < 0.01);
+    }
+
+    void picturesBounded_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("headerOnly"); // a file of only the header that claims the size
+        QTest::addColumn<QSize>("most");      // empty: refused
+        QTest::newRow("watermark of 20000 x 20000") << "WatermarkPath" << QSize(20000, 20000) << true << QSize();
+        QTest::newRow("logo wider than 8000") << "TopLogoPath" << QSize(8001, 60) << false << QSize();
+        QTest::newRow("watermark read small") << "WatermarkPath" << QSize(3000, 2400) << false << QSize(550, 600);
+        QTest::newRow("signature read small")
+            << "TechnicianSignaturePath" << QSize(4000, 1000) << false << QSize(240, 80);
+        QTest::newRow("small logo as it is") << "TopLogoPath" << QSize(120, 30) << false << QSize(120, 30);
+    }
+
+    // A picture is read no larger than the page draws it; one whose header
+    // claims more than 8000 pixels a side is refused before it is decoded,
+    // with a message naming it, and the report is made without it.
+    void picturesBounded()
+    {
+        QFETCH(QString, key);
+        QFETCH(QSize, size);
+        QFETCH(bool, headerOnly);
+        QFETCH(QSize, most);
+        const QString path = m_out.filePath(QStringLiteral("picture %1.png").arg(QTest::currentDataTag()));
+        if (headerOnly)
+            QVERIFY(TestRoot::writeFile(path, pngHeader(quint32(size.width()), quint32(size.height()))));
+        else
+            solidImage(path, Qt::blue, size);
+        ReportFixture::setSetting(key, path);
+        const ReportsaveDialog::ReportLook look = ReportsaveDialog::currentLook();
+        const QImage& image = key == QLatin1String("WatermarkPath")
+                                  ? look.watermark
+                                  : key == QLatin1String("TopLogoPath") ? look.topLogoPage2 : look.signatures[0];
+        if (most.isEmpty()) {
+            QCOMPARE(look.refused.size(), 1);
+            QVERIFY2(look.refused.first().contains(path) &&
+                         look.refused.first().contains(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())),
+                     qPrintable(look.refused.first()));
+            // The built-in picture stands in.
+            QVERIFY(image.isNull() || image.pixelColor(image.width() / 2, image.height() / 2) != QColor(Qt::blue));
+        } else {
+            QVERIFY2(look.refused.isEmpty(), qPrintable(look.refused.join(QLatin1Char('\n'))));
+            QVERIFY2(image.width() <= most.width() && image.height() <= most.height(),
+                     qPrintable(QStringLiteral("%1 x %2").arg(image.width()).arg(image.height())));
+            QVERIFY(image.width() == most.width() || image.height() == most.height());
+            QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), QColor(Qt::blue));
+        }
+        // The report is made all the same, no larger than its pictures drawn.
+        const QString pdf = pdfOf(QStringLiteral("Local1"));
+        QVERIFY(!pdf.isEmpty());
+        QVERIFY2(QFileInfo(pdf).size() < 1024 * 1024, qPrintable(QString::number(QFileInfo(pdf).size())));
     }
 
     void bigRunSavedWhileTheDialogAnswers_data()

@@ -10,10 +10,13 @@
 #include "run/CloudPoster.h"
 #include "run/RunController.h"
 #include "support/CloudLimits.h"
+#include "support/DbRows.h"
 #include "support/LaunchRecorder.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ModalAnswerer.h"
 #include "support/TestRoot.h"
+#include "support/TimeBounds.h"
+#include "widgets/BusyWork.h"
 
 #include "theme/Theme.h"
 
@@ -129,6 +132,8 @@ private slots:
         QVERIFY(m_server.isListening());
         qputenv("VANTOR_CLOUD_API", m_server.url(QString::fromLatin1(m_base)).toUtf8());
         CloudLimits::generous();
+        // Dates show as the interface language writes them, as the program sets it at start.
+        QLocale::setDefault(VantorApp::localeOf(LangEnglish));
     }
 
     void init()
@@ -198,6 +203,52 @@ private slots:
         QVERIFY(!(page.tableWidget_Report->item(0, reportview::ColId)->flags() & Qt::ItemIsEditable));
     }
 
+    // Thousands of runs are read beside the window: it repaints and answers
+    // meanwhile, the busy sign shown, and the list then holds them all,
+    // latest first.
+    void manyRunsReadWhileTheWindowAnswers()
+    {
+        {
+            QSqlDatabase sql = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("many"));
+            sql.setDatabaseName(LocalDb::databasePath());
+            QVERIFY(sql.open());
+            QVERIFY(sql.transaction());
+            QSqlQuery insert(sql);
+            QVERIFY(insert.prepare(QStringLiteral("INSERT INTO ProcessInfo VALUES (?, '3', '3', '0', ?, ?, 2, 1, "
+                                                  "'Completed', 0)")));
+            for (int i = 0; i < 5000; ++i) {
+                const QString start = QDateTime(QDate(2025, 1, 1), QTime(0, 0)).addSecs(600 * i).toString(
+                    QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+                insert.addBindValue(QStringLiteral("Many%1").arg(i));
+                insert.addBindValue(start);
+                insert.addBindValue(start);
+                QVERIFY(insert.exec());
+            }
+            QVERIFY(sql.commit());
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("many"));
+        reportview page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QStringList order;
+        QSemaphore held;
+        BusyWork::beforeWork = [&held] { held.tryAcquire(1, TimeBounds::kHangMs); };
+        const auto unhold = qScopeGuard([] { BusyWork::beforeWork = nullptr; });
+        QTimer::singleShot(0, &page, [&] {
+            const QWidget* modal = QApplication::activeModalWidget();
+            order << QStringLiteral("window answered, busy sign %1")
+                         .arg(modal && modal->inherits("AnimationWindow") && modal->isVisible() ? "shown" : "missing");
+            held.release();
+        });
+        page.OnSearchReport();
+        order << QStringLiteral("%1 rows").arg(page.tableWidget_Report->rowCount());
+        QCOMPARE(order, QStringList({QStringLiteral("window answered, busy sign shown"), QStringLiteral("5005 rows")}));
+        // After the five runs of 2026, the 5000 of 2025, latest first.
+        QCOMPARE(page.tableWidget_Report->item(5, reportview::ColId)->text(), QStringLiteral("Many4999"));
+        QCOMPARE(page.tableWidget_Report->item(5004, reportview::ColId)->text(), QStringLiteral("Many0"));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
     void typedDateDigits_data()
     {
         QTest::addColumn<bool>("to");   // the "To" field, else "From"
@@ -231,7 +282,8 @@ private slots:
         } else if (section == QDateTimeEdit::MonthSection) {
             date.setDate(2026, 5, 28);
         } else if (section == QDateTimeEdit::YearSection) {
-            typed = "2024";
+            // As many digits as the language writes a year with.
+            typed = QStringLiteral("2024").right(field->sectionText(section).size());
             date.setDate(2024, 12, 28);
         } else {
             QFAIL(qPrintable(field->displayFormat()));
@@ -667,7 +719,7 @@ private slots:
 
     void uploadSyncsOnceThenSaysSynced()
     {
-        cloudAnswers("Success|A4242|more");
+        cloudAnswers("Success|A4242");
         ModalAnswerer answers;
         reportview page;
         page.OnSearchReport();
@@ -720,48 +772,47 @@ private slots:
         m_server.setDefaultResponse(404, "Not Found");
     }
 
-    // The cloud's number is held by another stored run: the upload the cloud
-    // accepted is still told as synced, the run keeps its local id and a
-    // second Upload posts nothing.
-    void cloudIdTakenLocallyStillSynced()
-    {
-        cloudAnswers("Success|A123456");
-        ModalAnswerer answers;
-        reportview page;
-        page.OnSearchReport();
-        upload(page, QStringLiteral("Local1"));
-        QTRY_COMPARE(answers.messages(),
-                     QStringList{"Upload Report|Erasure report successfully synced with Vantor cloud."});
-        QCOMPARE(stored("SELECT SendData FROM ProcessInfo WHERE ProcessID = 'Local1'"), QStringLiteral("1"));
-        QCOMPARE(stored("SELECT COUNT(*) FROM VantorFileData WHERE ProcessId = 'Local1'"), QStringLiteral("3"));
-
-        uploadAgainPostsNothing(page, answers, QStringLiteral("Local1"));
-    }
-
-    void malformedReplyRenamesNothing_data()
+    // The cloud answers the initial post of a local run with a number Upload
+    // cannot take: another stored run's, or a text that is no number it
+    // gives. Nothing is filed under it, the run stays local and not sent,
+    // and the user is told why.
+    void refusedNumberKeepsTheRunLocal_data()
     {
         QTest::addColumn<QByteArray>("reply");
-        QTest::newRow("no id") << QByteArray("Success|A|");
-        QTest::newRow("id with SQL") << QByteArray("Success|A1' OR '1'='1|");
-        QTest::newRow("failure") << QByteArray("Error|A55");
+        QTest::addColumn<QString>("message");
+        const QString answered = QStringLiteral("Failed to sync erasure report: Vantor cloud did not give it a "
+                                                "number this program can use. It answered: ");
+        QTest::newRow("another run's number")
+            << QByteArray("Success|A123456")
+            << "Failed to sync erasure report: Vantor cloud gave it the number 123456, which an earlier erasure "
+               "on this computer already has. The erasure keeps its own number and was not sent.";
+        QTest::newRow("no id") << QByteArray("Success|A|") << answered + "Success|A|";
+        QTest::newRow("id with SQL") << QByteArray("Success|A1' OR '1'='1|") << answered + "Success|A1' OR '1'='1|";
+        QTest::newRow("leading zero") << QByteArray("Success|A007") << answered + "Success|A007";
+        QTest::newRow("beyond 32 bits") << QByteArray("Success|A2147483648") << answered + "Success|A2147483648";
+        QTest::newRow("failure") << QByteArray("Error|A55")
+                                 << "Failed to sync erasure report: Vantor cloud did not accept it. It answered: "
+                                    "Error|A55";
     }
 
-    void malformedReplyRenamesNothing()
+    void refusedNumberKeepsTheRunLocal()
     {
         QFETCH(QByteArray, reply);
+        QFETCH(QString, message);
         cloudAnswers(reply);
+        const QList<QStringList> older = dbRows("SELECT * FROM VantorFileData WHERE ProcessID = '123456'");
         ModalAnswerer answers;
         reportview page;
         page.OnSearchReport();
         upload(page, QStringLiteral("Local1"));
-        QTRY_COMPARE(answers.messages(),
-                     QStringList{"Upload Report|Failed to sync erasure report: Vantor cloud did not accept it. "
-                                 "It answered: " + QString::fromLatin1(reply)});
+        QTRY_COMPARE(answers.messages(), QStringList{"Upload Report|" + message});
         QCOMPARE(stored("SELECT SendData FROM ProcessInfo WHERE ProcessID = 'Local1'"), QStringLiteral("0"));
+        QCOMPARE(stored("SELECT COUNT(*) FROM VantorFileData WHERE ProcessId = 'Local1'"), QStringLiteral("3"));
         QCOMPARE(stored("SELECT COUNT(*) FROM ProcessInfo"), QStringLiteral("5"));
-        // Only the initial post went out; no rows were filed under a made-up id.
-        for (const LoopbackHttpServer::Request& r : m_server.requests())
-            QVERIFY(!r.path.endsWith("VantorFileLiveData"));
+        QCOMPARE(dbRows("SELECT * FROM VantorFileData WHERE ProcessID = '123456'"), older);
+        // Only the initial post went out; no rows were filed under a number not taken.
+        QCOMPARE(m_server.requests().size(), 1);
+        QVERIFY(m_server.requests().first().path.endsWith("VantorFileInitialData"));
     }
 
     // Upload clicked while the run's own posts wait for the cloud sends

@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <fcntl.h>
 
 #include <sys/mount.h>
 #include <sys/socket.h>
@@ -576,7 +577,6 @@ private slots:
         QFETCH(bool, inFolder);
         if (kind.endsWith(QLatin1String(" node")) && ::geteuid() != 0)
             QSKIP("needs root: device nodes");
-        // Short: a socket's path has room for about a hundred bytes.
         const QString folder = m_root.base() + QStringLiteral("/s%1").arg(++m_specials);
         QVERIFY(QDir().mkpath(folder));
         const QString path = folder + QStringLiteral("/node");
@@ -584,13 +584,20 @@ private slots:
         if (kind == QLatin1String("pipe")) {
             QCOMPARE(::mkfifo(native.constData(), 0600), 0);
         } else if (kind == QLatin1String("socket")) {
+            // A socket's address has room for about a hundred bytes, less
+            // than the folder's path may take: it is bound through the
+            // descriptor of its folder, whatever that path is.
+            const int at = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            QVERIFY(at >= 0);
+            const QByteArray shortPath = "/proc/self/fd/" + QByteArray::number(at) + "/node";
             const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
             sockaddr_un address = {};
             address.sun_family = AF_UNIX;
-            QVERIFY(size_t(native.size()) < sizeof address.sun_path);
-            std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
-            QCOMPARE(::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+            std::memcpy(address.sun_path, shortPath.constData(), size_t(shortPath.size()));
+            const int bound = ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
             ::close(s);
+            ::close(at);
+            QCOMPARE(bound, 0);
         } else {
             // Numbers no device of this machine answers to: nothing is there to reach.
             const mode_t type = kind == QLatin1String("block node") ? S_IFBLK : S_IFCHR;

@@ -2,6 +2,8 @@
 #include "cloud/VantorCloudService.h"
 #include "cloud/aes_class.h"
 #include "engine/MainWipeThread.h"
+#include "records/CloudProcessId.h"
+#include "records/CloudSendLock.h"
 #include "records/RecordsJournal.h"
 #include "run/CloudPoster.h"
 #include "run/EraseRequest.h"
@@ -292,6 +294,108 @@ private slots:
         QCOMPARE(m_posts, QStringList{"VantorFileInitialData"});
         // Only this run's number was unusable: the account stays connected.
         QCOMPARE(VantorApp::GetInstance()->cloudConnected(), 1);
+    }
+
+    // The cloud's number for a run, decided by the one function the run and
+    // Upload share: taken only when it is a number the service gives and no
+    // stored run or other sender has it. The run otherwise stays local, says
+    // why, and files nothing under the text.
+    void cloudNumbersTakenAsTheServiceGivesThem_data()
+    {
+        using V = CloudProcessId::Verdict;
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<int>("verdict");
+        QTest::addColumn<QString>("id"); // the number the run takes, when it takes one
+        QTest::addColumn<QString>("before"); // "stored": a run of the number is stored; "held": another
+                                             // process holds the number's send lock
+        QTest::newRow("letters after digits") << "Success|A12abc" << int(V::NotANumber) << "" << "";
+        QTest::newRow("beyond 32 bits") << "Success|A99999999999" << int(V::NotANumber) << "" << "";
+        QTest::newRow("one past the largest") << "Success|A2147483648" << int(V::NotANumber) << "" << "";
+        QTest::newRow("exponent") << "Success|A1.5e3" << int(V::NotANumber) << "" << "";
+        QTest::newRow("path") << "Success|A../../x" << int(V::NotANumber) << "" << "";
+        QTest::newRow("minus") << "Success|A-5" << int(V::NotANumber) << "" << "";
+        QTest::newRow("plus") << "Success|A+5" << int(V::NotANumber) << "" << "";
+        QTest::newRow("leading zero") << "Success|A007" << int(V::NotANumber) << "" << "";
+        QTest::newRow("zero") << "Success|A0" << int(V::NotANumber) << "" << "";
+        QTest::newRow("other digits") << QString("Success|A") + QChar(0xff11) + QChar(0xff12) << int(V::NotANumber)
+                                      << "" << "";
+        QTest::newRow("more after a bar") << "Success|A4242|more" << int(V::NotANumber) << "" << "";
+        QTest::newRow("nothing after the marker") << "Success|A" << int(V::NotANumber) << "" << "";
+        QTest::newRow("not taken") << "Failed|A123" << int(V::NotNumbered) << "" << "";
+        QTest::newRow("largest") << "Success|A2147483647" << int(V::Accepted) << "2147483647" << "";
+        QTest::newRow("line break after it") << "Success|A4242\r\n" << int(V::Accepted) << "4242" << "";
+        QTest::newRow("used locally") << "Success|A1234567" << int(V::InUse) << "" << "stored";
+        QTest::newRow("sent by another process") << "Success|A7654321" << int(V::InUse) << "" << "held";
+    }
+
+    void cloudNumbersTakenAsTheServiceGivesThem()
+    {
+        QFETCH(QString, reply);
+        QFETCH(int, verdict);
+        QFETCH(QString, id);
+        QFETCH(QString, before);
+        const QString number = CloudProcessId::idText(reply);
+        if (before == QLatin1String("stored"))
+            QVERIFY(LocalDb().OnInsertIntoProcessInfo(number, 1, 1, 0, "2026-01-01 10:00:00", "2026-01-01 10:05:00",
+                                                      2, 1, "Completed", 1));
+        std::unique_ptr<OtherProcessLock> other;
+        if (before == QLatin1String("held")) {
+            QVERIFY(TestRoot::writeFile(CloudSendLock::path(number), QByteArray()));
+            other.reset(new OtherProcessLock(CloudSendLock::path(number)));
+            QVERIFY(other->held());
+        }
+
+        {
+            const CloudProcessId::Claim claim = CloudProcessId::claim(reply);
+            QCOMPARE(int(claim.verdict), verdict);
+            QCOMPARE(claim.accepted() ? claim.id : QString(), id);
+            QCOMPARE(bool(claim.lock), claim.accepted());
+        }
+
+        {
+            QMutexLocker lock(&m_postsMutex);
+            m_posts.clear();
+        }
+        CloudPoster::setPostFunction([this, reply](const QString& operation, const QString& json) -> CloudReply {
+            QMutexLocker lock(&m_postsMutex);
+            m_posts << operation;
+            // Every record filed under the number the run took.
+            const QJsonObject document = QJsonDocument::fromJson(json.toUtf8()).object();
+            for (const QJsonValue& file : document.value("EraseFileData").toArray())
+                m_posts << QString::number(file.toObject().value("ProcessID").toInt());
+            return operation == QLatin1String("VantorFileInitialData") ? reply : QStringLiteral("Success");
+        });
+        VantorApp::GetInstance()->setCloudConnected(1);
+        RunController::Options options;
+        options.page = PageFilesFolders;
+        RunController run({fileItem(m_docs + "/a.txt")}, options);
+        QSignalSpy finished(&run, &RunController::finished);
+        QVERIFY(run.start());
+        QVERIFY(finished.wait(20000));
+        if (!id.isEmpty()) {
+            QVERIFY(run.postsToCloud());
+            QCOMPARE(run.processId(), id);
+            QTRY_VERIFY(run.cloudSettled());
+            QStringList expected{"VantorFileInitialData", "VantorFileLiveData", "VantorFileLiveData", id,
+                                 "VantorFinalData", "UpdateVantorUserData"};
+            QStringList posts = m_posts;
+            expected.sort();
+            posts.sort();
+            QCOMPARE(posts, expected);
+            QCOMPARE(processRow(id).value(1), QStringLiteral("1"));
+            return;
+        }
+        // Kept locally, the reason at hand for the window, nothing sent after the first post.
+        QVERIFY(!run.postsToCloud());
+        QVERIFY(run.processId().startsWith("Local"));
+        QCOMPARE(fileRows(run.processId()), QStringList{"a.txt|Completed"});
+        QCOMPARE(processRow(run.processId()).value(1), QStringLiteral("0"));
+        QCOMPARE(m_posts, QStringList{"VantorFileInitialData"});
+        QCOMPARE(run.cloudIdTaken(), verdict == int(CloudProcessId::Verdict::InUse) ? number : QString());
+        QCOMPARE(run.cloudIdUnusable().isEmpty(), verdict != int(CloudProcessId::Verdict::NotANumber));
+        // A refused text is no process of the records.
+        if (!number.isEmpty() && before.isEmpty())
+            QVERIFY(processRow(number).isEmpty());
     }
 
     // The cloud took the first rows of a run, refused the rest and never

@@ -35,7 +35,9 @@ private slots:
     void cronDaemonRunsTheEntry();
 
 private:
-    TestRoot m_root;
+    // Every folder below it is named in the entry's line, which cron takes
+    // only up to about a thousand characters: short, whatever the checkout's path.
+    TestRoot m_root{TestRoot::Short};
 };
 
 namespace {
@@ -152,6 +154,8 @@ void TestCronRun::cronDaemonRunsTheEntry()
     const QString data = DataFolder::path();
     QVERIFY(data.startsWith(dataHome));
     const QStringList entries{docs + QStringLiteral("/a.txt"), docs + QStringLiteral("/folder")};
+    // The traces the settings chose: one this computer does not have.
+    QVERIFY(SchedulerTask::writeList(VantorApp::GetInstance()->m_tracesSchedulerPath, {QStringLiteral("/nowhere/trace")}));
 
     // The task for the next whole minute, in the user's zone, that is at least
     // a few seconds away, so the daemon has read the new table before it comes.
@@ -209,6 +213,7 @@ void TestCronRun::cronDaemonRunsTheEntry()
     // variable leaves the files task's line as it is.
     qunsetenv("XDG_DATA_HOME");
     VantorApp::GetInstance()->setDefaultPaths();
+    QVERIFY(SchedulerTask::writeList(VantorApp::GetInstance()->m_tracesSchedulerPath, {QStringLiteral("/nowhere/trace")}));
     QVERIFY2(SchedulerTask::setTask(SchedulerTask::Traces, SchedulerTask::Daily, when.addSecs(-7200).time(),
                                     when.date(), nullptr, &problem, program),
              qPrintable(problem));

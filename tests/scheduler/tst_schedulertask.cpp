@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTimeZone>
 #include <QtTest>
 
 #include <cerrno>
@@ -35,6 +36,7 @@ class TestSchedulerTask : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
     void agentFiles_data();
     void agentFiles();
@@ -42,8 +44,11 @@ private slots:
     void refusedChangeKeepsTheTask_data();
     void refusedChangeKeepsTheTask();
     void otherKindLeftAlone();
-    void userZoneToDaemonZone_data();
-    void userZoneToDaemonZone();
+    void lineRunsOnTheUsersClock_data();
+    void lineRunsOnTheUsersClock();
+    void missedTaskToldOnce();
+    void tracesTaskOfNothingRefused_data();
+    void tracesTaskOfNothingRefused();
     void movedProgramFollowed();
     void rootRefusesProgramOthersCanChange_data();
     void rootRefusesProgramOthersCanChange();
@@ -192,6 +197,30 @@ QByteArray commandOf(const QByteArray& table, const QString& label, QByteArray* 
     return cronCommand(fields.mid(5).join(' '));
 }
 
+// Runs a line's command as cron hands it to the shell at the moment now
+// (seconds since the epoch, also in NOW for the program): the line's "date"
+// reads that moment, every other use of "date" is the real one. Returns the
+// shell's exit code, -1 when it did not end.
+int runLineAt(const QString& base, const QByteArray& command, qint64 now, const QString& folder = QString())
+{
+    const QString clock = base + "/clock/date";
+    if (!QFileInfo::exists(clock)) {
+        TestRoot::writeFile(clock, "#!/bin/sh\n[ \"$1\" = +%s ] && { echo \"$NOW\"; exit 0; }\nexec /bin/date \"$@\"\n");
+        QFile::setPermissions(clock, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PATH", base + "/clock:/usr/bin:/bin");
+    env.insert("NOW", QString::number(now));
+    QProcess shell;
+    shell.setProcessEnvironment(env);
+    if (!folder.isEmpty())
+        shell.setWorkingDirectory(folder);
+    shell.start("/bin/sh", {"-c", QFile::decodeName(command)});
+    if (!shell.waitForFinished(TimeBounds::kHangMs))
+        return -1;
+    return shell.exitStatus() == QProcess::NormalExit ? shell.exitCode() : -1;
+}
+
 // The block of label in a table, marks included.
 QByteArray blockOf(const QByteArray& table, const QString& label)
 {
@@ -234,6 +263,12 @@ void TestSchedulerTask::initTestCase()
     VantorApp::GetInstance()->setDefaultPaths();
 }
 
+void TestSchedulerTask::init()
+{
+    // The traces the settings chose, as their list on this computer: a traces task runs it.
+    QVERIFY(SchedulerTask::writeList(VantorApp::GetInstance()->m_tracesSchedulerPath, {"/nowhere/trace"}));
+}
+
 void TestSchedulerTask::cleanup()
 {
     CommandRunner::setInstance(nullptr);
@@ -249,26 +284,26 @@ void TestSchedulerTask::agentFiles_data()
     QTest::addColumn<QDate>("today");
     QTest::addColumn<QTime>("time");
     QTest::addColumn<QString>("calendar"); // what plistlib reads under StartCalendarInterval
-    QTest::addColumn<QString>("cronTimes"); // minute hour day month weekday
+    QTest::addColumn<QString>("cronTimes"); // minute hour day month weekday: every hour, the line looks
 
     QTest::newRow("daily at midnight, traces")
         << 0 << 0 << QDate(2026, 12, 9) << QTime(0, 0)
-        << "StartCalendarInterval/Hour=int:0\nStartCalendarInterval/Minute=int:0\n" << "0 0 * * *";
+        << "StartCalendarInterval/Hour=int:0\nStartCalendarInterval/Minute=int:0\n" << "0 * * * *";
     QTest::newRow("weekly on a Sunday, files")
         << 1 << 1 << QDate(2026, 12, 13) << QTime(14, 5)
         << "StartCalendarInterval/Hour=int:14\nStartCalendarInterval/Minute=int:5\n"
            "StartCalendarInterval/Weekday=int:7\n"
-        << "5 14 * * 7";
+        << "5 * * * *";
     QTest::newRow("weekly on a Monday, files")
         << 1 << 1 << QDate(2026, 12, 14) << QTime(23, 59)
         << "StartCalendarInterval/Hour=int:23\nStartCalendarInterval/Minute=int:59\n"
            "StartCalendarInterval/Weekday=int:1\n"
-        << "59 23 * * 1";
+        << "59 * * * *";
     QTest::newRow("monthly on the 31st, traces")
         << 0 << 2 << QDate(2026, 12, 31) << QTime(9, 30)
         << "StartCalendarInterval/Day=int:31\nStartCalendarInterval/Hour=int:9\n"
            "StartCalendarInterval/Minute=int:30\n"
-        << "30 9 31 * *";
+        << "30 * * * *";
 }
 
 void TestSchedulerTask::agentFiles()
@@ -307,7 +342,7 @@ void TestSchedulerTask::agentFiles()
     QVERIFY2(line.startsWith(cronTimes + " /usr/bin/env 'DISPLAY=:7' 'XAUTHORITY=/home/someone/.Xauthority' 'HOME=" +
                              m_root.home() + "' 'VANTOR_ROOT=" + m_root.root() + "' 'TZ=UTC' /bin/sh -c '"),
              qPrintable(line));
-    QVERIFY2(line.endsWith("' '" + program + "' '" + argument + "' >>'" + m_root.data("/Scheduler.log") + "' 2>&1"),
+    QVERIFY2(line.endsWith("' '" + m_root.data("/Scheduler.log") + "' '" + program + "' '" + argument + "'"),
              qPrintable(line));
     QCOMPARE(lines.at(2), "# <<< Vantor File Eraser scheduled task " + label);
     QCOMPARE(lines.at(3), QString());
@@ -355,7 +390,7 @@ void TestSchedulerTask::refusedChangeKeepsTheTask()
                                    &entries));
     const QByteArray agent = TestRoot::readFile(SchedulerTask::agentPath(SchedulerTask::Files));
     const QByteArray table = crontab.table;
-    QVERIFY(table.contains("\n5 4 * * * "));
+    QVERIFY(table.contains("\n5 * * * * "));
 
     const QByteArray home = qgetenv("HOME");
     // Each name within what a file system takes; the whole far longer than a line may be.
@@ -384,7 +419,8 @@ void TestSchedulerTask::refusedChangeKeepsTheTask()
     QCOMPARE(SchedulerTask::readList(list), entries);
     QCOMPARE(TestRoot::readFile(SchedulerTask::agentPath(SchedulerTask::Files)), agent);
     QCOMPARE(crontab.table, table);
-    QCOMPARE(QDir(m_root.data()).entryList(QDir::Files | QDir::Hidden), QStringList{"vxf_scheduler.plist"});
+    QCOMPARE(QDir(m_root.data()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"vxf_scheduler.plist", "vxf_tracesscheduler.plist"}));
 }
 
 // Setting one kind of task never makes the other's line again: a files task
@@ -417,57 +453,216 @@ void TestSchedulerTask::otherKindLeftAlone()
     QCOMPARE(blockOf(crontab.table, SchedulerTask::agentLabel(SchedulerTask::Files)), files);
 }
 
-void TestSchedulerTask::userZoneToDaemonZone_data()
+void TestSchedulerTask::lineRunsOnTheUsersClock_data()
 {
     QTest::addColumn<QByteArray>("userZone");   // TZ of the session
-    QTest::addColumn<QByteArray>("daemonZone"); // what /etc/localtime names, or /etc/timezone holds ("=...")
+    QTest::addColumn<QByteArray>("daemonZone"); // the system's zone, which the cron daemon reads the table in
     QTest::addColumn<int>("frequency");
-    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QDate>("setOn"); // the day the task is set (its weekday, its day of the month)
     QTest::addColumn<QTime>("time");
-    QTest::addColumn<QString>("cronTimes");
-    QTest::newRow("Berlin in winter, daemon in UTC")
-        << QByteArray("Europe/Berlin") << QByteArray("/usr/share/zoneinfo/Etc/UTC") << 0 << QDate(2026, 12, 14)
-        << QTime(12, 6) << "6 11 * * *";
-    QTest::newRow("Berlin in summer, daemon in UTC")
-        << QByteArray("Europe/Berlin") << QByteArray("../usr/share/zoneinfo/UTC") << 0 << QDate(2026, 7, 14)
-        << QTime(12, 6) << "6 10 * * *";
-    // Sunday evening in UTC is Monday morning in Tokyo.
-    QTest::newRow("UTC, daemon in Tokyo, weekly") << QByteArray("UTC") << QByteArray("/usr/share/zoneinfo/Asia/Tokyo")
-                                                  << 1 << QDate(2026, 12, 13) << QTime(20, 30) << "30 5 * * 1";
-    QTest::newRow("Kathmandu, daemon zone named in /etc/timezone, monthly")
-        << QByteArray("Asia/Kathmandu") << QByteArray("=America/New_York\n") << 2 << QDate(2026, 12, 31)
-        << QTime(9, 40) << "55 22 30 * *";
-    QTest::newRow("the same zone") << QByteArray("Asia/Tokyo") << QByteArray("/usr/share/zoneinfo/Asia/Tokyo") << 0
-                                   << QDate(2026, 12, 14) << QTime(0, 0) << "0 0 * * *";
+    QTest::addColumn<QDate>("from"); // the days watched, in the user's zone
+    QTest::addColumn<int>("days");
+    QTest::addColumn<QStringList>("runs"); // when the program started, on the user's clock
+
+    const QDate setOn(2026, 3, 27);
+    QTest::newRow("Berlin daily, across the spring change")
+        << QByteArray("Europe/Berlin") << QByteArray("UTC") << 0 << setOn << QTime(9, 5) << QDate(2026, 3, 28) << 3
+        << QStringList{"2026-03-28 09:05", "2026-03-29 09:05", "2026-03-30 09:05"};
+    QTest::newRow("Berlin daily, in the hour the spring change skips")
+        << QByteArray("Europe/Berlin") << QByteArray("UTC") << 0 << setOn << QTime(2, 30) << QDate(2026, 3, 28) << 3
+        << QStringList{"2026-03-28 02:30", "2026-03-29 03:30", "2026-03-30 02:30"};
+    QTest::newRow("Berlin daily, in the hour the autumn change repeats")
+        << QByteArray("Europe/Berlin") << QByteArray("UTC") << 0 << setOn << QTime(2, 30) << QDate(2026, 10, 24)
+        << 3 << QStringList{"2026-10-24 02:30", "2026-10-25 02:30", "2026-10-26 02:30"};
+    QTest::newRow("Auckland monthly on the 1st, a day after UTC's month end")
+        << QByteArray("Pacific/Auckland") << QByteArray("UTC") << 2 << QDate(2026, 1, 1) << QTime(5, 5)
+        << QDate(2026, 2, 27) << 4 << QStringList{"2026-03-01 05:05"};
+    QTest::newRow("Auckland monthly on the 31st, in a long month")
+        << QByteArray("Pacific/Auckland") << QByteArray("UTC") << 2 << QDate(2026, 1, 31) << QTime(0, 10)
+        << QDate(2026, 3, 30) << 3 << QStringList{"2026-03-31 00:10"};
+    QTest::newRow("Auckland monthly on the 31st, a short month skipped")
+        << QByteArray("Pacific/Auckland") << QByteArray("UTC") << 2 << QDate(2026, 1, 31) << QTime(0, 10)
+        << QDate(2026, 4, 29) << 3 << QStringList{};
+    QTest::newRow("Auckland daily, in the hour the autumn change repeats (April)")
+        << QByteArray("Pacific/Auckland") << QByteArray("UTC") << 0 << setOn << QTime(2, 15) << QDate(2026, 4, 4)
+        << 3 << QStringList{"2026-04-04 02:15", "2026-04-05 02:15", "2026-04-06 02:15"};
+    QTest::newRow("Auckland daily, in the hour the spring change skips (September)")
+        << QByteArray("Pacific/Auckland") << QByteArray("UTC") << 0 << setOn << QTime(2, 15) << QDate(2026, 9, 26)
+        << 3 << QStringList{"2026-09-26 02:15", "2026-09-27 03:15", "2026-09-28 02:15"};
+    QTest::newRow("New York weekly on Sundays, in the skipped hour")
+        << QByteArray("America/New_York") << QByteArray("UTC") << 1 << QDate(2026, 3, 1) << QTime(2, 30)
+        << QDate(2026, 3, 7) << 3 << QStringList{"2026-03-08 03:30"};
+    QTest::newRow("New York monthly on the 31st, late evening (the next day in UTC)")
+        << QByteArray("America/New_York") << QByteArray("UTC") << 2 << QDate(2026, 1, 31) << QTime(23, 30)
+        << QDate(2026, 3, 30) << 3 << QStringList{"2026-03-31 23:30"};
+    QTest::newRow("New York monthly on the 31st, a short month skipped")
+        << QByteArray("America/New_York") << QByteArray("UTC") << 2 << QDate(2026, 1, 31) << QTime(23, 30)
+        << QDate(2026, 4, 29) << 3 << QStringList{};
+    QTest::newRow("New York daily, repeated hour, daemon in Berlin")
+        << QByteArray("America/New_York") << QByteArray("Europe/Berlin") << 0 << setOn << QTime(1, 30)
+        << QDate(2026, 10, 31) << 3 << QStringList{"2026-10-31 01:30", "2026-11-01 01:30", "2026-11-02 01:30"};
+    QTest::newRow("New York daily, across the daemon's own autumn change")
+        << QByteArray("America/New_York") << QByteArray("Europe/Berlin") << 0 << setOn << QTime(9, 5)
+        << QDate(2026, 10, 24) << 3 << QStringList{"2026-10-24 09:05", "2026-10-25 09:05", "2026-10-26 09:05"};
+    QTest::newRow("Lord Howe daily, in the half hour the autumn change repeats")
+        << QByteArray("Australia/Lord_Howe") << QByteArray("UTC") << 0 << setOn << QTime(1, 45)
+        << QDate(2026, 4, 4) << 3 << QStringList{"2026-04-04 01:45", "2026-04-05 01:45", "2026-04-06 01:45"};
+    QTest::newRow("Kathmandu weekly on Mondays, daemon in New York across its change")
+        << QByteArray("Asia/Kathmandu") << QByteArray("America/New_York") << 1 << QDate(2026, 3, 2) << QTime(9, 40)
+        << QDate(2026, 3, 8) << 3 << QStringList{"2026-03-09 09:40"};
 }
 
-// The task runs at the moment the user chose in the session's zone: the line
-// holds it in the zone the cron daemon reads it in, the system's.
-void TestSchedulerTask::userZoneToDaemonZone()
+// The task runs at the local time and day the user chose in the session's
+// zone, once, on every day, whatever the two zones' daylight saving changes
+// do: the line is run at every minute the daemon's clock fires it near that
+// time (each minute of its table, as Debian's cron fires a line with a "*"
+// hour, a repeated hour twice and a skipped one not at all), with its clock
+// at that moment, and the program it starts notes when.
+void TestSchedulerTask::lineRunsOnTheUsersClock()
 {
     QFETCH(QByteArray, userZone);
     QFETCH(QByteArray, daemonZone);
     QFETCH(int, frequency);
-    QFETCH(QDate, today);
+    QFETCH(QDate, setOn);
     QFETCH(QTime, time);
-    QFETCH(QString, cronTimes);
+    QFETCH(QDate, from);
+    QFETCH(int, days);
+    QFETCH(QStringList, runs);
     FakeCrontab crontab;
     CommandRunner::setInstance(&crontab);
     const QByteArray etc = QFile::encodeName(m_root.path("/etc"));
     QVERIFY(QDir().mkpath(QFile::decodeName(etc)));
-    if (daemonZone.startsWith('='))
-        QVERIFY(TestRoot::writeFile(QFile::decodeName(etc + "/timezone"), daemonZone.mid(1)));
-    else
-        QCOMPARE(::symlink(daemonZone.constData(), (etc + "/localtime").constData()), 0);
+    QCOMPARE(::symlink("/usr/share/zoneinfo/" + daemonZone, etc + "/localtime"), 0);
+    // The program notes the moment it was started at; "date" tells the line the moment under test.
+    const QString base = m_root.base();
+    const QString started = base + "/started";
+    QFile::remove(started);
+    const QString program = base + "/bin/VantorFileEraser";
+    QVERIFY(TestRoot::writeFile(program, "#!/bin/sh\necho \"$NOW\" >> '" + QFile::encodeName(started) + "'\n"));
+    QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     qputenv("TZ", userZone);
-    const bool set = SchedulerTask::setTask(SchedulerTask::Traces, frequency, time, today);
+    const QStringList entries{"/set/a"};
+    QString why;
+    const bool set =
+        SchedulerTask::setTask(SchedulerTask::Files, frequency, time, setOn, &entries, &why, program);
     qputenv("TZ", "UTC");
-    QVERIFY(set);
+    QVERIFY2(set, qPrintable(why));
     QByteArray times;
-    commandOf(crontab.table, SchedulerTask::agentLabel(SchedulerTask::Traces), &times);
-    QCOMPARE(QString::fromUtf8(times), cronTimes);
+    const QByteArray command = commandOf(crontab.table, SchedulerTask::agentLabel(SchedulerTask::Files), &times);
+    QVERIFY2(times.endsWith(" * * * *"), times.constData());
+    QList<int> minutes;
+    for (const QByteArray& m : times.split(' ').first().split(','))
+        minutes << m.toInt();
+
+    const QTimeZone user(userZone);
+    const QTimeZone daemon(daemonZone);
+    const qint64 start = QDateTime(from, QTime(0, 0), user).toSecsSinceEpoch();
+    const qint64 end = QDateTime(from.addDays(days), QTime(0, 0), user).toSecsSinceEpoch();
+    for (qint64 at = start; at < end; at += 60) {
+        if (!minutes.contains(QDateTime::fromSecsSinceEpoch(at, daemon).time().minute()))
+            continue;
+        // The firings of the three hours either side of the chosen time, where
+        // the clock's changes and the day's end can move a run.
+        const int local = QDateTime::fromSecsSinceEpoch(at, user).time().msecsSinceStartOfDay() / 60000;
+        const int apart = qAbs(local - time.msecsSinceStartOfDay() / 60000);
+        if (qMin(apart, 1440 - apart) > 180)
+            continue;
+        // Cron starts its jobs in the first seconds of the minute.
+        QCOMPARE(runLineAt(base, command, at + 2), 0);
+    }
+    QStringList ran;
+    for (const QByteArray& line : TestRoot::readFile(started).split('\n')) {
+        if (!line.isEmpty())
+            ran << QDateTime::fromSecsSinceEpoch(line.toLongLong(), user).toString("yyyy-MM-dd hh:mm");
+    }
+    QCOMPARE(ran, runs);
     // The run's own times are the user's.
     QVERIFY(crontab.table.contains(" 'TZ=" + userZone + "' "));
+    // The window's look for missed tasks agrees with the line: each day's run was due when it came.
+    QSettings::SettingsMap agent;
+    QFile file(SchedulerTask::agentPath(SchedulerTask::Files));
+    QVERIFY(file.open(QIODevice::ReadOnly) && PlistFormat::read(file, agent));
+    for (const QString& run : runs) {
+        const QDateTime when = QDateTime::fromString(run, "yyyy-MM-dd hh:mm");
+        const QDateTime due = LaunchAgentCron::lastDue(agent, QDateTime(when.date(), when.time(), user).addSecs(59));
+        QCOMPARE(due.toTimeZone(user).toString("yyyy-MM-dd hh:mm"), run);
+    }
+}
+
+// A time that came without the line starting the task (the computer was off,
+// cron not running) is told at the next start of the window, once, and in
+// Scheduler.log, also when the data folder was removed meanwhile; a time the
+// line started the task at is not.
+void TestSchedulerTask::missedTaskToldOnce()
+{
+    FakeCrontab crontab;
+    CommandRunner::setInstance(&crontab);
+    qputenv("TZ", "Europe/Berlin");
+    const QStringList entries{"/set/a"};
+    const bool set = SchedulerTask::setTask(SchedulerTask::Files, SchedulerTask::Daily, QTime(9, 5),
+                                            QDate::currentDate(), &entries);
+    qputenv("TZ", "UTC");
+    QVERIFY(set);
+    const QTimeZone berlin("Europe/Berlin");
+    const QDateTime setAt = QFileInfo(SchedulerTask::agentPath(SchedulerTask::Files)).lastModified();
+    // Not yet due since it was set: nothing to tell.
+    QCOMPARE(SchedulerTask::missedTasks(setAt.addSecs(60)), QString());
+
+    const QDateTime later = QDateTime(setAt.toTimeZone(berlin).date().addDays(3), QTime(12, 0), berlin);
+    const QString told = SchedulerTask::missedTasks(later);
+    QVERIFY2(told.contains("files and folders") &&
+                 told.contains(QLocale().toString(QDateTime(later.date(), QTime(9, 5), berlin), QLocale::ShortFormat)),
+             qPrintable(told));
+    const QString log = QString::fromUtf8(TestRoot::readFile(m_root.data("/Scheduler.log")));
+    const QString date = later.date().toString("yyyy-MM-dd");
+    QVERIFY2(log.contains(QRegularExpression(
+                 "^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d UTC\\+00:00 warning: Scheduled task \\(files and folders\\) "
+                 "due at " + date + " 09:05 \\S+ did not run")),
+             qPrintable(log));
+    QCOMPARE(SchedulerTask::missedTasks(later.addSecs(3600)), QString());
+
+    // The next day the line started it at its time.
+    const QDateTime next = later.addDays(1);
+    SchedulerTask::noteStarted(SchedulerTask::Files, QDateTime(next.date(), QTime(9, 5, 2), berlin));
+    QCOMPARE(SchedulerTask::missedTasks(next), QString());
+
+    // The day after, the data folder is gone and the computer was off at 09:05.
+    QVERIFY(QDir(m_root.data()).removeRecursively());
+    QVERIFY(SchedulerTask::missedTasks(next.addDays(1)).contains("files and folders"));
+    QVERIFY(TestRoot::readFile(m_root.data("/Scheduler.log")).contains(next.addDays(1).date().toString("yyyy-MM-dd").toUtf8() + " 09:05"));
+}
+
+void TestSchedulerTask::tracesTaskOfNothingRefused_data()
+{
+    QTest::addColumn<bool>("listThere");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("the chosen traces have no entries here")
+        << true << "the traces chosen for scheduled erasure have no entries on this computer";
+    QTest::newRow("no traces list") << false << refusalText(Refusal::ListMissing);
+}
+
+// A traces task that would erase nothing is not set: the user hears why, and
+// the task that was set stays.
+void TestSchedulerTask::tracesTaskOfNothingRefused()
+{
+    QFETCH(bool, listThere);
+    QFETCH(QString, reason);
+    FakeCrontab crontab;
+    CommandRunner::setInstance(&crontab);
+    QVERIFY(SchedulerTask::setTask(SchedulerTask::Traces, SchedulerTask::Daily, QTime(6, 7), QDate(2026, 1, 1)));
+    const QByteArray table = crontab.table;
+    const QByteArray agent = TestRoot::readFile(SchedulerTask::agentPath(SchedulerTask::Traces));
+    const QString list = VantorApp::GetInstance()->m_tracesSchedulerPath;
+    if (listThere)
+        QVERIFY(SchedulerTask::writeList(list, {}));
+    else
+        QVERIFY(QFile::remove(list));
+    QString why;
+    QVERIFY(!SchedulerTask::setTask(SchedulerTask::Traces, SchedulerTask::Weekly, QTime(8, 9), QDate(2026, 1, 2),
+                                    nullptr, &why));
+    QVERIFY2(why.startsWith(reason), qPrintable(why));
+    QCOMPARE(crontab.table, table);
+    QCOMPARE(TestRoot::readFile(SchedulerTask::agentPath(SchedulerTask::Traces)), agent);
 }
 
 // The program was moved after its tasks were set: its next start moves their
@@ -746,7 +941,7 @@ void TestSchedulerTask::foreignCrontabLinesKept()
         int blocks = 0;
         QCOMPARE(withoutOurBlocks(now, &blocks), foreign);
         QCOMPARE(blocks, 1);
-        QVERIFY2(now.contains("\n5 4 * * * /usr/bin/env "), now.constData());
+        QVERIFY2(now.contains("\n5 * * * * /usr/bin/env "), now.constData());
     }
     QCOMPARE(CommandRunner::instance()->run("launchctl", {"unload", agent}).status, 0);
     QCOMPARE(current(), foreign);
@@ -803,8 +998,8 @@ void TestSchedulerTask::cronCommandKeepsHostileWords_data()
 }
 
 // Every word of the line reaches the program exactly as it was, through cron
-// (as Debian's cron reads backslashes and "%") and the shell, and the
-// program's output reaches the log in the data folder the words name.
+// (as Debian's cron reads backslashes and "%") and the shell, at its time,
+// with no data folder there yet.
 void TestSchedulerTask::cronCommandKeepsHostileWords()
 {
     QFETCH(QByteArray, variable);
@@ -841,19 +1036,18 @@ void TestSchedulerTask::cronCommandKeepsHostileWords()
              qPrintable(why));
     const QByteArray command = commandOf(crontab.table, SchedulerTask::agentLabel(SchedulerTask::Files));
     QVERIFY(!command.isEmpty());
+    // The data folder is not there: the line starts the program all the same.
     const QString data = DataFolder::path();
-    QVERIFY(QDir().mkpath(data));
-    QProcess shell;
-    shell.setWorkingDirectory(m_root.base());
-    shell.start("/bin/sh", {"-c", QFile::decodeName(command)});
-    QVERIFY(shell.waitForFinished(TimeBounds::kHangMs));
-    QCOMPARE(shell.exitCode(), 0);
+    QVERIFY(QDir(data).removeRecursively());
+    QCOMPARE(runLineAt(m_root.base(), command, QDateTime(QDate(2026, 5, 6), QTime(3, 4, 1), Qt::UTC).toSecsSinceEpoch(),
+                       m_root.base()),
+             0);
 
     QByteArray expected = folder + "/VantorFileEraser\nVantorLauncherFileFolder\n";
     for (const QString& name : names)
         expected += (name == "HOME" ? QFile::encodeName(QDir::homePath()) : qgetenv(name.toLatin1())) + '\n';
     QCOMPARE(TestRoot::readFile(QFile::decodeName(argsFile)), expected);
-    QCOMPARE(TestRoot::readFile(data + "/Scheduler.log"), QByteArray("ran\n"));
+    QVERIFY(!QFileInfo::exists(data));
     QVERIFY(!QFileInfo::exists(m_root.base() + "/x"));
 }
 
@@ -868,9 +1062,7 @@ void TestSchedulerTask::goneProgramSaysSo()
                                    nullptr, nullptr, gone));
     const QByteArray command = commandOf(crontab.table, SchedulerTask::agentLabel(SchedulerTask::Files));
     QVERIFY(QDir().mkpath(m_root.data()));
-    QProcess shell;
-    shell.start("/bin/sh", {"-c", QFile::decodeName(command)});
-    QVERIFY(shell.waitForFinished(TimeBounds::kHangMs));
+    runLineAt(m_root.base(), command, QDateTime(QDate(2026, 5, 6), QTime(3, 4, 1), Qt::UTC).toSecsSinceEpoch());
     const QString log = QString::fromUtf8(TestRoot::readFile(m_root.data("/Scheduler.log")));
     const QRegularExpression line(
         "^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d UTC\\+00:00 warning: Scheduled task \\(files and folders\\) not "

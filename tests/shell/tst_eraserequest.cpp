@@ -1071,7 +1071,7 @@ void TestEraseRequest::droppedFolderWithNameNotUtf8()
     const QSet<QByteArray> chosen = {top + "/a.txt", top + "/in\xfe", top + "/sub\xfd/b", top + "/sub\xfd", top};
     QCOMPARE(erased, chosen);
     QCOMPARE(m_window->summaryPage()->fileFolderSummary()->findChild<QLabel*>("label_2Process")->text(),
-             QStringLiteral("3.5 KB removed"));
+             QStringLiteral("3.5 KB erased"));
     LocalDb& db = app->m_localDb;
     QVERIFY(db.OnSelectFromFileDataInfo(m_window->wipingWizard()->run()->processId()));
     QSet<QByteArray> recorded;
@@ -1101,7 +1101,7 @@ void TestEraseRequest::hardLinkedFileCountsOnce()
     for (const APPWIPINGINFO& item : m_window->wipingWizard()->run()->items())
         QCOMPARE(item.status, QStringLiteral("Completed"));
     QCOMPARE(m_window->summaryPage()->fileFolderSummary()->findChild<QLabel*>("label_2Process")->text(),
-             QStringLiteral("5 KB removed"));
+             QStringLiteral("5 KB erased"));
 }
 
 // Back on the files page, the run that ended lets go of its items: the

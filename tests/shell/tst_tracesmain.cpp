@@ -730,18 +730,24 @@ void TestTracesMain::refusalEndsWithRun()
         titles.sort();
         return titles;
     };
-    // Only the result is answered; the refusal is left open for the run to end.
+    // Only the result is answered; the refusal is left open for the run to
+    // end. A run that never ends (a full disk refuses it) has every box
+    // closed after a hang's bound, so the test fails saying what was shown.
     QStringList withResult;
     QTimer watcher;
     watcher.setInterval(10);
+    QElapsedTimer waited;
+    waited.start();
     connect(&watcher, &QTimer::timeout, this, [&] {
-        if (!shownTitles().contains("Erasure Complete"))
+        if (!shownTitles().contains("Erasure Complete") && !waited.hasExpired(TimeBounds::kHangMs))
             return;
         withResult = shownTitles();
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* box = qobject_cast<MessageBox*>(w))
                 box->done(0);
         }
+        if (waited.hasExpired(TimeBounds::kHangMs))
+            watcher.stop();
     });
     watcher.start();
 

@@ -64,7 +64,7 @@ private:
         m_buffer.remove(0, end + 4 + length);
         m_continued = false;
         m_server->record(request);
-        if (m_server->held()) {
+        if (m_server->held(request.path)) {
             m_busy = true;
             m_heldRequest.reset(new LoopbackHttpServer::Request(request));
             return true;
@@ -75,7 +75,7 @@ private:
 
     void answerHeld()
     {
-        if (!m_heldRequest || m_server->held())
+        if (!m_heldRequest || m_server->held(m_heldRequest->path))
             return;
         const std::unique_ptr<LoopbackHttpServer::Request> request = std::move(m_heldRequest);
         m_busy = false;
@@ -332,19 +332,27 @@ void LoopbackHttpServer::hold()
     m_held = true;
 }
 
+void LoopbackHttpServer::hold(const QByteArray& path)
+{
+    QMutexLocker lock(&m_mutex);
+    m_heldPaths.insert(path);
+}
+
 void LoopbackHttpServer::release()
 {
     {
         QMutexLocker lock(&m_mutex);
         m_held = false;
+        m_heldPaths.clear();
     }
     emit released();
 }
 
-bool LoopbackHttpServer::held() const
+bool LoopbackHttpServer::held(const QByteArray& fullPath) const
 {
+    const QByteArray path = fullPath.left(fullPath.indexOf('?') < 0 ? fullPath.size() : fullPath.indexOf('?'));
     QMutexLocker lock(&m_mutex);
-    return m_held;
+    return m_held || m_heldPaths.contains(path);
 }
 
 void LoopbackHttpServer::setDelay(int milliseconds)

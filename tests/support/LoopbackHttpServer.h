@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QMutex>
+#include <QSet>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QString>
@@ -67,6 +68,8 @@ public:
     // usual. A test shows that a window does not wait by checking it while the
     // server holds.
     void hold();
+    // Holds only the requests of one path (query ignored), until release().
+    void hold(const QByteArray& path);
     void release();
     void setDelay(int milliseconds);
     void setTrickleBytes(int bytes);
@@ -114,7 +117,7 @@ private:
     void addStreamed(qint64 bytes);
     Response responseFor(const QByteArray& path) const;
     Mode mode() const;
-    bool held() const;
+    bool held(const QByteArray& path) const;
     int delay() const;
     int trickleBytes() const;
 
@@ -124,6 +127,7 @@ private:
     QHash<QByteArray, Response> m_responses;
     Mode m_mode = Normal;
     bool m_held = false;
+    QSet<QByteArray> m_heldPaths;
     int m_delayMs = 0;
     int m_trickleBytes = 65536;
     qint64 m_streamed = 0;

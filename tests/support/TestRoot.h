@@ -10,7 +10,11 @@
 class TestRoot
 {
 public:
-    TestRoot();
+    // Where the folder lies: in the test's temporary folder (TMPDIR, inside
+    // the build), or in a short one of its own below /tmp for paths that must
+    // stay short whatever the checkout's (socket addresses, cron lines).
+    enum Place { InTestTemp, Short };
+    explicit TestRoot(Place place = InTestTemp);
     ~TestRoot();
 
     bool isValid() const { return m_dir.isValid(); }
@@ -34,6 +38,11 @@ public:
     // Writes `size` bytes to a file named by its bytes (creating its folders),
     // for names Qt's own conversion may not carry; false on any error.
     static bool writeBytesFile(const QByteArray& nativePath, int size);
+    // Removes a tree however deep, through descriptors (one folder open at a
+    // time, so neither the depth nor the length of its paths matters), after
+    // detaching what is mounted below it; entries made read-only, unreadable,
+    // immutable or append-only go too. False when something stayed.
+    static bool removeTree(const QString& path);
 
 private:
     QTemporaryDir m_dir;

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTranslator>
 #include <QWindow>
@@ -38,6 +40,8 @@ private slots:
     void dragMovesWindow();
     void longTextsAreShownWhole();
     void longPathBreaksAfterASlash();
+    void tallTextScrollsOnTheScreen_data();
+    void tallTextScrollsOnTheScreen();
     void plainOkIsNeverTranslated();
 };
 
@@ -382,6 +386,60 @@ void tst_MessageBox::longPathBreaksAfterASlash()
     QVERIFY(box.rect().contains(QRect(ok->mapTo(&box, QPoint(0, 0)), ok->size())));
     QVERIFY(ok->mapTo(&box, QPoint(0, 0)).y() >=
             text->mapTo(&box, QPoint(0, text->heightForWidth(text->width()))).y());
+}
+
+void tst_MessageBox::tallTextScrollsOnTheScreen_data()
+{
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("text");
+    QStringList lines;
+    for (int i = 1; i <= 120; ++i)
+        lines << QStringLiteral("/home/someone/Documents/report %1.pdf: refused").arg(i);
+    QTest::newRow("many lines, one button") << int(ButtonRole::Ok) << lines.join(QLatin1Char('\n'));
+    QTest::newRow("one long paragraph, three buttons")
+        << int(ButtonRole::YesNoCancel)
+        << QStringLiteral("The erasure task could not be scheduled because of a long reason. ").repeated(90);
+}
+
+// A text taller than the screen scrolls inside the box: the box fits the
+// screen it is shown on (here smaller than 1024 x 768) with its buttons in
+// sight, and the whole text can be scrolled to.
+void tst_MessageBox::tallTextScrollsOnTheScreen()
+{
+    QFETCH(int, role);
+    QFETCH(QString, text);
+    MessageBox box(QStringLiteral("Schedule Erasure"), text, MessageIcon::Warning, ButtonRole(role));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(screen.height() <= 768);
+    QVERIFY2(screen.contains(box.frameGeometry()), qPrintable(QStringLiteral("%1 x %2 at %3,%4")
+                                                                  .arg(box.width()).arg(box.height())
+                                                                  .arg(box.x()).arg(box.y())));
+    auto* message = box.findChild<QLabel*>(QStringLiteral("MessageString"));
+    auto* area = box.findChild<QScrollArea*>();
+    QVERIFY(area && area->widget() == message);
+    QCOMPARE(message->accessibleName(), text);
+    QVERIFY(message->heightForWidth(message->width()) <= message->height());
+    QVERIFY(area->verticalScrollBar()->maximum() > 0);
+    const QRect view(area->mapTo(&box, QPoint()), area->size());
+    // The box's frame, its rounded edge included, ends where the box does.
+    auto* frame = box.findChild<QFrame*>(QStringLiteral("frame"));
+    QVERIFY(frame->geometry().bottom() <= box.rect().bottom() + 1);
+    QVERIFY(box.rect().contains(view));
+    const QList<QPushButton*> buttons = box.findChildren<QPushButton*>();
+    QVERIFY(!buttons.isEmpty());
+    for (QPushButton* b : buttons) {
+        const QRect r(b->mapTo(&box, QPoint()), b->size());
+        QVERIFY(box.rect().contains(r));
+        QVERIFY(r.top() >= view.bottom());
+        QVERIFY(b->isVisible());
+    }
+    // Scrolled to its end, the text's last line is in the view.
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    QCOMPARE(message->mapTo(area->viewport(), QPoint(0, message->height())).y(), area->viewport()->height());
+    QCOMPARE(runWith(box, [&] { QTest::keyClick(&box, Qt::Key_Return); }),
+             role == int(ButtonRole::Ok) ? int(MessageBox::ResultOk) : int(MessageBox::ResultCancel));
 }
 
 void tst_MessageBox::plainOkIsNeverTranslated()

@@ -37,7 +37,7 @@ void TestPageFormat::decimalSize_data()
     QTest::newRow("1000") << qint64(1000) << "1 KB";
     QTest::newRow("1023") << qint64(1023) << "1.0 KB";
     QTest::newRow("1500") << qint64(1500) << "1.5 KB";
-    QTest::newRow("999999") << qint64(999999) << "1000.0 KB";
+    QTest::newRow("999999: the next unit") << qint64(999999) << "1.0 MB";
     QTest::newRow("2MB") << qint64(2000000) << "2 MB";
     QTest::newRow("1.5MB") << qint64(1500000) << "1.5 MB";
     QTest::newRow("largest unit") << qint64(1000000000000000000LL) << "1000 PB";
@@ -54,18 +54,14 @@ void TestPageFormat::cardSize_data()
 {
     QTest::addColumn<qint64>("bytes");
     QTest::addColumn<QString>("text");
-    QTest::newRow("zero") << qint64(0) << "0.00 B";
-    QTest::newRow("1023") << qint64(1023) << "1023.00 B";
-    QTest::newRow("1024") << qint64(1024) << "1.00 KB";
-    QTest::newRow("1536") << qint64(1536) << "1.50 KB";
-    QTest::newRow("1048575") << qint64(1048575) << "1024.00 KB";
-    QTest::newRow("1048576") << qint64(1048576) << "1.00 MB";
-    QTest::newRow("2^30-1") << qint64((1LL << 30) - 1) << "1.00 GB";
-    QTest::newRow("5e11") << qint64(500000000000LL) << "465.66 GB";
-    QTest::newRow("25GiB") << qint64(25LL << 30) << "25.00 GB";
-    QTest::newRow("2^40-1") << qint64((1LL << 40) - 1) << "1.00 TB";
-    QTest::newRow("2e12") << qint64(2000000000000LL) << "1.82 TB";
-    QTest::newRow("negative") << qint64(-1) << "-1.00 B";
+    QTest::newRow("zero") << qint64(0) << "0 Bytes";
+    QTest::newRow("999") << qint64(999) << "999 Bytes";
+    QTest::newRow("1000") << qint64(1000) << "1.00 KB";
+    QTest::newRow("1536") << qint64(1536) << "1.54 KB";
+    QTest::newRow("999999") << qint64(999999) << "1.00 MB";
+    QTest::newRow("a 270 GB disk") << qint64(270000000000LL) << "270.00 GB";
+    QTest::newRow("2e12") << qint64(2000000000000LL) << "2.00 TB";
+    QTest::newRow("negative") << qint64(-1) << "-1 Bytes";
 }
 
 void TestPageFormat::cardSize()
@@ -81,10 +77,10 @@ void TestPageFormat::summarySize_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("bytes") << qint64(500) << "500 Bytes";
     QTest::newRow("zero") << qint64(0) << "0 Bytes";
-    QTest::newRow("KB") << qint64(1536) << "1.50 KB";
-    QTest::newRow("MB") << qint64(3 * 1048576) << "3.00 MB";
-    QTest::newRow("GB") << qint64(5LL << 30) << "5.00 GB";
-    QTest::newRow("TB") << qint64(2LL << 40) << "2.00 TB";
+    QTest::newRow("KB") << qint64(1536) << "1.54 KB";
+    QTest::newRow("MB") << qint64(3 * 1048576) << "3.15 MB";
+    QTest::newRow("GB") << qint64(5LL << 30) << "5.37 GB";
+    QTest::newRow("TB") << qint64(2LL << 40) << "2.20 TB";
 }
 
 void TestPageFormat::summarySize()
@@ -97,34 +93,29 @@ void TestPageFormat::summarySize()
 void TestPageFormat::bytesInTheInterfaceLanguage_data()
 {
     QTest::addColumn<int>("language");
-    QTest::addColumn<QString>("decimal");
-    QTest::addColumn<QString>("binary");
-    QTest::newRow("English") << int(LangEnglish) << "3 Bytes"
-                             << "3 Bytes";
-    QTest::newRow("German") << int(LangGerman) << "3 Byte"
-                            << "3 Byte";
-    QTest::newRow("French") << int(LangFrench) << "3 octets"
-                            << "3 octets";
-    QTest::newRow("Japanese") << int(LangJapanese) << QString::fromUtf8("3 バイト")
-                              << QString::fromUtf8("3 バイト");
+    QTest::addColumn<QStringList>("texts"); // 3 and 1500 bytes in the lists, the cards and the summaries
+    QTest::newRow("English") << int(LangEnglish) << QStringList{"3 Bytes", "1.5 KB", "1.50 KB", "1.50 KB"};
+    QTest::newRow("German") << int(LangGerman) << QStringList{"3 Byte", "1,5 KB", "1,50 KB", "1,50 KB"};
+    QTest::newRow("French") << int(LangFrench) << QStringList{"3 octets", "1,5 Ko", "1,50 Ko", "1,50 Ko"};
+    QTest::newRow("Japanese") << int(LangJapanese)
+                              << QStringList{QString::fromUtf8("3 バイト"), "1.5 KB", "1.50 KB", "1.50 KB"};
 }
 
-// Both size rules use one word for bytes, the interface language's.
+// Every size follows one rule, spelt as the interface language spells it.
 void TestPageFormat::bytesInTheInterfaceLanguage()
 {
     QFETCH(int, language);
-    QFETCH(QString, decimal);
-    QFETCH(QString, binary);
+    QFETCH(QStringList, texts);
     VantorApp* app = VantorApp::GetInstance();
     Startup::removeTranslators(app);
     app->setLanguageType(language);
     Startup::loadTranslators(app, QStringLiteral(VANTOR_INNER_RESOURCES_DIR));
-    const QString decimalText = PageFormat::formatDecimalSize(3);
-    const QString binaryText = PageFormat::summarySizeText(3, VantorApp::localeOf(language));
+    const QStringList shown = {PageFormat::formatDecimalSize(3), PageFormat::formatDecimalSize(1500),
+                               PageFormat::cardSizeText(1500),
+                               PageFormat::summarySizeText(1500, VantorApp::localeOf(language))};
     Startup::removeTranslators(app);
     app->setLanguageType(LangEnglish);
-    QCOMPARE(decimalText, decimal);
-    QCOMPARE(binaryText, binary);
+    QCOMPARE(shown, texts);
 }
 
 void TestPageFormat::shortenPath_data()
