@@ -1081,10 +1081,6 @@ int start(const QString& taskName, const QString& applicationDir)
     const QString moved = SchedulerTask::followMovedProgram();
     if (!moved.isEmpty())
         tell(false, QCoreApplication::translate("Startup", "Schedule Erasure"), moved);
-    // A task whose time passed without a run is told once, here and in Scheduler.log.
-    const QString missed = SchedulerTask::missedTasks();
-    if (!missed.isEmpty())
-        tell(false, QCoreApplication::translate("Startup", "Schedule Erasure"), missed);
     // Without the user's own temporary folder no scheduled erasure can run
     // and no answer to the agreement is kept: the user hears who stands in
     // the way before anything else asks.
@@ -1095,6 +1091,10 @@ int start(const QString& taskName, const QString& applicationDir)
                                          "Scheduled erasures cannot run and the answer to the agreement cannot be "
                                          "kept: %1.")
                  .arg(localRefusal(blocked)));
+    // A task whose time passed without a run is told once, here and in Scheduler.log.
+    const QString missed = SchedulerTask::missedTasks();
+    if (!missed.isEmpty())
+        tell(false, QCoreApplication::translate("Startup", "Schedule Erasure"), missed);
     return normalStart();
 }
 
