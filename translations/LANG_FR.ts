@@ -1617,11 +1617,11 @@ Ce dossier ne peut pas être effacé.</translation>
     </message>
     <message>
         <source>the traces chosen for scheduled erasure have no entries on this computer, so the task would erase nothing. Choose other traces in the settings (Click here to change traces Schedule Erasure settings) and schedule the task again</source>
-        <translation>les traces choisies pour l&apos;effacement planifié n&apos;ont aucune entrée sur cet ordinateur : la tâche n&apos;effacerait donc rien. Choisissez d&apos;autres traces dans les paramètres (Cliquez ici pour modifier les paramètres d&apos;effacement planifié des traces) et planifiez de nouveau la tâche</translation>
+        <translation>les traces choisies pour l&apos;effacement planifié n&apos;ont aucune entrée sur cet ordinateur : la tâche n&apos;effacerait donc rien. Choisissez d&apos;autres traces dans les paramètres (Cliquez ici pour modifier les paramètres d&apos;effacement planifié des traces) et planifiez de nouveau la tâche</translation>
     </message>
     <message>
         <source>The scheduled erasure of %1 was due at %2 and did not run: the computer was off or asleep, or cron was not running then. Nothing was erased; the task runs again at its next time.</source>
-        <translation>L&apos;effacement planifié de %1 était prévu le %2 et n&apos;a pas eu lieu : l&apos;ordinateur était éteint ou en veille, ou cron ne fonctionnait pas à ce moment-là. Rien n&apos;a été effacé ; la tâche s&apos;exécutera de nouveau à sa prochaine heure.</translation>
+        <translation>L&apos;effacement planifié de %1 était prévu le %2 et n&apos;a pas eu lieu : l&apos;ordinateur était éteint ou en veille, ou cron ne fonctionnait pas à ce moment-là. Rien n&apos;a été effacé ; la tâche s&apos;exécutera de nouveau à sa prochaine heure.</translation>
     </message>
 </context>
 <context>
