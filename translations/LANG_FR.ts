@@ -1685,7 +1685,7 @@ Ce dossier ne peut pas être effacé.</translation>
     </message>
     <message>
         <source>The scheduled erasure of %1 was due at %2 and did not run: the computer was off or asleep, or cron was not running then. Nothing was erased; the task runs again at its next time.</source>
-        <translation>L&apos;effacement planifié de %1 était prévu le %2 et n&apos;a pas eu lieu : l&apos;ordinateur était éteint ou en veille, ou cron ne fonctionnait pas à ce moment-là. Rien n&apos;a été effacé ; la tâche s&apos;exécutera de nouveau à sa prochaine heure.</translation>
+        <translation>L&apos;effacement planifié de %1 était prévu le %2 et n&apos;a pas eu lieu : l&apos;ordinateur était éteint ou en veille, ou cron ne fonctionnait pas à ce moment-là. Rien n&apos;a été effacé ; la tâche s&apos;exécutera de nouveau à sa prochaine heure.</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -438,6 +439,14 @@ QDateTime lastDue(const QSettings::SettingsMap& agent, const QDateTime& now)
 QString logPath()
 {
     return DataFolder::path() + QStringLiteral("/Scheduler.log");
+}
+
+int openLog()
+{
+    if (!DataFolder::make().isEmpty())
+        return -1;
+    return ::open(QFile::encodeName(logPath()).constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC,
+                  0600);
 }
 
 QTimeZone daemonZone()

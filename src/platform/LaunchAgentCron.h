@@ -71,6 +71,9 @@ QDateTime lastDue(const QSettings::SettingsMap& agent, const QDateTime& now);
 
 // The log the scheduled runs write to: "Scheduler.log" in the data folder.
 QString logPath();
+// That log opened for appending (owner only when it is made, never through
+// a link), the data folder made first when it is gone; -1 when it cannot be.
+int openLog();
 
 // A word for a /bin/sh command line as cron hands it to the shell:
 // single-quoted, so nothing in a path (blanks, quotes, "$", backticks) is ever

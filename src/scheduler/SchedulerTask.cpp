@@ -611,10 +611,7 @@ void markSeen(Kind kind, const QDateTime& now)
 // A warning line of Scheduler.log, timed as every line there.
 void appendToLog(const QString& text)
 {
-    if (!DataFolder::make().isEmpty())
-        return;
-    const int fd = ::open(QFile::encodeName(LaunchAgentCron::logPath()).constData(),
-                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd = LaunchAgentCron::openLog();
     if (fd < 0)
         return;
     FileModes::writeAll(fd, (Logging::timestamp() + QStringLiteral(" warning: ") + text + QLatin1Char('\n')).toUtf8());

@@ -1102,10 +1102,7 @@ namespace {
 
 void writeOutputToSchedulerLog()
 {
-    if (!DataFolder::make().isEmpty())
-        return;
-    const int fd = ::open(QFile::encodeName(LaunchAgentCron::logPath()).constData(),
-                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd = LaunchAgentCron::openLog();
     if (fd < 0)
         return;
     ::dup2(fd, STDOUT_FILENO);

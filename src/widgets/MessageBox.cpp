@@ -232,7 +232,9 @@ void MessageBox::fitTexts()
         area->setFrameShape(QFrame::NoFrame);
         area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        area->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+        // On the bar itself: the box's frames carry sheets of their own that would win over the area's.
+        area->setStyleSheet(sheet("scroll", Theme::isDark()));
+        area->verticalScrollBar()->setStyleSheet(sheet("scroll", Theme::isDark()));
         const int bar = area->verticalScrollBar()->sizeHint().width();
         const int right = message->parentWidget()->width() - 2;
         area->setGeometry(message->x(), message->y(), qMax(message->width(), right - message->x()), shownHeight);

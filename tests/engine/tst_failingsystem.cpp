@@ -663,11 +663,9 @@ private slots:
                 ::kill(pid_t(pid), SIGKILL);
         });
         start.setProcessEnvironment(env);
-        // What a scheduled run says goes to its log through its standard
-        // error, also from the process it hands the run to.
-        const QString logFile = home + QStringLiteral("/Scheduler.log");
-        start.setStandardOutputFile(logFile, QIODevice::Append);
-        start.setStandardErrorFile(logFile, QIODevice::Append);
+        // A scheduled start writes what it and the process it hands the run
+        // to say to Scheduler.log in the data folder.
+        const QString logFile = data + QStringLiteral("/Scheduler.log");
         // One megabyte: the records and the log fit, the big file does not.
         start.start(QStringLiteral("prlimit"),
                     {QStringLiteral("--fsize=1048576"), QStringLiteral("--"), kProgram,

@@ -14,6 +14,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
@@ -126,9 +127,14 @@ void TestCronRun::cronDaemonRunsTheEntry()
     // own ways: backslashes (alone, doubled, before "%"), "%", quotes, "$",
     // backticks and a blank (short, so the line stays within what cron takes).
     const QString hostile = QStringLiteral(" a\\\\b\\%c\\\\%d%e\\f'q\"$x`");
-    const QString root = m_root.base() + QStringLiteral("/root") + hostile;
-    const QString home = m_root.base() + QStringLiteral("/home") + hostile;
-    const QString dataHome = m_root.base() + QStringLiteral("/data") + hostile;
+    // A short folder of the test's own: the line holds each of these paths,
+    // and cron takes only so long a line.
+    QTemporaryDir shortBase(QStringLiteral("/tmp/vcr-XXXXXX"));
+    QVERIFY(shortBase.isValid());
+    const QString base = shortBase.path();
+    const QString root = base + QStringLiteral("/root") + hostile;
+    const QString home = base + QStringLiteral("/home") + hostile;
+    const QString dataHome = base + QStringLiteral("/data") + hostile;
     for (const QString& folder : {root, home, dataHome})
         QVERIFY(QDir().mkpath(folder));
     qputenv("VANTOR_ROOT", QFile::encodeName(root));
@@ -183,7 +189,7 @@ void TestCronRun::cronDaemonRunsTheEntry()
         QCOMPARE(userTable(), before);
     }
     // The program, reached through a folder as hostile as the others.
-    const QString program = m_root.base() + QStringLiteral("/bin") + hostile + QStringLiteral("/VantorFileEraser");
+    const QString program = base + QStringLiteral("/bin") + hostile + QStringLiteral("/VantorFileEraser");
     QVERIFY(QDir().mkpath(QFileInfo(program).path()));
     QVERIFY(QFile::link(kProgram, program));
     QString problem;
@@ -195,7 +201,7 @@ void TestCronRun::cronDaemonRunsTheEntry()
 
     // A change crontab refuses (a home folder too long for a line) leaves the
     // task as it was: it still fires at its time.
-    const QString longHome = m_root.base() + QStringLiteral("/hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh"
+    const QString longHome = base + QStringLiteral("/hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh"
                                                             "hhhhhhhhhhhhhhhhhhhhhhhhhhhhhh")
                                                  .repeated(6);
     qputenv("HOME", QFile::encodeName(longHome));

@@ -110,6 +110,8 @@ void TestScheduler::init()
     QFile::remove(SchedulerTask::agentPath(SchedulerTask::Files));
     QFile::remove(SchedulerTask::agentPath(SchedulerTask::Traces));
     QFile::remove(EraseTraces::selectionFilePath());
+    // The list the chosen traces made on this computer: a traces task runs it.
+    QVERIFY(SchedulerTask::writeList(app->m_tracesSchedulerPath, {"/nowhere/trace"}));
 }
 
 void TestScheduler::cleanup()

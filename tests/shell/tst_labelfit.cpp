@@ -348,7 +348,14 @@ QStringList hiddenButtons(QWidget* box)
 {
     QStringList hidden;
     auto* message = box->findChild<QLabel*>(QStringLiteral("MessageString"));
-    const QRect text = message ? labelTextRect(message).translated(message->mapTo(box, QPoint(0, 0))) : QRect();
+    QRect text = message ? labelTextRect(message).translated(message->mapTo(box, QPoint(0, 0))) : QRect();
+    // A text that scrolls is judged by the part of it in view.
+    for (QWidget* p = message ? message->parentWidget() : nullptr; p && p != box; p = p->parentWidget()) {
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(p)) {
+            text &= QRect(area->viewport()->mapTo(box, QPoint(0, 0)), area->viewport()->size());
+            break;
+        }
+    }
     for (QPushButton* button : box->findChildren<QPushButton*>()) {
         if (!button->isVisibleTo(box) || button->text().isEmpty())
             continue;
