@@ -290,7 +290,9 @@ class TestResidue : public QObject
     Q_OBJECT
 
 private:
-    TestRoot m_root;
+    // Other users go through it: in a short folder of its own, whatever the
+    // checkout's folders let them reach.
+    TestRoot m_root{TestRoot::Short};
     RecordingCommandRunner m_runner;
     QString m_noNamespace;
     int m_case = 0;

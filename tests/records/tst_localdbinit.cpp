@@ -46,7 +46,9 @@ class TestLocalDbInit : public QObject
     Q_OBJECT
 
 private:
-    TestRoot m_root;
+    // Other users go through it: in a short folder of its own, whatever the
+    // checkout's folders let them reach.
+    TestRoot m_root{TestRoot::Short};
 
     QStringList columns(const QString& table)
     {

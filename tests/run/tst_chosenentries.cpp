@@ -35,7 +35,9 @@ class TestChosenEntries : public QObject
     Q_OBJECT
 
 private:
-    TestRoot m_root;
+    // Other users go through it: in a short folder of its own, whatever the
+    // checkout's folders let them reach.
+    TestRoot m_root{TestRoot::Short};
     QString m_noMounts; // why mounts cannot be made here, empty when they can
     QStringList m_mounted;
     int m_processNumber = 0;

@@ -49,7 +49,9 @@ private slots:
 
 private:
     void runScheduledAs(const QList<Account>& who, const QString& tmp);
-    TestRoot m_root;
+    // Other users go through it: in a short folder of its own, whatever the
+    // checkout's folders let them reach.
+    TestRoot m_root{TestRoot::Short};
 };
 
 namespace {

@@ -140,7 +140,7 @@ mode_t modeOf(const QString& path)
 
 void tst_Startup::init()
 {
-    m_root = std::make_unique<TestRoot>();
+    m_root = std::make_unique<TestRoot>(TestRoot::Short); // other users go through it
     QVERIFY(m_root->isValid());
     // The single-instance keys are tied to files in the temporary folder; a
     // private one keeps parallel test runs apart.

@@ -162,7 +162,9 @@ private:
     // the usual location is set again afterwards.
     std::unique_ptr<QDownloadApp> downloadFrom(const QString& link);
 
-    TestRoot m_root;
+    // Other users go through it: in a short folder of its own, whatever the
+    // checkout's folders let them reach.
+    TestRoot m_root{TestRoot::Short};
     LoopbackHttpServer m_server;
     TestCertificates m_certificates;
     // An https server whose certificate no authority of ours signed.

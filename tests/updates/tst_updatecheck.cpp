@@ -103,7 +103,9 @@ private slots:
     void unloadableModuleNamed();
 
 private:
-    TestRoot m_root;
+    // Other users go through it: in a short folder of its own, whatever the
+    // checkout's folders let them reach.
+    TestRoot m_root{TestRoot::Short};
     LoopbackHttpServer m_server;
     TestCertificates m_certificates;
     QWidget m_starter; // the window that starts checks
