@@ -2292,11 +2292,11 @@ Scrivi a:
     </message>
     <message>
         <source>The update server redirected the request in a loop.</source>
-        <translation>Il server degli aggiornamenti ha reindirizzato la richiesta in un ciclo.</translation>
+        <translation>Il server di aggiornamento ha reindirizzato la richiesta in un ciclo.</translation>
     </message>
     <message>
         <source>The update server redirected the request more than %1 times.</source>
-        <translation>Il server degli aggiornamenti ha reindirizzato la richiesta più di %1 volte.</translation>
+        <translation>Il server di aggiornamento ha reindirizzato la richiesta più di %1 volte.</translation>
     </message>
 </context>
 <context>
