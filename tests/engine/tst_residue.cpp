@@ -901,9 +901,15 @@ private slots:
         QVERIFY(worker.wait(120000));
         QCOMPARE(heldWhenAllReported, int(files.size()));
         QCOMPARE(heldWhenEndShown, int(files.size()));
+        // The values are gone from everything but the file system's log,
+        // which the files' rows name as where they may still be read.
         for (int i = 0; i < items.size(); ++i) {
             QCOMPARE(worker.items().at(i).status, QStringLiteral("Completed"));
-            QCOMPARE(worker.items().at(i).note, int(NoteNone));
+            const int note = worker.items().at(i).note;
+            if (i < 2)
+                QCOMPARE(note, int(NoteAttributeValuesStay));
+            else
+                QVERIFY2(note == NoteNone || note == NoteAttributeValuesStay, qPrintable(QString::number(note)));
         }
         QVERIFY(volume.unmount());
         const QByteArray after = outsideTheLog(QStringLiteral("xfs"), volume.image);

@@ -442,13 +442,31 @@ void tst_MessageBox::tallTextScrollsOnTheScreen()
              role == int(ButtonRole::Ok) ? int(MessageBox::ResultOk) : int(MessageBox::ResultCancel));
 }
 
+namespace {
+
+// Every catalogue now says "OK" as the one-button box shows it, so a
+// translator of the test's own marks which boxes go through one.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override
+    {
+        Q_UNUSED(disambiguation)
+        Q_UNUSED(n)
+        if (QLatin1String(context) == QLatin1String("MessageBox") && QLatin1String(source) == QLatin1String("OK"))
+            return QStringLiteral("[OK]");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
 void tst_MessageBox::plainOkIsNeverTranslated()
 {
-    // Spanish translates "OK", so it shows which boxes go through the catalogue.
-    QTranslator spanish;
-    QVERIFY(spanish.load(QStringLiteral("LANG_ES"),
-                         QStringLiteral(VANTOR_INNER_RESOURCES_DIR "/Translation/ES")));
-    QCoreApplication::installTranslator(&spanish);
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
     auto okText = [](ButtonRole role) {
         MessageBox box(QStringLiteral("T"), QStringLiteral("M"), MessageIcon::Information, role);
         return box.findChildren<QPushButton*>().first()->text();
@@ -456,10 +474,10 @@ void tst_MessageBox::plainOkIsNeverTranslated()
     const QString plain = okText(ButtonRole::Ok);
     const QString withCancel = okText(ButtonRole::OkCancel);
     const QString fallback = okText(static_cast<ButtonRole>(3));
-    QCoreApplication::removeTranslator(&spanish);
+    QCoreApplication::removeTranslator(&marking);
     QCOMPARE(plain, QStringLiteral("OK"));
-    QCOMPARE(withCancel, QStringLiteral("Aceptar"));
-    QCOMPARE(fallback, QStringLiteral("Aceptar"));
+    QCOMPARE(withCancel, QStringLiteral("[OK]"));
+    QCOMPARE(fallback, QStringLiteral("[OK]"));
 }
 
 QTEST_MAIN(tst_MessageBox)
