@@ -28,6 +28,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTextBoundaryFinder>
 #include <QThread>
@@ -78,6 +79,27 @@ int widthForEntries(QComboBox* combo, int least)
     // The label is drawn a pixel in from each side of its field.
     return qMax(least, combo->width() - room + widest + 2);
 }
+
+// A link cell whose word would not fit beside its icon shows it under the
+// icon: both stay, and the column needs only the wider of the two.
+const int kStackedRole = Qt::UserRole + 8;
+
+class LinkDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.data(kStackedRole).toBool()) {
+            option->decorationPosition = QStyleOptionViewItem::Top;
+            option->decorationAlignment = Qt::AlignHCenter | Qt::AlignVCenter;
+            option->displayAlignment = Qt::AlignHCenter | Qt::AlignVCenter;
+        }
+    }
+};
 
 } // namespace
 
@@ -156,6 +178,8 @@ reportview::reportview(QWidget* parent) : QWidget(parent)
     table->setSortingEnabled(false);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setFocusPolicy(Qt::NoFocus);
+    for (int c : {int(ColPreview), int(ColUpload)})
+        table->setItemDelegateForColumn(c, new LinkDelegate(table));
 
     applyTheme(Theme::isDark());
     applyLanguageLayout(false);
@@ -572,8 +596,12 @@ void reportview::fitColumns()
     // so what is measured here is what is drawn.
     const QFontMetrics headerMetrics(header->font());
     const QFontMetrics cellMetrics(table->font());
-    // Room for the section's padding and divider and a little air.
-    const int headerExtra = 4 + 1 + 6;
+    // Room for the section's padding and divider and a little air; where
+    // room is short the headings go without the air.
+    const int headerPadding = 4 + 1;
+    const int headerAir = 6;
+    const int headerExtra = headerPadding + headerAir;
+    int headingRoom = headerExtra;
     const int least = 24;
     auto isLink = [](int c) { return c == ColPreview || c == ColUpload; };
     // Runs differ mostly in their digits (ids, dates, counts): where every
@@ -606,13 +634,21 @@ void reportview::fitColumns()
     // The links show their words again where a refit finds room for them.
     for (int row = 0; row < table->rowCount(); ++row) {
         for (int c : {int(ColPreview), int(ColUpload)}) {
-            if (QTableWidgetItem* item = table->item(row, c))
+            if (QTableWidgetItem* item = table->item(row, c)) {
                 item->setText(item->data(Qt::AccessibleTextRole).toString());
+                item->setData(kStackedRole, QVariant());
+            }
         }
     }
+    auto setStacked = [table](int c, bool stacked) {
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (QTableWidgetItem* item = table->item(row, c))
+                item->setData(kStackedRole, stacked ? QVariant(true) : QVariant());
+        }
+    };
 
     QVector<int> need(ColumnCount), floor(ColumnCount), iconsOnly(ColumnCount), headerNeed(ColumnCount),
-        headerLines(ColumnCount), cellExtra(ColumnCount);
+        headerLines(ColumnCount), cellExtra(ColumnCount), stackedLinks(ColumnCount);
     for (int c = 0; c < ColumnCount; ++c) {
         const QString title = m_headerTexts.value(c);
         const bool untitled = title.trimmed().isEmpty();
@@ -639,6 +675,12 @@ void reportview::fitColumns()
         const bool oneLine = isLink(c) || c == ColCheck;
         floor[c] = qMax(table->rowCount() > 0 ? (oneLine ? cells : widestLines + cellExtra[c]) : 0, cellLeast);
         iconsOnly[c] = isLink(c) && table->rowCount() > 0 ? qMax(cellExtra[c], cellLeast) : floor[c];
+        stackedLinks[c] = floor[c];
+        if (isLink(c) && table->rowCount() > 0) {
+            setStacked(c, true);
+            stackedLinks[c] = qMax(static_cast<QAbstractItemView*>(table)->sizeHintForColumn(c), cellLeast);
+            setStacked(c, false);
+        }
     }
 
     // What the viewport offers: the table less its frame and the vertical scroll bar, always shown.
@@ -666,22 +708,34 @@ void reportview::fitColumns()
         return widths;
     };
     // Giving way in turn: first long cells take a second line, then the
-    // headings take more lines, then the links show their icons alone; only
+    // headings take more lines, then the links set their words under their
+    // icons, then they show their icons alone; only
     // when that is not enough are the headings cut, and at the last the cells.
-    QVector<int> headingsWhole(ColumnCount), headingsOnLines(ColumnCount), linksAsIcons(ColumnCount);
+    QVector<int> headingsWhole(ColumnCount), headingsOnLines(ColumnCount), linksAsIcons(ColumnCount),
+        wordsUnderIcons(ColumnCount), snugHeadings(ColumnCount);
     for (int c = 0; c < ColumnCount; ++c) {
         headingsWhole[c] = qMax(floor[c], headerNeed[c]);
         headingsOnLines[c] = qMax(floor[c], headerLines[c]);
+        wordsUnderIcons[c] = qMax(stackedLinks[c], headerLines[c]);
+        snugHeadings[c] = qMax(stackedLinks[c], headerLines[c] > 0 ? headerLines[c] - headerAir : 0);
         linksAsIcons[c] = qMax(iconsOnly[c], headerLines[c]);
     }
     QVector<int> widths = need;
     bool icons = false;
+    bool stacked = false;
     if (total(need) <= room) {
         widths = need;
     } else if (total(headingsWhole) <= room) {
         widths = capped(need, headingsWhole);
     } else if (total(headingsOnLines) <= room) {
         widths = capped(headingsWhole, headingsOnLines);
+    } else if (total(wordsUnderIcons) <= room) {
+        stacked = true;
+        widths = capped(headingsOnLines, wordsUnderIcons);
+    } else if (total(snugHeadings) <= room) {
+        stacked = true;
+        headingRoom = headerPadding;
+        widths = capped(wordsUnderIcons, snugHeadings);
     } else {
         icons = true;
         QVector<int> linksLeast = floor;
@@ -705,13 +759,13 @@ void reportview::fitColumns()
             const QString title = m_headerTexts.value(c);
             QString shown = title;
             bool cut = false;
-            if (headerNeed[c] > widths[c]) {
-                if (headerLines[c] <= widths[c]) {
-                    const QStringList lines = setOnLines(headerMetrics, title, widths[c] - headerExtra);
+            if (headerNeed[c] - headerExtra + headingRoom > widths[c]) {
+                if (headerLines[c] - headerExtra + headingRoom <= widths[c]) {
+                    const QStringList lines = setOnLines(headerMetrics, title, widths[c] - headingRoom);
                     shown = lines.join(QLatin1Char('\n'));
                     headingLines = qMax(headingLines, int(lines.size()));
                 } else {
-                    shown = headerMetrics.elidedText(title, Qt::ElideRight, widths[c] - headerExtra);
+                    shown = headerMetrics.elidedText(title, Qt::ElideRight, widths[c] - headingRoom);
                     cut = true;
                 }
             }
@@ -723,6 +777,8 @@ void reportview::fitColumns()
             if (!item)
                 continue;
             if (isLink(c)) {
+                if (stacked)
+                    item->setData(kStackedRole, true);
                 // The icon alone: its tooltip says what it does.
                 if (icons) {
                     item->setText(QString());

@@ -548,7 +548,7 @@ private slots:
     }
 
     // The list's columns are as wide as their texts: nothing is pushed out of
-    // view, and a text that cannot fit shows whole in its tooltip.
+    // view and no heading or cell is cut, in every language and look.
     void columnsFitTheirTexts()
     {
         QFETCH(int, language);
@@ -598,22 +598,25 @@ private slots:
             // a script written without blanks: every character is there.
             QCOMPARE(lines.join(QString()).remove(QLatin1Char(' ')), QString(full).remove(QLatin1Char(' ')));
             QVERIFY(head->toolTip().isEmpty());
+            // A link keeps its icon and its word, and the view sizes both
+            // within the column.
+            if (c == reportview::ColPreview || c == reportview::ColUpload)
+                QVERIFY2(static_cast<QAbstractItemView*>(table)->sizeHintForColumn(c) <= table->columnWidth(c),
+                         qPrintable(full));
             for (int row = 0; row < table->rowCount(); ++row) {
                 const QTableWidgetItem* item = table->item(row, c);
                 if (c == reportview::ColPreview || c == reportview::ColUpload) {
-                    // A link shows its word, or its icon alone with a tooltip
-                    // that says what it does.
                     QVERIFY(!item->icon().isNull());
-                    QVERIFY(!item->text().isEmpty() || !item->toolTip().isEmpty());
+                    QCOMPARE(item->text(), item->data(Qt::AccessibleTextRole).toString());
                     continue;
                 }
-                // A text that the view cannot set on two lines of its
-                // column is cut: the tooltip has it whole.
+                // Every text is set whole on at most two lines of its column: none is cut.
                 const QRect set = cellFont.boundingRect(QRect(0, 0, table->columnWidth(c) - 6, 10000),
                                                         Qt::TextWordWrap, item->text());
-                if (qRound(double(set.height()) / cellFont.lineSpacing()) > 2 ||
-                    set.width() > table->columnWidth(c) - 6)
-                    QCOMPARE(item->toolTip(), item->text());
+                QVERIFY2(qRound(double(set.height()) / cellFont.lineSpacing()) <= 2 &&
+                             set.width() <= table->columnWidth(c) - 6,
+                         qPrintable(item->text()));
+                QVERIFY(item->toolTip().isEmpty());
             }
         }
         Theme::apply(0);
