@@ -29,6 +29,8 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
+#include <QApplication>
+#include <QPainter>
 #include <QTableWidget>
 #include <QTextBoundaryFinder>
 #include <QThread>
@@ -98,6 +100,36 @@ protected:
             option->decorationAlignment = Qt::AlignHCenter | Qt::AlignVCenter;
             option->displayAlignment = Qt::AlignHCenter | Qt::AlignVCenter;
         }
+    }
+};
+
+// The rows' tick boxes, outlined in the dark look so an empty one shows on
+// the dark table. Drawn here rather than by a sheet rule for the indicator:
+// such a rule makes every cell of the table set its text further in, and
+// the columns, fitted to their texts, then cut them.
+class TickDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (!Theme::isDark() || !index.data(Qt::CheckStateRole).isValid())
+            return;
+        QStyleOptionViewItem box = option;
+        initStyleOption(&box, index);
+        const QWidget* widget = option.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        const QRectF rect = QRectF(style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &box, widget))
+                                .adjusted(0.5, 0.5, -0.5, -0.5);
+        const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Theme::color(checked ? QStringLiteral("link") : QStringLiteral("checkBorder"), true));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(rect, 3, 3);
+        painter->restore();
     }
 };
 
@@ -180,6 +212,7 @@ reportview::reportview(QWidget* parent) : QWidget(parent)
     table->setFocusPolicy(Qt::NoFocus);
     for (int c : {int(ColPreview), int(ColUpload)})
         table->setItemDelegateForColumn(c, new LinkDelegate(table));
+    table->setItemDelegateForColumn(ColCheck, new TickDelegate(table));
 
     applyTheme(Theme::isDark());
     applyLanguageLayout(false);
