@@ -701,7 +701,11 @@ bool ReportsaveDialog::LayOutPdf(const QRect& viewport, const ReportInput& input
 QString ReportsaveDialog::imageRefusal(const QString& path)
 {
     // The header tells the size before anything is decoded.
-    const QSize size = QImageReader(path).size();
+    return imageRefusal(path, QImageReader(path).size());
+}
+
+QString ReportsaveDialog::imageRefusal(const QString& path, const QSize& size)
+{
     if (size.width() <= kLargestImage && size.height() <= kLargestImage)
         return QString();
     return tr("The image %1 was not used: it is %2 x %3 pixels, and a report takes images of up to %4 x %4 "
@@ -714,7 +718,9 @@ QString ReportsaveDialog::imageRefusal(const QString& path)
 
 QImage ReportsaveDialog::readReportImage(const QString& path, const QSize& box, QStringList* refused)
 {
-    const QString refusal = imageRefusal(path);
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    const QString refusal = imageRefusal(path, size);
     if (!refusal.isEmpty()) {
         if (refused)
             refused->append(refusal);
@@ -722,8 +728,6 @@ QImage ReportsaveDialog::readReportImage(const QString& path, const QSize& box, 
     }
     // Twice the page's units, so the print stays sharp: a picture larger
     // than that is made smaller as it is read, and the report holds no more.
-    QImageReader reader(path);
-    const QSize size = reader.size();
     const QSize most = box * 2;
     if (size.isValid() && (size.width() > most.width() || size.height() > most.height()))
         reader.setScaledSize(size.scaled(most, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));

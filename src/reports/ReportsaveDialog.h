@@ -62,6 +62,8 @@ public:
     static QImage readReportImage(const QString& path, const QSize& box, QStringList* refused);
     // Why the image at path is too large for a report, naming it; empty when it is not.
     static QString imageRefusal(const QString& path);
+    // The same for an image whose header gave size.
+    static QString imageRefusal(const QString& path, const QSize& size);
     // The report settings as they are now (the writers always take the
     // latest ones); the paths in use go to the application's copies of them.
     // Without pictures only the title is read (the XML report has none). On

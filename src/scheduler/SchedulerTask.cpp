@@ -608,13 +608,13 @@ void markSeen(Kind kind, const QDateTime& now)
     writeFileAtomically(seenPath(kind), QByteArray::number(now.toSecsSinceEpoch()) + '\n', 0600);
 }
 
-// A warning line of Scheduler.log, timed as every line there.
+// A warning line of Scheduler.log, written as every line there is.
 void appendToLog(const QString& text)
 {
     const int fd = LaunchAgentCron::openLog();
     if (fd < 0)
         return;
-    FileModes::writeAll(fd, (Logging::timestamp() + QStringLiteral(" warning: ") + text + QLatin1Char('\n')).toUtf8());
+    FileModes::writeAll(fd, (Logging::formatLine(QtWarningMsg, text) + QLatin1Char('\n')).toUtf8());
     ::close(fd);
 }
 
