@@ -313,6 +313,10 @@ Die Adresse lautet:
         <source>Entries of other users left untouched: %1</source>
         <translation>Unverändert gelassene Einträge anderer Benutzer: %1</translation>
     </message>
+    <message>
+        <source>Traces of the account: %1</source>
+        <translation>Spuren des Benutzerkontos: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileFolder</name>

@@ -313,6 +313,10 @@ Het adres is:
         <source>Entries of other users left untouched: %1</source>
         <translation>Onaangeroerde items van andere gebruikers: %1</translation>
     </message>
+    <message>
+        <source>Traces of the account: %1</source>
+        <translation>Sporen van gebruikersaccount: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileFolder</name>

@@ -313,6 +313,10 @@ The address is:
         <source>Entries of other users left untouched: %1</source>
         <translation>Entries of other users left untouched: %1</translation>
     </message>
+    <message>
+        <source>Traces of the account: %1</source>
+        <translation>Traces of the account: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileFolder</name>

@@ -313,6 +313,10 @@ La dirección es:
         <source>Entries of other users left untouched: %1</source>
         <translation>Elementos de otros usuarios sin tocar: %1</translation>
     </message>
+    <message>
+        <source>Traces of the account: %1</source>
+        <translation>Rastros de la cuenta: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileFolder</name>

@@ -313,6 +313,10 @@ L&apos;adresse est&#xa0;:
         <source>Entries of other users left untouched: %1</source>
         <translation>Éléments d&apos;autres utilisateurs laissés intacts&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Traces of the account: %1</source>
+        <translation>Traces du compte&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileFolder</name>

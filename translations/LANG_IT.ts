@@ -313,6 +313,10 @@ L&apos;indirizzo è:
         <source>Entries of other users left untouched: %1</source>
         <translation>Elementi di altri utenti lasciati intatti: %1</translation>
     </message>
+    <message>
+        <source>Traces of the account: %1</source>
+        <translation>Tracce dell&apos;account: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileFolder</name>

@@ -313,6 +313,10 @@ The address is:
         <source>Entries of other users left untouched: %1</source>
         <translation>変更されずに残された他のユーザーの項目: %1</translation>
     </message>
+    <message>
+        <source>Traces of the account: %1</source>
+        <translation>アカウントの痕跡: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileFolder</name>

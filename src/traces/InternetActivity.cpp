@@ -492,7 +492,7 @@ void buildProfileCategories(internetactivity& catalog, const APPUSERPROFILE& pro
                             const QString& cacheFolder)
 {
     for (int c = 1; c <= count; ++c) {
-        catalog.m_pathList.clear();
+        catalog.ClearPathList();
         for (int i = 0; i < entryCount && !dataFolder.isEmpty(); ++i) {
             const ProfileEntry& e = entries[i];
             if (e.category != c)

@@ -174,6 +174,7 @@ public:
     virtual ~TraceCatalog();
 
     QVector<PATHINFO> m_pathList;          // working path list
+    QVector<PATHINFO> m_patternList;       // the working list's entries as worded, wildcards kept
     QStringList m_matchList;               // scratch list of FindFileFolder; empty between calls
     QVector<APPLICATIONINFO> m_recordList; // the family's records, in build order
     // The sandboxes of the application whose categories are being built; the
@@ -207,6 +208,19 @@ public:
     // matching real subfolder (symbolic links are never followed). A missing
     // or unreadable folder yields nothing. Always true.
     bool FindFileFolder(const QString& pattern, bool folders);
+
+    // What one entry of the catalog, as worded, names now: the one expansion
+    // an erasure from the window and a scheduled traces run both make, at the
+    // moment they are made. A path without "*" is itself; "<folder>/*" (no
+    // other "*") stays as it is, the folder's contents; "<folder>/<glob>/*"
+    // gives "<subfolder>/*" for every real subfolder the glob matches; a
+    // glob in the last name gives the matching files. A glob's "*" stands
+    // for any run of characters, compared case-blind, and never matches a
+    // hidden entry; links to folders are never listed as folders.
+    static QStringList ExpandPattern(const QString& pattern);
+
+    // Empties the working path list and its worded entries together.
+    void ClearPathList();
 
     // The home folder every per-user pattern rests on, or an empty text when
     // there is no usable one (unset, relative, or the file-system root):

@@ -31,6 +31,11 @@ struct APPLICATIONINFO
     // profile, a volume): it stands for itself in every language.
     QStringList names;
     QVector<PATHINFO> paths;             // implicitly shared between a record and its copies
+    // The same entries as the catalog words them, wildcards kept: what an
+    // erasure expands when it is made (TraceCatalog::ExpandPattern), so a
+    // file that appeared since the catalog was built is found, and what the
+    // traces task list keeps. paths holds what they matched when it was built.
+    QVector<PATHINFO> patterns;
     QTreeWidgetItem* treeItem = nullptr; // set only in a tree's private copies
     int parentId = 0;
     int id = 0;

@@ -70,6 +70,7 @@ APPLICATIONINFO record(const QString& name, int parentId, int id, const QVector<
     r.id = id;
     r.installed = true;
     r.paths = paths;
+    r.patterns = paths;
     return r;
 }
 
@@ -488,22 +489,24 @@ void TestEraseRequest::traces_data()
 
     const QString p1 = "2 name=~/p1.plist path= size=0";
     const QString p2 = "2 name=~/p2.plist path= size=0";
-    const QString cache = "1 name= path=~/cache size=150";
+    // A pattern for a folder's contents: every entry below it an item of its own, the folder kept.
+    const QStringList cache{"0 name= path=~/cache/loop size=0", "0 name= path=~/cache/one.bin size=100",
+                            "0 name= path=~/cache/sub/again size=0", "0 name= path=~/cache/sub/two.bin size=50",
+                            "1 name= path=~/cache/sub size=0"};
     const QStringList logs{"0 name= path=~/logs/a.log size=7", "0 name= path=~/logs/b.log size=8"};
-    const QStringList caches{"1 name= path=~/Caches/CacheA size=5", "1 name= path=~/Caches/CacheB size=6"};
+    const QStringList caches{"0 name= path=~/Caches/CacheA/x size=5", "0 name= path=~/Caches/CacheB/y size=6"};
     const QString history =
         "0 name= path=~/Library/Containers/com.apple.QuickTimePlayerX/Data/history size=6";
     const QString playerPrefs = "2 name=~/Library/Preferences/com.apple.QuickTimePlayerX.plist path= size=0";
 
     QTest::newRow("two property lists")
         << QStringList{"App/Prefs", "App/More prefs"} << QStringList{p1, p2} << QString();
-    QTest::newRow("folder pattern with link loops")
-        << QStringList{"App/Cache"} << QStringList{cache} << QString();
+    QTest::newRow("folder pattern with link loops") << QStringList{"App/Cache"} << cache << QString();
     QTest::newRow("file wildcard") << QStringList{"App/Logs"} << logs << QString();
     QTest::newRow("folder wildcard") << QStringList{"App/Browser caches"} << caches << QString();
     QTest::newRow("player and its preferences")
         << QStringList{"App/Player"} << QStringList{history, playerPrefs} << QString();
-    QStringList all = QStringList{cache, p1, p2, history, playerPrefs} + logs + caches;
+    QStringList all = QStringList{p1, p2, history, playerPrefs} + cache + logs + caches;
     all.sort();
     QTest::newRow("parent and all children, each once") << QStringList{"App"} << all << QString();
     QTest::newRow("FIFO and missing path")

@@ -394,6 +394,8 @@ private slots:
             schedule = TestRoot::readFile(app()->m_tracesSchedulerPath);
             QVERIFY(selection.contains("<string>System Traces/Trash</string>"));
             QVERIFY(schedule.contains("Trash/files/*"));
+            // The catalog's pattern, not the names it matched when the window opened.
+            QVERIFY(schedule.contains("a1.default-esr/cookies.sqlite*</string>"));
         }
 
         buildIn(language);
@@ -456,20 +458,22 @@ private slots:
             }
         }
         QCOMPARE(ticked, chosen.size());
+        // Made after the window found the traces: erased all the same.
+        QVERIFY(TestRoot::writeFile(m_home + "/.config/google-chrome/Default/History-wal", "later"));
+        QVERIFY(TestRoot::writeFile(m_home + "/.mozilla/firefox/a1.default-esr/cookies.sqlite-shm", "later"));
 
         QStringList expected = homeEntries();
         const QStringList gone = {
             ".mozilla/firefox/a1.default-esr/cookies.sqlite",
             ".mozilla/firefox/a1.default-esr/cookies.sqlite-wal",
-            // A folder pattern erases the folder's content and then the emptied folder.
-            ".cache/mozilla/firefox/a1.default-esr/cache2",
+            // A pattern for a folder's contents erases them and keeps the folder.
             ".cache/mozilla/firefox/a1.default-esr/cache2/entries",
             ".cache/mozilla/firefox/a1.default-esr/cache2/entries/0A1B",
             ".config/google-chrome/Default/History",
+            ".config/google-chrome/Default/History-wal",
+            ".mozilla/firefox/a1.default-esr/cookies.sqlite-shm",
             ".config/vlc/vlc-qt-interface.conf",
-            ".local/share/Trash/files",
             ".local/share/Trash/files/old letter.odt",
-            ".local/share/Trash/info",
             ".local/share/Trash/info/old letter.odt.trashinfo",
             ".bash_history",
         };
@@ -499,6 +503,8 @@ private slots:
         for (const QString& e : after)
             QVERIFY2(expected.contains(e), qPrintable("left: " + e));
         QCOMPARE(TestRoot::readFile(m_home + "/Documents/report.odt"), QByteArray("my work"));
+        // The traces task list takes the catalog's patterns, for a scheduled run to expand anew.
+        QVERIFY(TestRoot::readFile(a->m_tracesSchedulerPath).contains("/Default/History*</string>"));
     }
 };
 
