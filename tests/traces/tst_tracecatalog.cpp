@@ -41,6 +41,18 @@ class TestTraceCatalog : public QObject
         }
     }
 
+    // What the catalog's one worded entry names now, below folder, sorted.
+    static QStringList expandedBelow(const TraceCatalog& catalog, const QString& folder)
+    {
+        if (catalog.m_patternList.size() != 1)
+            return {QStringLiteral("worded entries: %1").arg(catalog.m_patternList.size())};
+        QStringList got = TraceCatalog::ExpandPattern(catalog.m_patternList.first().path);
+        for (QString& p : got)
+            p = p.mid(folder.size() + 1);
+        got.sort();
+        return got;
+    }
+
 private slots:
     void initTestCase() { QVERIFY(m_root.isValid()); }
 
@@ -120,12 +132,7 @@ private slots:
 
         // The entry keeps its wording; expanded when an erasure is made, it
         // names what the catalog found.
-        QCOMPARE(catalog.m_patternList.size(), 1);
-        QStringList later = TraceCatalog::ExpandPattern(catalog.m_patternList.first().path);
-        for (QString& p : later)
-            p = p.mid(folder.size() + 1);
-        later.sort();
-        QCOMPARE(later, expected);
+        QCOMPARE(expandedBelow(catalog, folder), expected);
     }
 
     // Entries that are no file or folder glob keep their wording, expanded later alike.
@@ -150,12 +157,7 @@ private slots:
             QVERIFY(catalog.FindFilesContaining(folder + QLatin1Char('/') + entry.mid(9)));
         else
             catalog.AppendPath(folder + QLatin1Char('/') + entry);
-        QCOMPARE(catalog.m_patternList.size(), 1);
-        QStringList got = TraceCatalog::ExpandPattern(catalog.m_patternList.first().path);
-        for (QString& p : got)
-            p = p.mid(folder.size() + 1);
-        got.sort();
-        QCOMPARE(got, expected);
+        QCOMPARE(expandedBelow(catalog, folder), expected);
     }
 
     void usableHome_data()
