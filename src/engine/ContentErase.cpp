@@ -668,6 +668,11 @@ Result erase(const QString& file, const QList<Part>& parts, quint64 device, quin
         result.pathChanged = true;
         return result;
     }
+    // An empty file holds none of any part: there is nothing to erase in it.
+    if (before.st_size == 0) {
+        result.erased = true;
+        return result;
+    }
     OwnersRights rights(before);
     return SharedTraces::kindOf(parts.first()) == SharedTraces::Kind::Settings
                ? eraseSettings(file, parts, before)
