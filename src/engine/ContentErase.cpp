@@ -152,6 +152,33 @@ bool takeModeOf(const QString& kept, const struct stat& old)
     return ok;
 }
 
+// The result with its reason; what was made so far stays to be erased.
+Result refused(Result result, Refusal why, const QStringList& values = {})
+{
+    result.refusal = refusalText(why, values);
+    return result;
+}
+
+// Puts the kept file in place of `file`, which must be as `settled` saw it,
+// with its mode; the old content joins what is to be erased.
+Result putInPlace(Result result, const QString& kept, const QString& file, const struct stat& settled)
+{
+    // Someone wrote to it since it was read: what was read is not all it holds.
+    if (!unchanged(settled, file))
+        return refused(result, Refusal::FileInUse);
+    if (!takeModeOf(kept, settled))
+        return refused(result, Refusal::ContentNotKept, {systemReason(errno)});
+    const QString old = swapIn(kept, file);
+    if (old.isEmpty())
+        return refused(result, Refusal::ContentNotKept, {systemReason(errno)});
+    if (old != kept) {
+        result.leftovers.removeAll(kept);
+        result.leftovers << old;
+    }
+    result.erased = true;
+    return result;
+}
+
 // ---------------------------------------------------------------- databases
 
 QAtomicInt g_connections;
@@ -207,7 +234,10 @@ public:
         return values;
     }
     QString value(const QString& sql) { return column(sql).value(0).toString(); }
-    QStringList tables() { return variantStrings(column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))); }
+    QStringList tables()
+    {
+        return variantStrings(column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")));
+    }
     QStringList columnsOf(const QString& table)
     {
         return variantStrings(column(QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(table)));
@@ -217,11 +247,13 @@ public:
     {
         QStringList rows;
         QSqlQuery query(db());
-        if (!query.exec(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name")))
+        if (!query.exec(
+                QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name")))
             return QString();
         while (query.next())
-            rows << query.value(0).toString() + QLatin1Char('|') + query.value(1).toString() + QLatin1Char('|') +
-                        query.value(2).toString() + QLatin1Char('|') + query.value(3).toString();
+            rows << query.value(0).toString() + QLatin1Char('|') + query.value(1).toString() +
+                        QLatin1Char('|') + query.value(2).toString() + QLatin1Char('|') +
+                        query.value(3).toString();
         return rows.join(QLatin1Char('\n')) + QStringLiteral("\nuser_version=") +
                value(QStringLiteral("PRAGMA user_version")) + QStringLiteral("\napplication_id=") +
                value(QStringLiteral("PRAGMA application_id"));
@@ -296,41 +328,50 @@ bool erasePlaces(Connection& db, const QList<Part>& parts)
     const QString touch = QStringLiteral("INSERT OR IGNORE INTO temp.vantor_touched ");
     const bool annotated = s.has(QStringLiteral("moz_annos")) && s.has(QStringLiteral("moz_anno_attributes"));
     if (history) {
-        ok = ok && s.run({QStringLiteral("moz_historyvisits")},
-                         touch + QStringLiteral("SELECT place_id FROM moz_historyvisits WHERE visit_type <> 7"));
+        ok = ok &&
+             s.run({QStringLiteral("moz_historyvisits")},
+                   touch + QStringLiteral("SELECT place_id FROM moz_historyvisits WHERE visit_type <> 7"));
         ok = ok && s.run({QStringLiteral("moz_historyvisits")},
                          QStringLiteral("DELETE FROM moz_historyvisits WHERE visit_type <> 7"));
         for (const char* table : {"moz_inputhistory", "moz_places_metadata"}) {
             ok = ok && s.run({QLatin1String(table)},
                              touch + QStringLiteral("SELECT place_id FROM %1").arg(QLatin1String(table)));
-            ok = ok && s.run({QLatin1String(table)}, QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+            ok = ok &&
+                 s.run({QLatin1String(table)}, QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
         }
         for (const char* table : {"moz_places_metadata_search_queries", "moz_historyvisits_extra"})
-            ok = ok && s.run({QLatin1String(table)}, QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+            ok = ok &&
+                 s.run({QLatin1String(table)}, QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
         // The pages' own annotations (a download's stay with the download list).
         if (annotated) {
-            ok = ok && db.exec(touch + QStringLiteral("SELECT place_id FROM moz_annos WHERE anno_attribute_id NOT IN (") +
-                               downloadAttributes + QLatin1Char(')'));
+            ok = ok &&
+                 db.exec(touch +
+                         QStringLiteral("SELECT place_id FROM moz_annos WHERE anno_attribute_id NOT IN (") +
+                         downloadAttributes + QLatin1Char(')'));
             ok = ok && db.exec(QStringLiteral("DELETE FROM moz_annos WHERE anno_attribute_id NOT IN (") +
                                downloadAttributes + QLatin1Char(')'));
         }
     }
     if (downloads) {
-        ok = ok && s.run({QStringLiteral("moz_historyvisits")},
-                         touch + QStringLiteral("SELECT place_id FROM moz_historyvisits WHERE visit_type = 7"));
+        ok = ok &&
+             s.run({QStringLiteral("moz_historyvisits")},
+                   touch + QStringLiteral("SELECT place_id FROM moz_historyvisits WHERE visit_type = 7"));
         ok = ok && s.run({QStringLiteral("moz_historyvisits")},
                          QStringLiteral("DELETE FROM moz_historyvisits WHERE visit_type = 7"));
         if (annotated) {
-            ok = ok && db.exec(touch + QStringLiteral("SELECT place_id FROM moz_annos WHERE anno_attribute_id IN (") +
+            ok = ok && db.exec(touch +
+                               QStringLiteral("SELECT place_id FROM moz_annos WHERE anno_attribute_id IN (") +
                                downloadAttributes + QLatin1Char(')'));
             ok = ok && db.exec(QStringLiteral("DELETE FROM moz_annos WHERE anno_attribute_id IN (") +
                                downloadAttributes + QLatin1Char(')'));
         }
     }
     if (bookmarks) {
-        ok = ok && s.run({QStringLiteral("moz_bookmarks")},
-                         touch + QStringLiteral("SELECT fk FROM moz_bookmarks WHERE fk IS NOT NULL AND guid NOT IN ") +
-                             roots);
+        ok = ok &&
+             s.run({QStringLiteral("moz_bookmarks")},
+                   touch +
+                       QStringLiteral("SELECT fk FROM moz_bookmarks WHERE fk IS NOT NULL AND guid NOT IN ") +
+                       roots);
         ok = ok && s.run({QStringLiteral("moz_bookmarks")},
                          QStringLiteral("DELETE FROM moz_bookmarks WHERE guid NOT IN ") + roots);
         ok = ok && s.run({QStringLiteral("moz_keywords")},
@@ -350,14 +391,16 @@ bool erasePlaces(Connection& db, const QList<Part>& parts)
         stillNamed << QStringLiteral("SELECT place_id FROM moz_keywords");
     QString orphans = QStringLiteral("DELETE FROM moz_places WHERE id IN temp.vantor_touched");
     if (!stillNamed.isEmpty())
-        orphans += QStringLiteral(" AND id NOT IN (") + stillNamed.join(QStringLiteral(" UNION ")) + QLatin1Char(')');
+        orphans += QStringLiteral(" AND id NOT IN (") + stillNamed.join(QStringLiteral(" UNION ")) +
+                   QLatin1Char(')');
     ok = ok && db.exec(orphans);
     // What stays of a page touched counts only what stays.
     if (s.has(QStringLiteral("moz_historyvisits"))) {
         QStringList sets;
         if (s.hasColumn(QStringLiteral("moz_places"), QStringLiteral("visit_count")))
-            sets << QStringLiteral("visit_count = (SELECT COUNT(*) FROM moz_historyvisits v WHERE v.place_id = "
-                                   "moz_places.id)");
+            sets << QStringLiteral(
+                "visit_count = (SELECT COUNT(*) FROM moz_historyvisits v WHERE v.place_id = "
+                "moz_places.id)");
         if (s.hasColumn(QStringLiteral("moz_places"), QStringLiteral("last_visit_date")))
             sets << QStringLiteral("last_visit_date = (SELECT MAX(visit_date) FROM moz_historyvisits v WHERE "
                                    "v.place_id = moz_places.id)");
@@ -375,20 +418,23 @@ bool erasePlaces(Connection& db, const QList<Part>& parts)
         s.has(QStringLiteral("moz_bookmarks"))) {
         QString count = QStringLiteral("(SELECT COUNT(*) FROM moz_bookmarks b WHERE b.fk = moz_places.id)");
         if (s.has(QStringLiteral("moz_keywords")))
-            count += QStringLiteral(" + (SELECT COUNT(*) FROM moz_keywords k WHERE k.place_id = moz_places.id)");
+            count +=
+                QStringLiteral(" + (SELECT COUNT(*) FROM moz_keywords k WHERE k.place_id = moz_places.id)");
         ok = ok && db.exec(QStringLiteral("UPDATE moz_places SET foreign_count = ") + count +
                            QStringLiteral(" WHERE id IN temp.vantor_touched"));
     }
     // Rows of other tables that named a page that went.
     for (const char* table : {"moz_annos", "moz_inputhistory", "moz_places_metadata", "moz_places_extra"}) {
         if (s.hasColumn(QLatin1String(table), QStringLiteral("place_id")))
-            ok = ok && db.exec(QStringLiteral("DELETE FROM %1 WHERE place_id NOT IN (SELECT id FROM moz_places)")
-                                   .arg(QLatin1String(table)));
+            ok = ok &&
+                 db.exec(QStringLiteral("DELETE FROM %1 WHERE place_id NOT IN (SELECT id FROM moz_places)")
+                             .arg(QLatin1String(table)));
     }
     if (s.hasColumn(QStringLiteral("moz_places"), QStringLiteral("origin_id")))
-        ok = ok && s.run({QStringLiteral("moz_origins")},
-                         QStringLiteral("DELETE FROM moz_origins WHERE id NOT IN (SELECT origin_id FROM moz_places "
-                                        "WHERE origin_id IS NOT NULL)"));
+        ok = ok &&
+             s.run({QStringLiteral("moz_origins")},
+                   QStringLiteral("DELETE FROM moz_origins WHERE id NOT IN (SELECT origin_id FROM moz_places "
+                                  "WHERE origin_id IS NOT NULL)"));
     ok = ok && db.exec(QStringLiteral("DROP TABLE temp.vantor_touched"));
     return ok;
 }
@@ -405,7 +451,8 @@ bool eraseChromeHistory(Connection& db, const QList<Part>& parts)
                << QStringLiteral("context_annotations") << QStringLiteral("clusters")
                << QStringLiteral("clusters_and_visits") << QStringLiteral("cluster_keywords")
                << QStringLiteral("cluster_visit_duplicates") << QStringLiteral("visited_links")
-               << QStringLiteral("history_sync_metadata") << QStringLiteral("typed_url_sync_metadata")
+               << QStringLiteral("history_sync_metadata")
+               << QStringLiteral("typed_url_sync_metadata")
                // The most visited sites are counted from the visits: they say the same.
                << QStringLiteral("segments") << QStringLiteral("segment_usage");
     if (parts.contains(Part::ChromeTopSites))
@@ -448,8 +495,7 @@ Result eraseDatabase(const QString& file, const QList<Part>& parts, const struct
 {
     Result result;
     const auto refuse = [&result](Refusal why, const QStringList& values = {}) {
-        result.refusal = refusalText(why, values);
-        return result;
+        return refused(result, why, values);
     };
     QString schema;
     int error = 0;
@@ -464,8 +510,8 @@ Result eraseDatabase(const QString& file, const QList<Part>& parts, const struct
                        : refuse(Refusal::NotExpectedFile, {source.error()});
         source.exec(QStringLiteral("ROLLBACK"));
         if (!isExpectedDatabase(source, parts))
-            return refuse(Refusal::NotExpectedFile, {source.error().isEmpty() ? QStringLiteral("no such tables")
-                                                                             : source.error()});
+            return refuse(Refusal::NotExpectedFile,
+                          {source.error().isEmpty() ? QStringLiteral("no such tables") : source.error()});
         schema = source.schema();
         work = newFileBeside(file, "erasing", &error);
         if (work.isEmpty())
@@ -514,7 +560,8 @@ Result eraseDatabase(const QString& file, const QList<Part>& parts, const struct
                            check.schema() == schema;
         if (!sound)
             return refuse(Refusal::ContentNotKept,
-                          {check.error().isEmpty() ? QStringLiteral("the copy did not pass its check") : check.error()});
+                          {check.error().isEmpty() ? QStringLiteral("the copy did not pass its check")
+                                                   : check.error()});
     }
     for (const QString& made : {work, kept}) {
         for (const QString& journal : companionsOf(made)) {
@@ -522,32 +569,24 @@ Result eraseDatabase(const QString& file, const QList<Part>& parts, const struct
                 result.leftovers << journal;
         }
     }
-    // Someone wrote to it since it was read: what was read is not all it holds.
+    // Someone wrote to it, or a log of it, since the source was closed:
+    // what was read is not all it holds.
     struct stat log;
     if (!unchanged(settled, file) || (lstatOf(file + QStringLiteral("-wal"), &log) && log.st_size > 0))
         return refuse(Refusal::FileInUse);
-    if (!takeModeOf(kept, before))
-        return refuse(Refusal::ContentNotKept, {systemReason(errno)});
     // The journals the old file leaves go aside first, so the new file never
     // meets a log of the old one.
     for (const QString& journal : companionsOf(file)) {
         const QString aside = newFileBeside(journal, "old", &error);
-        if (aside.isEmpty() || ::rename(FileNames::encode(journal).constData(), FileNames::encode(aside).constData()) != 0) {
+        if (aside.isEmpty() ||
+            ::rename(FileNames::encode(journal).constData(), FileNames::encode(aside).constData()) != 0) {
             if (!aside.isEmpty())
                 ::unlink(FileNames::encode(aside).constData());
             return refuse(Refusal::ContentNotKept, {systemReason(errno)});
         }
         result.leftovers << aside;
     }
-    const QString old = swapIn(kept, file);
-    if (old.isEmpty())
-        return refuse(Refusal::ContentNotKept, {systemReason(errno)});
-    if (old != kept) {
-        result.leftovers.removeAll(kept);
-        result.leftovers << old;
-    }
-    result.erased = true;
-    return result;
+    return putInPlace(result, kept, file, settled);
 }
 
 // ---------------------------------------------------------------- settings files
@@ -574,8 +613,7 @@ Result eraseSettings(const QString& file, const QList<Part>& parts, const struct
 {
     Result result;
     const auto refuse = [&result](Refusal why, const QStringList& values = {}) {
-        result.refusal = refusalText(why, values);
-        return result;
+        return refused(result, why, values);
     };
     QStringList groups;
     if (parts.contains(Part::VlcRecent)) {
@@ -620,19 +658,7 @@ Result eraseSettings(const QString& file, const QList<Part>& parts, const struct
         ::close(out);
     if (!written)
         return refuse(Refusal::ContentNotKept, {systemReason(error)});
-    if (!unchanged(before, file))
-        return refuse(Refusal::FileInUse);
-    if (!takeModeOf(kept, before))
-        return refuse(Refusal::ContentNotKept, {systemReason(errno)});
-    const QString old = swapIn(kept, file);
-    if (old.isEmpty())
-        return refuse(Refusal::ContentNotKept, {systemReason(errno)});
-    if (old != kept) {
-        result.leftovers.removeAll(kept);
-        result.leftovers << old;
-    }
-    result.erased = true;
-    return result;
+    return putInPlace(result, kept, file, before);
 }
 
 } // namespace

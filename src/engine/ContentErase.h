@@ -22,8 +22,8 @@ namespace ContentErase {
 
 struct Result
 {
-    bool erased = false;   // the file now holds everything but the parts
-    QString refusal;       // why not, as a record keeps it (refusalText)
+    bool erased = false;      // the file now holds everything but the parts
+    QString refusal;          // why not, as a record keeps it (refusalText)
     bool pathChanged = false; // the file was replaced or moved meanwhile
     // Files that hold what was erased: to be overwritten and removed, also
     // when the erasure failed after they were made.

@@ -255,7 +255,8 @@ bool EraseRequestBuilder::append(const APPWIPINGINFO& item, bool cleanPath)
         const int at = isNamedItem(item) ? -1 : m_keys.find(keyHash(key, false));
         if (at >= 0 && item.type == APPWIPINGINFO::File && !SharedTraces::isPartEntry(item.name)) {
             APPWIPINGINFO taken = m_request.items.at(at);
-            if (taken.type == APPWIPINGINFO::File && SharedTraces::isPartEntry(taken.name) && itemKey(taken) == key) {
+            if (taken.type == APPWIPINGINFO::File && SharedTraces::isPartEntry(taken.name) &&
+                itemKey(taken) == key) {
                 taken.name.clear();
                 m_request.items.replace(at, taken);
             }

@@ -3,6 +3,7 @@
 #include "engine/WipeNote.h"
 #include "platform/CommandRunner.h"
 #include "run/EraseRequest.h"
+#include "scheduler/SchedulerTask.h"
 #include "support/RecordingCommandRunner.h"
 #include "support/TestRoot.h"
 #include "traces/SharedTraces.h"
@@ -17,6 +18,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using SharedTraces::Part;
 
@@ -128,20 +130,26 @@ private:
     static QStringList placesSchema()
     {
         return {
-            QStringLiteral("CREATE TABLE moz_origins (id INTEGER PRIMARY KEY, prefix TEXT, host TEXT, frecency INTEGER)"),
-            QStringLiteral("CREATE TABLE moz_places (id INTEGER PRIMARY KEY, url LONGVARCHAR, title LONGVARCHAR, "
-                           "visit_count INTEGER DEFAULT 0, typed INTEGER DEFAULT 0, frecency INTEGER DEFAULT -1, "
-                           "last_visit_date INTEGER, guid TEXT, foreign_count INTEGER DEFAULT 0, origin_id INTEGER)"),
+            QStringLiteral("CREATE TABLE moz_origins (id INTEGER PRIMARY KEY, prefix TEXT, host TEXT, "
+                           "frecency INTEGER)"),
+            QStringLiteral(
+                "CREATE TABLE moz_places (id INTEGER PRIMARY KEY, url LONGVARCHAR, title LONGVARCHAR, "
+                "visit_count INTEGER DEFAULT 0, typed INTEGER DEFAULT 0, frecency INTEGER DEFAULT -1, "
+                "last_visit_date INTEGER, guid TEXT, foreign_count INTEGER DEFAULT 0, origin_id INTEGER)"),
             QStringLiteral("CREATE TABLE moz_historyvisits (id INTEGER PRIMARY KEY, from_visit INTEGER, "
                            "place_id INTEGER, visit_date INTEGER, visit_type INTEGER, session INTEGER)"),
-            QStringLiteral("CREATE TABLE moz_inputhistory (place_id INTEGER NOT NULL, input LONGVARCHAR NOT NULL, "
-                           "use_count INTEGER, PRIMARY KEY (place_id, input))"),
-            QStringLiteral("CREATE TABLE moz_bookmarks (id INTEGER PRIMARY KEY, type INTEGER, fk INTEGER DEFAULT "
-                           "NULL, parent INTEGER, position INTEGER, title LONGVARCHAR, guid TEXT)"),
-            QStringLiteral("CREATE TABLE moz_keywords (id INTEGER PRIMARY KEY AUTOINCREMENT, keyword TEXT UNIQUE, "
-                           "place_id INTEGER, post_data TEXT)"),
-            QStringLiteral("CREATE TABLE moz_anno_attributes (id INTEGER PRIMARY KEY, name VARCHAR(32) UNIQUE "
-                           "NOT NULL)"),
+            QStringLiteral(
+                "CREATE TABLE moz_inputhistory (place_id INTEGER NOT NULL, input LONGVARCHAR NOT NULL, "
+                "use_count INTEGER, PRIMARY KEY (place_id, input))"),
+            QStringLiteral(
+                "CREATE TABLE moz_bookmarks (id INTEGER PRIMARY KEY, type INTEGER, fk INTEGER DEFAULT "
+                "NULL, parent INTEGER, position INTEGER, title LONGVARCHAR, guid TEXT)"),
+            QStringLiteral(
+                "CREATE TABLE moz_keywords (id INTEGER PRIMARY KEY AUTOINCREMENT, keyword TEXT UNIQUE, "
+                "place_id INTEGER, post_data TEXT)"),
+            QStringLiteral(
+                "CREATE TABLE moz_anno_attributes (id INTEGER PRIMARY KEY, name VARCHAR(32) UNIQUE "
+                "NOT NULL)"),
             QStringLiteral("CREATE TABLE moz_annos (id INTEGER PRIMARY KEY, place_id INTEGER NOT NULL, "
                            "anno_attribute_id INTEGER, content LONGVARCHAR)"),
             QStringLiteral("CREATE INDEX moz_places_url_index ON moz_places (url)"),
@@ -162,18 +170,24 @@ private:
     static QStringList placesRows()
     {
         return {
-            QStringLiteral("INSERT INTO moz_places VALUES (1, 'https://visited.example/secret-history', 'Visited "
-                           "Title', 2, 1, 200, 1700000000000000, 'aaaaaaaaaaaa', 0, 1)"),
-            QStringLiteral("INSERT INTO moz_places VALUES (2, 'https://marked.example/kept-mark', 'Marked', 1, 0, "
-                           "100, 1700000001000000, 'bbbbbbbbbbbb', 1, 2)"),
-            QStringLiteral("INSERT INTO moz_places VALUES (3, 'https://marked.example/only-mark', 'Only', 0, 0, 50, "
-                           "NULL, 'cccccccccccc', 2, 2)"),
-            QStringLiteral("INSERT INTO moz_places VALUES (4, 'https://fetched.example/file-download.iso', 'ISO', "
-                           "1, 0, 10, 1700000002000000, 'dddddddddddd', 0, 3)"),
-            QStringLiteral("INSERT INTO moz_bookmarks VALUES (10, 1, 2, 2, 0, 'Kept mark title', 'eeeeeeeeeeee'), "
-                           "(11, 1, 3, 3, 0, 'Only mark title', 'ffffffffffff')"),
+            QStringLiteral(
+                "INSERT INTO moz_places VALUES (1, 'https://visited.example/secret-history', 'Visited "
+                "Title', 2, 1, 200, 1700000000000000, 'aaaaaaaaaaaa', 0, 1)"),
+            QStringLiteral(
+                "INSERT INTO moz_places VALUES (2, 'https://marked.example/kept-mark', 'Marked', 1, 0, "
+                "100, 1700000001000000, 'bbbbbbbbbbbb', 1, 2)"),
+            QStringLiteral(
+                "INSERT INTO moz_places VALUES (3, 'https://marked.example/only-mark', 'Only', 0, 0, 50, "
+                "NULL, 'cccccccccccc', 2, 2)"),
+            QStringLiteral(
+                "INSERT INTO moz_places VALUES (4, 'https://fetched.example/file-download.iso', 'ISO', "
+                "1, 0, 10, 1700000002000000, 'dddddddddddd', 0, 3)"),
+            QStringLiteral(
+                "INSERT INTO moz_bookmarks VALUES (10, 1, 2, 2, 0, 'Kept mark title', 'eeeeeeeeeeee'), "
+                "(11, 1, 3, 3, 0, 'Only mark title', 'ffffffffffff')"),
             QStringLiteral("INSERT INTO moz_keywords VALUES (1, 'kwmark', 3, NULL)"),
-            QStringLiteral("INSERT INTO moz_annos VALUES (1, 4, 1, 'file:///home/me/Downloads/file-download.iso')"),
+            QStringLiteral(
+                "INSERT INTO moz_annos VALUES (1, 4, 1, 'file:///home/me/Downloads/file-download.iso')"),
             QStringLiteral("INSERT INTO moz_inputhistory VALUES (1, 'secret-typed', 3)"),
             QStringLiteral("INSERT INTO moz_historyvisits VALUES (1, 0, 1, 1700000000000000, 1, 0), "
                            "(2, 0, 2, 1700000001000000, 1, 0), (3, 0, 4, 1700000002000000, 7, 0)"),
@@ -184,31 +198,39 @@ private:
     static QStringList chromeSchema()
     {
         return {
-            QStringLiteral("CREATE TABLE meta (key LONGVARCHAR NOT NULL UNIQUE PRIMARY KEY, value LONGVARCHAR)"),
-            QStringLiteral("CREATE TABLE urls (id INTEGER PRIMARY KEY AUTOINCREMENT, url LONGVARCHAR, title "
-                           "LONGVARCHAR, visit_count INTEGER DEFAULT 0 NOT NULL, last_visit_time INTEGER NOT NULL)"),
+            QStringLiteral(
+                "CREATE TABLE meta (key LONGVARCHAR NOT NULL UNIQUE PRIMARY KEY, value LONGVARCHAR)"),
+            QStringLiteral(
+                "CREATE TABLE urls (id INTEGER PRIMARY KEY AUTOINCREMENT, url LONGVARCHAR, title "
+                "LONGVARCHAR, visit_count INTEGER DEFAULT 0 NOT NULL, last_visit_time INTEGER NOT NULL)"),
             QStringLiteral("CREATE TABLE visits (id INTEGER PRIMARY KEY AUTOINCREMENT, url INTEGER NOT NULL, "
                            "visit_time INTEGER NOT NULL)"),
-            QStringLiteral("CREATE TABLE keyword_search_terms (keyword_id INTEGER NOT NULL, url_id INTEGER NOT "
-                           "NULL, term LONGVARCHAR NOT NULL)"),
-            QStringLiteral("CREATE TABLE segments (id INTEGER PRIMARY KEY, name VARCHAR, url_id INTEGER NON NULL)"),
+            QStringLiteral(
+                "CREATE TABLE keyword_search_terms (keyword_id INTEGER NOT NULL, url_id INTEGER NOT "
+                "NULL, term LONGVARCHAR NOT NULL)"),
+            QStringLiteral(
+                "CREATE TABLE segments (id INTEGER PRIMARY KEY, name VARCHAR, url_id INTEGER NON NULL)"),
             QStringLiteral("CREATE TABLE segment_usage (id INTEGER PRIMARY KEY, segment_id INTEGER NOT NULL, "
                            "time_slot INTEGER NOT NULL, visit_count INTEGER DEFAULT 0 NOT NULL)"),
-            QStringLiteral("CREATE TABLE downloads (id INTEGER PRIMARY KEY, guid VARCHAR NOT NULL, current_path "
-                           "LONGVARCHAR NOT NULL, target_path LONGVARCHAR NOT NULL, tab_url VARCHAR NOT NULL)"),
-            QStringLiteral("CREATE TABLE downloads_url_chains (id INTEGER NOT NULL, chain_index INTEGER NOT NULL, "
-                           "url LONGVARCHAR NOT NULL, PRIMARY KEY (id, chain_index))"),
+            QStringLiteral(
+                "CREATE TABLE downloads (id INTEGER PRIMARY KEY, guid VARCHAR NOT NULL, current_path "
+                "LONGVARCHAR NOT NULL, target_path LONGVARCHAR NOT NULL, tab_url VARCHAR NOT NULL)"),
+            QStringLiteral(
+                "CREATE TABLE downloads_url_chains (id INTEGER NOT NULL, chain_index INTEGER NOT NULL, "
+                "url LONGVARCHAR NOT NULL, PRIMARY KEY (id, chain_index))"),
             QStringLiteral("CREATE INDEX visits_url_index ON visits (url)"),
             QStringLiteral("INSERT INTO meta VALUES ('version', '67'), ('last_compatible_version', '16')"),
-            QStringLiteral("INSERT INTO urls VALUES (1, 'https://visited.example/secret-history', 'Seen', 3, 1), "
-                           "(2, 'https://often.example/top-site', 'Often', 9, 2)"),
+            QStringLiteral(
+                "INSERT INTO urls VALUES (1, 'https://visited.example/secret-history', 'Seen', 3, 1), "
+                "(2, 'https://often.example/top-site', 'Often', 9, 2)"),
             QStringLiteral("INSERT INTO visits VALUES (1, 1, 1), (2, 2, 2)"),
             QStringLiteral("INSERT INTO keyword_search_terms VALUES (1, 1, 'secret-search')"),
             QStringLiteral("INSERT INTO segments VALUES (1, 'http://often.example/segment-name', 2)"),
             QStringLiteral("INSERT INTO segment_usage VALUES (1, 1, 5, 9)"),
             QStringLiteral("INSERT INTO downloads VALUES (1, 'g1', '/home/me/Downloads/file-download.iso', "
                            "'/home/me/Downloads/file-download.iso', 'https://fetched.example/page')"),
-            QStringLiteral("INSERT INTO downloads_url_chains VALUES (1, 0, 'https://fetched.example/chain-url')"),
+            QStringLiteral(
+                "INSERT INTO downloads_url_chains VALUES (1, 0, 'https://fetched.example/chain-url')"),
         };
     }
 
@@ -230,7 +252,7 @@ private slots:
     void databaseParts_data()
     {
         QTest::addColumn<bool>("firefox");
-        QTest::addColumn<QList<int>>("parts"); // one entry each, as two ticked categories give
+        QTest::addColumn<QList<int>>("parts");   // one entry each, as two ticked categories give
         QTest::addColumn<QStringList>("checks"); // "sql=expected"
         QTest::addColumn<QByteArrayList>("gone");
         QTest::addColumn<QByteArrayList>("kept");
@@ -239,17 +261,21 @@ private slots:
                   downloads = int(Part::PlacesDownloads);
         QTest::newRow("firefox history")
             << true << QList<int>{history}
-            << QStringList{"SELECT id FROM moz_historyvisits=3", "SELECT id FROM moz_places ORDER BY id=2,3,4",
+            << QStringList{"SELECT id FROM moz_historyvisits=3",
+                           "SELECT id FROM moz_places ORDER BY id=2,3,4",
                            "SELECT visit_count FROM moz_places WHERE id = 2=0",
                            "SELECT id FROM moz_bookmarks WHERE type = 1 ORDER BY id=10,11",
-                           "SELECT COUNT(*) FROM moz_inputhistory=0", "SELECT id FROM moz_origins ORDER BY id=2,3",
+                           "SELECT COUNT(*) FROM moz_inputhistory=0",
+                           "SELECT id FROM moz_origins ORDER BY id=2,3",
                            "SELECT keyword FROM moz_keywords=kwmark"}
             << QByteArrayList{"secret-history", "secret-typed", "visited.example"}
             << QByteArrayList{"kept-mark", "only-mark", "Kept mark title", "file-download.iso"};
         QTest::newRow("firefox bookmarks")
             << true << QList<int>{bookmarks}
-            << QStringList{"SELECT guid FROM moz_bookmarks ORDER BY id=root________,menu________,toolbar_____",
-                           "SELECT id FROM moz_places ORDER BY id=1,2,4", "SELECT COUNT(*) FROM moz_keywords=0",
+            << QStringList{"SELECT guid FROM moz_bookmarks ORDER BY "
+                           "id=root________,menu________,toolbar_____",
+                           "SELECT id FROM moz_places ORDER BY id=1,2,4",
+                           "SELECT COUNT(*) FROM moz_keywords=0",
                            "SELECT foreign_count FROM moz_places WHERE id = 2=0",
                            "SELECT COUNT(*) FROM moz_historyvisits=4"}
             << QByteArrayList{"only-mark", "Kept mark title", "Only mark title", "kwmark"}
@@ -257,14 +283,16 @@ private slots:
         QTest::newRow("firefox download list")
             << true << QList<int>{downloads}
             << QStringList{"SELECT COUNT(*) FROM moz_annos=0", "SELECT id FROM moz_places ORDER BY id=1,2,3",
-                           "SELECT COUNT(*) FROM moz_historyvisits=3", "SELECT id FROM moz_origins ORDER BY id=1,2"}
+                           "SELECT COUNT(*) FROM moz_historyvisits=3",
+                           "SELECT id FROM moz_origins ORDER BY id=1,2"}
             << QByteArrayList{"file-download.iso", "fetched.example"}
             << QByteArrayList{"secret-history", "only-mark"};
         QTest::newRow("firefox history and bookmarks, ticked apart")
             << true << QList<int>{history, bookmarks}
             << QStringList{"SELECT id FROM moz_places=4", "SELECT id FROM moz_historyvisits=3",
                            "SELECT COUNT(*) FROM moz_bookmarks=3"}
-            << QByteArrayList{"secret-history", "kept-mark", "only-mark"} << QByteArrayList{"file-download.iso"};
+            << QByteArrayList{"secret-history", "kept-mark", "only-mark"}
+            << QByteArrayList{"file-download.iso"};
 
         QTest::newRow("chrome download list")
             << false << QList<int>{int(Part::ChromeDownloads)}
@@ -295,14 +323,16 @@ private slots:
         QFETCH(QByteArrayList, kept);
         const QString folder = freshFolder();
         const auto cleanup = qScopeGuard([folder] { TestRoot::removeTree(folder); });
-        const QString file = folder + (firefox ? QStringLiteral("/places.sqlite") : QStringLiteral("/History"));
+        const QString file =
+            folder + (firefox ? QStringLiteral("/places.sqlite") : QStringLiteral("/History"));
         QStringList rows = firefox ? placesRows() : QStringList();
         const QStringList logged = firefox ? QStringList{rows.takeLast(), rows.takeLast()} : QStringList();
         build(file, (firefox ? placesSchema() : chromeSchema()) + rows, logged);
         if (QTest::currentTestFailed())
             return;
         QVERIFY(::chmod(QFile::encodeName(file).constData(), 0640) == 0);
-        const QString schemaBefore = query(file, QStringLiteral("SELECT sql FROM sqlite_master ORDER BY name"));
+        const QString schemaBefore =
+            query(file, QStringLiteral("SELECT sql FROM sqlite_master ORDER BY name"));
         for (const QByteArray& text : gone + kept)
             QVERIFY2(folderBytes(folder).contains(text), text.constData());
 
@@ -343,7 +373,8 @@ private slots:
         build(file, placesSchema() + placesRows());
         const QByteArray before = TestRoot::readFile(file);
         {
-            QSqlDatabase browser = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("browser"));
+            QSqlDatabase browser =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("browser"));
             browser.setDatabaseName(file);
             QVERIFY(browser.open());
             QSqlQuery q(browser);
@@ -369,9 +400,11 @@ private slots:
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QByteArray>("expected");
-        const QByteArray head = "[General]\ngeometry=@ByteArray(\\x1\\xd9\\xd0\\xcb)\nfiledialog-path=@Invalid()\n\n";
-        const QByteArray recents = "[RecentsMRL]\nlist=file:///home/me/secret-film.mkv, file:///home/me/b.mkv\n"
-                                   "times=0, 0\n\n";
+        const QByteArray head =
+            "[General]\ngeometry=@ByteArray(\\x1\\xd9\\xd0\\xcb)\nfiledialog-path=@Invalid()\n\n";
+        const QByteArray recents =
+            "[RecentsMRL]\nlist=file:///home/me/secret-film.mkv, file:///home/me/b.mkv\n"
+            "times=0, 0\n\n";
         const QByteArray tail = "[OpenDialog]\nadvanced=false\n";
         QTest::newRow("in the middle") << head + recents + tail << head + tail;
         QTest::newRow("at the end, no last line end") << head + recents.trimmed() << head;
@@ -397,6 +430,75 @@ private slots:
         QCOMPARE(int(st.st_mode & 07777), 0604);
     }
 
+    // A traces task takes a part as the page does: the parts of one file
+    // ticked in two categories make one item that names both, and a list
+    // that may not run refuses it untouched.
+    void scheduledTaskTakesTheParts()
+    {
+        const QString folder = freshFolder();
+        const auto cleanup = qScopeGuard([folder] { TestRoot::removeTree(folder); });
+        const QString file = folder + QStringLiteral("/places.sqlite");
+        build(file, placesSchema());
+        const QStringList entries{SharedTraces::entryText(Part::PlacesBookmarks, file),
+                                  SharedTraces::entryText(Part::PlacesHistory, file)};
+        const EraseRequest request = SchedulerTask::scheduledRequest(entries, true, 6, 1, QString());
+        QCOMPARE(request.items.size(), 1);
+        QCOMPARE(request.items.at(0).path, file);
+        QCOMPARE(request.items.at(0).name,
+                 SharedTraces::joinedEntry({Part::PlacesHistory, Part::PlacesBookmarks}, file));
+        QCOMPARE(request.schedulerEntries, entries);
+
+        const EraseRequest refused =
+            SchedulerTask::scheduledRequest(entries.mid(0, 1), true, 6, 1, refusalText(Refusal::ListNotOwn));
+        QCOMPARE(refused.items.size(), 1);
+        QCOMPARE(refused.items.at(0).note, int(NoteRejected));
+        QVERIFY(!SharedTraces::isPartEntry(refused.items.at(0).name));
+    }
+
+    // The administrator erasing a user's traces works with that user's rights:
+    // the new file is the user's, and a name the user planted where the work
+    // copies go leads nowhere the user could not write himself.
+    void asRootTheFileStaysTheUsers()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root: a file of another user");
+        const uid_t user = 65534;
+        const QString folder = freshFolder();
+        const auto cleanup = qScopeGuard([folder] { TestRoot::removeTree(folder); });
+        QVERIFY(::chmod(QFile::encodeName(m_root.base()).constData(), 0711) == 0);
+        const QString file = folder + QStringLiteral("/vlc-qt-interface.conf");
+        QVERIFY(TestRoot::writeFile(file, "[General]\nx=1\n[RecentsMRL]\nlist=secret\n"));
+        for (const QString& path : {folder, file})
+            QVERIFY(::chown(QFile::encodeName(path).constData(), user, user) == 0);
+        const WipeItemOutcome outcome = run({SharedTraces::entryText(Part::VlcRecent, file)});
+        QCOMPARE(outcome.item.status, QStringLiteral("Completed"));
+        QCOMPARE(TestRoot::readFile(file), QByteArray("[General]\nx=1\n"));
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &st), 0);
+        QCOMPARE(st.st_uid, user);
+        QCOMPARE(st.st_gid, gid_t(user));
+    }
+
+    // A file another entry names whole is erased whole, whichever came first.
+    void fileNamedWholeTooIsErasedWhole()
+    {
+        const QString folder = freshFolder();
+        const auto cleanup = qScopeGuard([folder] { TestRoot::removeTree(folder); });
+        const QString file = folder + QStringLiteral("/vlc-qt-interface.conf");
+        QVERIFY(TestRoot::writeFile(file, "[RecentsMRL]\nlist=x\n"));
+        for (bool partFirst : {true, false}) {
+            PATHINFO part, whole;
+            part.path = SharedTraces::entryText(Part::VlcRecent, file);
+            whole.path = file;
+            EraseRequestBuilder builder(6, 1);
+            builder.addTracePath(partFirst ? part : whole, QString());
+            builder.addTracePath(partFirst ? whole : part, QString());
+            const EraseRequest request = builder.finish();
+            QCOMPARE(request.items.size(), 1);
+            QVERIFY(request.items.at(0).name.isEmpty());
+        }
+    }
+
     // A part names what a file holds: a link at that name is never opened.
     void linkInPlaceOfTheFileIsLeft()
     {
@@ -407,7 +509,8 @@ private slots:
         QVERIFY(QFile::link(target, folder + QStringLiteral("/vlc-qt-interface.conf")));
         EraseRequestBuilder builder(6, 1);
         PATHINFO node;
-        node.path = SharedTraces::entryText(Part::VlcRecent, folder + QStringLiteral("/vlc-qt-interface.conf"));
+        node.path =
+            SharedTraces::entryText(Part::VlcRecent, folder + QStringLiteral("/vlc-qt-interface.conf"));
         builder.addTracePath(node, QString());
         QCOMPARE(builder.finish().items.size(), 0);
         QCOMPARE(TestRoot::readFile(target), QByteArray("[RecentsMRL]\nlist=x\n"));

@@ -294,17 +294,20 @@ private slots:
             << 403002 << true << "Cookies" << QStringList{"~/.config/skypeforlinux/Cookies"};
         // Files several categories share: each names its own part of the file.
         QTest::newRow("VLC recent files")
-            << 501001 << true << "Recent File" << QStringList{"part:vlc-recent:~/.config/vlc/vlc-qt-interface.conf"};
+            << 501001 << true << "Recent File"
+            << QStringList{"part:vlc-recent:~/.config/vlc/vlc-qt-interface.conf"};
         QTest::newRow("Firefox history")
             << 2044 << true << "History"
             << QStringList{"part:places-history:" + ff + "/places.sqlite"};
         QTest::newRow("Firefox download list")
-            << 2042 << true << "Download List" << QStringList{"part:places-downloads:" + ff + "/places.sqlite"};
+            << 2042 << true << "Download List"
+            << QStringList{"part:places-downloads:" + ff + "/places.sqlite"};
         QTest::newRow("Firefox bookmarks")
             << 2046 << true << "Bookmarks"
             << QStringList{"part:places-bookmarks:" + ff + "/places.sqlite", ff + "/bookmarkbackups/*"};
         QTest::newRow("Chrome top sites")
-            << 1028 << true << "Top Sites" << QStringList{"part:chrome-top-sites:" + chrome + "/Default/History"};
+            << 1028 << true << "Top Sites"
+            << QStringList{"part:chrome-top-sites:" + chrome + "/Default/History"};
         QTest::newRow("Chrome download list")
             << 1031 << true << "Download List"
             << QStringList{chrome + "/Default/Download Service/*", chrome + "/Default/shared_proto_db/*",
@@ -579,7 +582,8 @@ private slots:
                 script.texts().join('\n')),
             20000);
         for (const APPWIPINGINFO& item : wizard->run()->items())
-            QVERIFY2(item.status == QStringLiteral("Completed"), qPrintable(item.path + QLatin1Char(' ') + wipeNoteRecordText(item)));
+            QVERIFY2(item.status == QStringLiteral("Completed"),
+                     qPrintable(item.path + QLatin1Char(' ') + wipeNoteRecordText(item)));
 
         const QStringList after = homeEntries();
         for (const QString& e : expected)
