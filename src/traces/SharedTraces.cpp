@@ -62,14 +62,7 @@ const PartDef* defOf(Part part)
     return nullptr;
 }
 
-} // namespace
-
-QString partName(Part part)
-{
-    const PartDef* def = defOf(part);
-    return def ? QLatin1String(def->name) : QString();
-}
-
+// The part written under that name (task lists keep these names: never changed).
 Part partNamed(const QString& name)
 {
     for (const PartDef& def : kParts) {
@@ -79,13 +72,7 @@ Part partNamed(const QString& name)
     return Part::None;
 }
 
-QString partLabel(Part part, bool translated)
-{
-    const PartDef* def = defOf(part);
-    if (!def)
-        return QString();
-    return translated ? ChooseLabel(def->label) : QString::fromUtf8(def->label.en);
-}
+} // namespace
 
 Kind kindOf(Part part)
 {

@@ -26,12 +26,6 @@ enum class Part {
     VlcRecent,       // vlc-qt-interface.conf: the [RecentsMRL] group
 };
 
-// The name a part is written under (stored in task lists: never changed).
-QString partName(Part part);
-Part partNamed(const QString& name);
-// The part's label, in the interface language (the catalogue's own words) or in English.
-QString partLabel(Part part, bool translated = true);
-
 // The text of one part of one file.
 QString entryText(Part part, const QString& file);
 // Whether the text is a part entry; file and parts are filled when it is one
