@@ -233,8 +233,21 @@ bool EraseRequestBuilder::takeKey(const QString& key, bool named)
 
 bool EraseRequestBuilder::append(const APPWIPINGINFO& item, bool cleanPath)
 {
-    if (!takeKey(cleanPath ? item.path : itemKey(item), isNamedItem(item)))
+    const QString key = cleanPath ? item.path : itemKey(item);
+    if (!takeKey(key, isNamedItem(item))) {
+        // A file taken for some of its parts is erased whole once another
+        // entry names it whole.
+        const int at = isNamedItem(item) ? -1 : m_keys.find(keyHash(key, false));
+        if (at >= 0 && item.type == APPWIPINGINFO::File && !SharedTraces::isPartEntry(item.name)) {
+            APPWIPINGINFO taken = m_request.items.at(at);
+            if (taken.type == APPWIPINGINFO::File && SharedTraces::isPartEntry(taken.name) &&
+                itemKey(taken) == key) {
+                taken.name.clear();
+                m_request.items.replace(at, taken);
+            }
+        }
         return false;
+    }
     m_request.items.append(item);
     return true;
 }
@@ -469,6 +482,13 @@ void EraseRequestBuilder::addRefused(const QString& path, const QString& why, bo
 
 void EraseRequestBuilder::addTracePath(const PATHINFO& node, const QString& home)
 {
+    QString file;
+    QList<SharedTraces::Part> parts;
+    if (SharedTraces::parseEntry(node.path, &file, &parts)) {
+        m_request.schedulerEntries << node.path;
+        addTracePart(file, parts);
+        return;
+    }
     if (!node.path.isEmpty()) {
         // The schedule keeps the pattern as the catalog words it: a
         // scheduled run expands it anew, as this request does now.
@@ -483,6 +503,38 @@ void EraseRequestBuilder::addTracePath(const PATHINFO& node, const QString& home
         item.name = node.second;
         append(item);
     }
+}
+
+void EraseRequestBuilder::addTracePart(const QString& file, const QList<SharedTraces::Part>& parts)
+{
+    // A part names what a database or settings file holds: a link or anything
+    // else at that name is not it, and a missing file holds nothing.
+    struct stat st;
+    if (natureOf(file) != Nature::RegularFile || refusedOnTheWay(file, EntryRoad::Scope::OwnFolders) ||
+        natureOf(file, &st) != Nature::RegularFile)
+        return;
+    const QString key = cleanKey(file);
+    const int at = m_keys.find(keyHash(key, false));
+    if (at >= 0) {
+        APPWIPINGINFO taken = m_request.items.at(at);
+        QList<SharedTraces::Part> more;
+        // Parts of one file ticked in several categories go in one item; a
+        // file erased whole takes its parts with it.
+        if (itemKey(taken) == key && SharedTraces::parseEntry(taken.name, nullptr, &more)) {
+            for (SharedTraces::Part part : parts) {
+                if (!more.contains(part))
+                    more << part;
+            }
+            taken.name = SharedTraces::joinedEntry(more, key);
+            m_request.items.replace(at, taken);
+            return;
+        }
+    }
+    APPWIPINGINFO item = makeItem(APPWIPINGINFO::File, key, qint64(st.st_size));
+    item.name = SharedTraces::joinedEntry(parts, key);
+    item.device = quint64(st.st_dev);
+    item.inode = quint64(st.st_ino);
+    append(item, true);
 }
 
 // Two applications keep preferences the catalog does not name; they are

@@ -4,6 +4,7 @@
 #include "engine/WipeTypes.h"
 #include "platform/EntryRoad.h"
 #include "platform/FolderWalk.h"
+#include "traces/SharedTraces.h"
 #include "traces/TraceTypes.h"
 
 #include <QHash>
@@ -138,6 +139,9 @@ private:
     // Room for `more` items yet to come, in the list and the key table.
     void makeRoom(size_t more);
     void addPreferenceRemovals(const QString& path, const QString& home);
+    // Parts of a file several traces share: one item for the file, naming
+    // every part chosen of it (see SharedTraces).
+    void addTracePart(const QString& file, const QList<SharedTraces::Part>& parts);
 
     int m_algorithm;
     int m_verification;

@@ -805,6 +805,18 @@ EraseRequest scheduledRequest(const QStringList& entries, bool traces, int algor
             sinceMeanwhile = 0;
             meanwhile();
         }
+        // A part of a file several traces share is erased as the traces page
+        // erases it: that part alone, the rest of the file kept.
+        if (traces && SharedTraces::isPartEntry(entry)) {
+            if (!refusal.isEmpty()) {
+                builder.addRefused(entry, refusal, true);
+            } else {
+                PATHINFO node;
+                node.path = entry;
+                builder.addTracePath(node, QString());
+            }
+            continue;
+        }
         // An entry that is no full path names nothing for sure: read from "/",
         // "srv/x" would be "/srv/x", and "", "." and ".." the whole file system.
         // It is not erased; its row shows it as written, an empty one as "".

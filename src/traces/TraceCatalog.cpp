@@ -296,6 +296,14 @@ void TraceCatalog::AppendPath(const QString& fullPath, EntryKind kind)
     m_patternList.append(node);
 }
 
+void TraceCatalog::AppendPart(SharedTraces::Part part, const QString& file)
+{
+    PATHINFO node;
+    node.path = SharedTraces::entryText(part, file);
+    m_pathList.append(node);
+    m_patternList.append(node);
+}
+
 void TraceCatalog::AppendEntry(const EntryDef& entry)
 {
     QStringList fulls;
@@ -307,7 +315,9 @@ void TraceCatalog::AppendEntry(const EntryDef& entry)
             fulls << RootFolder(root, entry.base) + QLatin1String(entry.literal);
     }
     for (const QString& full : qAsConst(fulls)) {
-        if (entry.kind == EntryKind::Files || entry.kind == EntryKind::Folders)
+        if (entry.part != SharedTraces::Part::None)
+            AppendPart(entry.part, full);
+        else if (entry.kind == EntryKind::Files || entry.kind == EntryKind::Folders)
             FindFileFolder(full, entry.kind == EntryKind::Folders);
         else if (entry.kind == EntryKind::FilesContaining)
             FindFilesContaining(full);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "traces/SharedTraces.h"
 #include "traces/TraceTypes.h"
 
 #include <QString>
@@ -71,6 +72,8 @@ struct EntryDef
     EntryBase base;
     EntryKind kind;
     const char* literal; // begins with "/"
+    // A file several entries share: the entry erases only this part of it.
+    SharedTraces::Part part = SharedTraces::Part::None;
 };
 
 // One step of finding an application: a fixed bundle location, or a search
@@ -231,6 +234,8 @@ public:
     // Appends one node holding fullPath in the slot(s) kind names. A plain
     // path that is an existing folder (not a link) is marked as a folder.
     void AppendPath(const QString& fullPath, EntryKind kind = EntryKind::Path);
+    // Appends the node of one part of a file several entries share.
+    void AppendPart(SharedTraces::Part part, const QString& file);
     // Appends one table entry (rooted at home or the installation root,
     // wildcards expanded); an entry under home is skipped without a home.
     void AppendEntry(const EntryDef& entry);

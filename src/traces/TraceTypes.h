@@ -45,6 +45,12 @@ struct APPLICATIONINFO
     // or traces on this system, or files only an administrator may remove);
     // empty for a program that is simply not found.
     QString unavailable;
+    // What the page says of a category beyond its name (its tooltip): what
+    // else erasing it takes, or that it goes together with a sibling.
+    QString note;
+    // The sibling category (its id) that names the same file, which cannot be
+    // divided between them: the two are ticked together. 0: none.
+    int tiedWith = 0;
 };
 
 // One top node of the traces trees (a category, or a volume under "Erase Now").
