@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -683,6 +684,28 @@ QByteArray withoutGroups(const QByteArray& text, const QStringList& groups)
     return out;
 }
 
+// Work copies and old files an earlier run made beside `file` and could not
+// overwrite before it was killed: they hold what that run was erasing, so
+// they go with this erasure. Only regular files of the file's owner by the
+// names newFileBeside gives are taken.
+QStringList earlierLeftovers(const QString& file, uid_t owner)
+{
+    const QFileInfo info(file);
+    const QRegularExpression name(QStringLiteral("^\\.") + QRegularExpression::escape(info.fileName()) +
+                                  QStringLiteral("(-wal|-shm|-journal)?\\.(erasing|kept|old)-[0-9a-z]+"
+                                                 "(-wal|-shm|-journal)?$"));
+    QStringList found;
+    const QStringList entries =
+        QDir(info.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString& entry : entries) {
+        struct stat st;
+        const QString path = info.path() + QLatin1Char('/') + entry;
+        if (name.match(entry).hasMatch() && lstatOf(path, &st) && S_ISREG(st.st_mode) && st.st_uid == owner)
+            found << path;
+    }
+    return found;
+}
+
 Result erase(const QString& file, const QList<Part>& parts, quint64 device, quint64 inode)
 {
     Result result;
@@ -700,9 +723,12 @@ Result erase(const QString& file, const QList<Part>& parts, quint64 device, quin
         return result;
     }
     OwnersRights rights(before);
-    return SharedTraces::kindOf(parts.first()) == SharedTraces::Kind::Settings
-               ? eraseSettings(file, parts, before)
-               : eraseDatabase(file, parts, before);
+    const QStringList earlier = earlierLeftovers(file, before.st_uid);
+    result = SharedTraces::kindOf(parts.first()) == SharedTraces::Kind::Settings
+                 ? eraseSettings(file, parts, before)
+                 : eraseDatabase(file, parts, before);
+    result.leftovers = earlier + result.leftovers;
+    return result;
 }
 
 } // namespace ContentErase

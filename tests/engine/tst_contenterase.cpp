@@ -400,25 +400,33 @@ private slots:
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<bool>("killedBefore");
         const QByteArray head =
             "[General]\ngeometry=@ByteArray(\\x1\\xd9\\xd0\\xcb)\nfiledialog-path=@Invalid()\n\n";
         const QByteArray recents =
             "[RecentsMRL]\nlist=file:///home/me/secret-film.mkv, file:///home/me/b.mkv\n"
             "times=0, 0\n\n";
         const QByteArray tail = "[OpenDialog]\nadvanced=false\n";
-        QTest::newRow("in the middle") << head + recents + tail << head + tail;
-        QTest::newRow("at the end, no last line end") << head + recents.trimmed() << head;
-        QTest::newRow("none there: nothing changes") << head + tail << head + tail;
+        QTest::newRow("in the middle") << head + recents + tail << head + tail << false;
+        QTest::newRow("at the end, no last line end") << head + recents.trimmed() << head << false;
+        QTest::newRow("none there: nothing changes") << head + tail << head + tail << false;
+        // A run killed before it overwrote its copies left them beside the file.
+        QTest::newRow("copies of a killed run") << head + recents + tail << head + tail << true;
     }
 
     void settingsGroup()
     {
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, expected);
+        QFETCH(bool, killedBefore);
         const QString folder = freshFolder();
         const auto cleanup = qScopeGuard([folder] { TestRoot::removeTree(folder); });
         const QString file = folder + QStringLiteral("/vlc-qt-interface.conf");
         QVERIFY(TestRoot::writeFile(file, text));
+        if (killedBefore) {
+            for (const char* copy : {"/.vlc-qt-interface.conf.kept-k1", "/.vlc-qt-interface.conf.old-k2"})
+                QVERIFY(TestRoot::writeFile(folder + QLatin1String(copy), text));
+        }
         QVERIFY(::chmod(QFile::encodeName(file).constData(), 0604) == 0);
         const WipeItemOutcome outcome = run({SharedTraces::entryText(Part::VlcRecent, file)});
         QCOMPARE(outcome.item.status, QStringLiteral("Completed"));
