@@ -221,6 +221,12 @@ struct Listing
             ::close(fd);
         fd = -1;
     }
+    // The same for a descriptor that is someone else's to close.
+    void release()
+    {
+        stopHelpers();
+        fd = -1;
+    }
 
 private:
     static constexpr size_t kPart = 4096;
@@ -725,7 +731,7 @@ bool walk(int folderFd, const QString& path, const Visitor& visitor, const std::
     top->read();
     Walk walk(visitor, stop);
     const bool whole = walk.run(top, base);
-    top->fd = -1; // the caller's
+    top->release(); // the descriptor is the caller's
     return whole;
 }
 
