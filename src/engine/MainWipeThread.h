@@ -338,14 +338,6 @@ private:
     // After an entry was removed: the note that its name could not be
     // overwritten first, when no rename of it was allowed.
     void noteNameKept(const QString& displayPath);
-    // Overwrites the value of every extended attribute of the open file that
-    // this process may change with random bytes of its length, then removes
-    // them all; gives the names of those that stay or could not be
-    // overwritten. *placeNote: the note that says where their old places
-    // may still keep them (NoteNone when nowhere). On XFS the file is then
-    // to stay open until the change is written home (*hold true): see
-    // holdUntilWrittenHome.
-    QByteArrayList eraseAttributes(int fd, int* placeNote, bool* hold, QByteArrayList* valued);
     // Keeps the erased file open until the cover of its attributes is
     // written home (XfsAttributeCover::hold); when that cannot be followed,
     // the item's note says its attributes may stay.

@@ -1,5 +1,6 @@
 #include "engine/MainWipeThread.h"
 
+#include "engine/AttributeErasure.h"
 #include "engine/WipeFs.h"
 #include "engine/WipeNote.h"
 #include "engine/WipeTypes.h"
@@ -41,14 +42,6 @@ namespace {
 // How often a file that grows during its erasure is overwritten again
 // before the worker gives up on it.
 const int kGrowthRounds = 4;
-
-// The namespaces of extended attributes that users and programs set; the
-// system. ones are the file system's own (access lists, inline data).
-bool isSetByUsers(const char* name)
-{
-    return std::strncmp(name, "user.", 5) == 0 || std::strncmp(name, "trusted.", 8) == 0 ||
-           std::strncmp(name, "security.", 9) == 0;
-}
 
 // The anchor of a path: the deepest folder the user chose that holds it.
 QByteArray anchorOf(const QStringList& folders, const QByteArray& path)
@@ -441,88 +434,6 @@ bool MainWipeThread::overwriteData(qint64 from, qint64 to, qint64 sizeBasis, int
     return allCounted;
 }
 
-QByteArrayList MainWipeThread::eraseAttributes(int fd, int* placeNote, bool* hold, QByteArrayList* valued)
-{
-    *placeNote = NoteNone;
-    *hold = false;
-    valued->clear();
-    // Most files carry none: one call tells, and nothing more is done.
-    char listed[1024];
-    QByteArray longer;
-    const char* names = listed;
-    ssize_t length = ::flistxattr(fd, listed, sizeof listed);
-    if (length < 0 && errno == ERANGE) {
-        const ssize_t needed = ::flistxattr(fd, nullptr, 0);
-        if (needed > 0) {
-            longer.resize(int(needed));
-            length = ::flistxattr(fd, longer.data(), size_t(needed));
-            names = longer.constData();
-        }
-    }
-    QByteArrayList kept;
-    if (length <= 0)
-        return kept;
-    std::vector<const char*> ours;
-    for (const char* name = names; name < names + length; name += std::strlen(name) + 1) {
-        if (isSetByUsers(name))
-            ours.push_back(name);
-    }
-    if (ours.empty())
-        return kept;
-    const unsigned long type = FileSystemType::of(fd);
-    // A file system kept in memory keeps no copy of an old value; any other
-    // may, in its journal or log, in the unused part of an inode or in a
-    // freed cluster, short values inside the inode included.
-    const bool copiesKept = type != FileSystemType::kTmpfs && type != FileSystemType::kRamfs;
-    if (type == FileSystemType::kXfs) {
-        for (const char* name : ours)
-            *valued << QByteArray(name);
-        if (!m_attributeCover.cover(fd, ours, kept))
-            *placeNote = NoteAttributesStay;
-        *hold = true;
-        return kept;
-    }
-    QByteArray value;
-    for (const char* name : ours) {
-        // A value of the same length takes the place of the old one, where
-        // the file system keeps it (inside the inode or in its own block).
-        const ssize_t size = ::fgetxattr(fd, name, nullptr, 0);
-        if (size == 0)
-            continue;
-        if (copiesKept)
-            *valued << QByteArray(name);
-        if (size > 0) {
-            value.resize(int(size));
-            m_ctx.rng.fill(reinterpret_cast<unsigned char*>(value.data()), size);
-            if (::fsetxattr(fd, name, value.constData(), size_t(size), XATTR_REPLACE) == 0)
-                continue;
-        }
-        kept << QByteArray(name);
-    }
-    // The random values reach the medium before the attributes go; those
-    // the medium may not have taken may still be read there.
-    if (::fsync(fd) != 0) {
-        for (const char* name : ours) {
-            if (!kept.contains(QByteArray(name)))
-                kept << QByteArray(name);
-        }
-    }
-    // ext4 frees a block of attributes without ever writing its new content
-    // to its home place, which keeps the old one: the journal is written home
-    // first (only the administrator may ask for that), so the values there
-    // are random; the names stay in the freed block all the same.
-    bool blocks = false;
-    if (type == FileSystemType::kExt && holdsAttributeBlocks(fd, &blocks) && blocks) {
-        checkpointJournal(fd, false);
-        *placeNote = NoteAttributeCopies;
-    }
-    for (const char* name : ours) {
-        if (::fremovexattr(fd, name) != 0 && errno != ENODATA && !kept.contains(QByteArray(name)))
-            kept << QByteArray(name);
-    }
-    return kept;
-}
-
 void MainWipeThread::holdUntilWrittenHome(int fd, int dirFd, quint64 device, const QString& volume)
 {
     if (!m_attributeCover.hold(fd, dirFd, device, volume, m_itemIndex, m_run.ahead.get())) {
@@ -781,7 +692,8 @@ bool MainWipeThread::removeOverwritten(int dirFd, const QByteArray& name, const 
     int attributePlaces = NoteNone;
     bool hold = false;
     QByteArrayList valued;
-    const QByteArrayList attributesKept = eraseAttributes(fd, &attributePlaces, &hold, &valued);
+    const QByteArrayList attributesKept =
+        eraseAttributes(fd, m_attributeCover, m_ctx.rng, &attributePlaces, &hold, &valued);
     if (!attributesKept.isEmpty())
         setNote(NoteAttributesKept,
                 displayPath + QLatin1String(": ") + QString::fromUtf8(attributesKept.join(", ")));
