@@ -15,13 +15,18 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 #include <QMetaMethod>
 
 #include <algorithm>
 #include <limits>
 #ifdef __GLIBC__
+#include <ctime>
 #include <malloc.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #endif
 
@@ -279,6 +284,9 @@ void MainWipeThread::beginRun()
     m_aheadEnd = 0;
     m_doneMark = -1;
     m_failedItems.clear();
+    struct timespec now;
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    m_runBegan = qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
 MainWipeThread::RunWalk MainWipeThread::wipeItems()
@@ -707,11 +715,31 @@ void MainWipeThread::reviseItem(int index, const APPWIPINGINFO& item, const QStr
     reportOutcome();
 }
 
-void MainWipeThread::treeRemoved(const QString& displayPath, quint64 device, quint64 inode, bool folder,
-                                 qint64 bytes)
+qint64 MainWipeThread::birthOf(int dirFd, const char* name, quint64 device, quint64 inode)
 {
+    struct statx sx;
+    if (::statx(dirFd, name, AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME, &sx) != 0 ||
+        quint64(makedev(sx.stx_dev_major, sx.stx_dev_minor)) != device || quint64(sx.stx_ino) != inode ||
+        !(sx.stx_mask & STATX_BTIME))
+        return -1;
+    return qint64(sx.stx_btime.tv_sec) * 1000000000 + sx.stx_btime.tv_nsec;
+}
+
+qint64 MainWipeThread::failedItemBirth(int dirFd, const char* name, quint64 device, quint64 inode) const
+{
+    return m_failedItems.contains(qMakePair(device, inode)) ? birthOf(dirFd, name, device, inode) : -1;
+}
+
+void MainWipeThread::treeRemoved(const QString& displayPath, quint64 device, quint64 inode, bool folder,
+                                 qint64 bytes, qint64 birth, int note)
+{
+    // The item that failed on this very entry is revised, wherever the entry
+    // lies now (what was done decides, not what its path showed). An entry
+    // made after the run began is another one, though the file system gave
+    // it the number of a removed one; where its birth cannot be told, the
+    // failed row stays and the entry gets a row of its own.
     const auto failed = m_failedItems.find(qMakePair(device, inode));
-    if (failed != m_failedItems.end()) {
+    if (failed != m_failedItems.end() && birth >= 0 && birth < m_runBegan) {
         const int index = failed.value();
         m_failedItems.erase(failed);
         APPWIPINGINFO item = m_items.at(index);
@@ -731,6 +759,8 @@ void MainWipeThread::treeRemoved(const QString& displayPath, quint64 device, qui
     item.path = displayPath;
     item.size = bytes;
     item.status = outcomeText(Completed);
+    item.note = note;
+    item.noteSubject = note != NoteNone ? displayPath : QString();
     ++m_result.total;
     ++m_result.completed;
     const QString size = folder ? QStringLiteral("0") : sizeText(bytes);

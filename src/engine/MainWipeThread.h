@@ -6,6 +6,7 @@
 #include "engine/WipeIo.h"
 #include "engine/WipeTypes.h"
 #include "engine/XfsAttributeCover.h"
+#include "platform/FolderWalk.h"
 #include "platform/VolumeMaintenance.h"
 
 #include <QElapsedTimer>
@@ -220,19 +221,11 @@ private:
         quint64 device = 0; // the identity of the file it overwrote and removed (inode 0: none)
         quint64 inode = 0;
     };
-    // A tree's erasure: its folders on the way down, and what one entry's erasure came to.
-    struct TreeFrame;
-    enum class TreeStep { Done, Failed, Stopped };
-    // The folder at the top of the stack is done: it is removed from the one above.
-    bool leaveTreeFolder(std::vector<TreeFrame>& stack, QString& path);
-    // Erases one entry of the folder at the top of the stack; a folder is
-    // entered (pushed), with path its own.
-    TreeStep eraseTreeEntry(std::vector<TreeFrame>& stack, const FolderEntry& entry, const QString& child,
-                            QString& path, int algorithm, int verification);
-    bool enterTreeFolder(std::vector<TreeFrame>& stack, const QByteArray& name, const QString& child, QString& path);
-    // Closes the folders held between the first and the last of the stack;
-    // false when none was open.
-    bool letGoOfTreeFolders(std::vector<TreeFrame>& stack);
+    // A tree's erasure, through the program's one walk: what is done at
+    // each entry (a folder is entered: Go; ok turns false when the entry
+    // stays), and the removal of a folder once everything in it went.
+    FolderWalk::Step eraseTreeEntry(const FolderWalk::Entry& entry, int algorithm, int verification, bool& ok);
+    bool leaveTreeFolder(const FolderWalk::Left& left);
 
     // How the walk through the items went, for the end of the run.
     struct RunWalk
@@ -348,14 +341,6 @@ private:
     // After an entry was removed: the note that its name could not be
     // overwritten first, when no rename of it was allowed.
     void noteNameKept(const QString& displayPath);
-    // Overwrites the value of every extended attribute of the open file that
-    // this process may change with random bytes of its length, then removes
-    // them all; gives the names of those that stay or could not be
-    // overwritten. *placeNote: the note that says where their old places
-    // may still keep them (NoteNone when nowhere). On XFS the file is then
-    // to stay open until the change is written home (*hold true): see
-    // holdUntilWrittenHome.
-    QByteArrayList eraseAttributes(int fd, int* placeNote, bool* hold, QByteArrayList* valued);
     // Keeps the erased file open until the cover of its attributes is
     // written home (XfsAttributeCover::hold); when that cannot be followed,
     // the item's note says its attributes may stay.
@@ -370,15 +355,21 @@ private:
     // the entry must still have. False with errno when it stays.
     bool removeEntryAt(int dirFd, const QByteArray& name, int flags, const QString& displayPath,
                        quint64 inode = 0);
-    // mount: the mount dirFd lies on; a folder below it on another is left alone.
-    bool wipeTreeAt(int dirFd, quint64 mount, const QString& displayPath, int algorithm, int verification,
-                    bool& stopped);
+    // Erases everything below the open folder dirFd; a folder below it on
+    // another mount is left alone.
+    bool wipeTreeAt(int dirFd, const QString& displayPath, int algorithm, int verification, bool& stopped);
     // Whether the path is one the user chose (or no chosen paths are known).
     bool isChosenPath(const QString& path) const;
-    // A tree walk removed this entry: an item of the run that failed before
-    // is revised to "Completed" (what was done decides, not what its path
-    // showed), and an entry the listing never saw gets a row of its own.
-    void treeRemoved(const QString& displayPath, quint64 device, quint64 inode, bool folder, qint64 bytes);
+    // A tree walk removed this entry: the item of the run that failed before
+    // on this very entry (its identity, and born before the run began:
+    // failedItemBirth) is revised to "Completed", and any other entry gets a
+    // row of its own, with the note given.
+    void treeRemoved(const QString& displayPath, quint64 device, quint64 inode, bool folder, qint64 bytes,
+                     qint64 birth, int note = 0);
+    // When the entry was made (ns; -1: not told, or it is not that entry).
+    static qint64 birthOf(int dirFd, const char* name, quint64 device, quint64 inode);
+    // The same, asked only of an entry a failed item has the identity of (-1 otherwise).
+    qint64 failedItemBirth(int dirFd, const char* name, quint64 device, quint64 inode) const;
     // An item recorded before whose outcome changed since (erased after all by
     // a later walk, a note it earned later): it is stored, and its row told
     // again, as of `time`.
@@ -455,6 +446,7 @@ private:
     WipeRunContext m_run;
     // The file and folder items that failed, by the identity the listing saw.
     QHash<QPair<quint64, quint64>, int> m_failedItems;
+    qint64 m_runBegan = 0; // the real-time clock when the run began (ns), as the file system stamps births
     struct HeldFolder
     {
         int parentFd = -1;

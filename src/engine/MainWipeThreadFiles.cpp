@@ -1,5 +1,6 @@
 #include "engine/MainWipeThread.h"
 
+#include "engine/AttributeErasure.h"
 #include "engine/WipeFs.h"
 #include "engine/WipeNote.h"
 #include "engine/WipeTypes.h"
@@ -42,14 +43,6 @@ namespace {
 // before the worker gives up on it.
 const int kGrowthRounds = 4;
 
-// The namespaces of extended attributes that users and programs set; the
-// system. ones are the file system's own (access lists, inline data).
-bool isSetByUsers(const char* name)
-{
-    return std::strncmp(name, "user.", 5) == 0 || std::strncmp(name, "trusted.", 8) == 0 ||
-           std::strncmp(name, "security.", 9) == 0;
-}
-
 // The anchor of a path: the deepest folder the user chose that holds it.
 QByteArray anchorOf(const QStringList& folders, const QByteArray& path)
 {
@@ -82,7 +75,6 @@ QString mountOnTheWay(const QStringList& folders, const QString& path)
     if (at.isEmpty())
         return QString();
     int fd = ::open(at.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    const quint64 mount = fd >= 0 ? FolderWalk::mountIdOf(fd) : 0;
     const QList<QByteArray> steps = native.mid(at.size() + 1).split('/');
     QString found;
     for (int i = 0; fd >= 0 && i + 1 < steps.size() && found.isEmpty(); ++i) {
@@ -90,7 +82,7 @@ QString mountOnTheWay(const QStringList& folders, const QString& path)
             continue;
         at += '/' + steps.at(i);
         const int next = openFolderAt(fd, steps.at(i).constData());
-        if (next >= 0 && FolderWalk::onOtherMount(mount, FolderWalk::mountIdOf(next)))
+        if (next >= 0 && EntryRoad::mayChange(fd, next, nullptr) == EntryRoad::Hold::Mounted)
             found = QFile::decodeName(at);
         ::close(fd);
         fd = next;
@@ -442,88 +434,6 @@ bool MainWipeThread::overwriteData(qint64 from, qint64 to, qint64 sizeBasis, int
     return allCounted;
 }
 
-QByteArrayList MainWipeThread::eraseAttributes(int fd, int* placeNote, bool* hold, QByteArrayList* valued)
-{
-    *placeNote = NoteNone;
-    *hold = false;
-    valued->clear();
-    // Most files carry none: one call tells, and nothing more is done.
-    char listed[1024];
-    QByteArray longer;
-    const char* names = listed;
-    ssize_t length = ::flistxattr(fd, listed, sizeof listed);
-    if (length < 0 && errno == ERANGE) {
-        const ssize_t needed = ::flistxattr(fd, nullptr, 0);
-        if (needed > 0) {
-            longer.resize(int(needed));
-            length = ::flistxattr(fd, longer.data(), size_t(needed));
-            names = longer.constData();
-        }
-    }
-    QByteArrayList kept;
-    if (length <= 0)
-        return kept;
-    std::vector<const char*> ours;
-    for (const char* name = names; name < names + length; name += std::strlen(name) + 1) {
-        if (isSetByUsers(name))
-            ours.push_back(name);
-    }
-    if (ours.empty())
-        return kept;
-    const unsigned long type = FileSystemType::of(fd);
-    // A file system kept in memory keeps no copy of an old value; any other
-    // may, in its journal or log, in the unused part of an inode or in a
-    // freed cluster, short values inside the inode included.
-    const bool copiesKept = type != FileSystemType::kTmpfs && type != FileSystemType::kRamfs;
-    if (type == FileSystemType::kXfs) {
-        for (const char* name : ours)
-            *valued << QByteArray(name);
-        if (!m_attributeCover.cover(fd, ours, kept))
-            *placeNote = NoteAttributesStay;
-        *hold = true;
-        return kept;
-    }
-    QByteArray value;
-    for (const char* name : ours) {
-        // A value of the same length takes the place of the old one, where
-        // the file system keeps it (inside the inode or in its own block).
-        const ssize_t size = ::fgetxattr(fd, name, nullptr, 0);
-        if (size == 0)
-            continue;
-        if (copiesKept)
-            *valued << QByteArray(name);
-        if (size > 0) {
-            value.resize(int(size));
-            m_ctx.rng.fill(reinterpret_cast<unsigned char*>(value.data()), size);
-            if (::fsetxattr(fd, name, value.constData(), size_t(size), XATTR_REPLACE) == 0)
-                continue;
-        }
-        kept << QByteArray(name);
-    }
-    // The random values reach the medium before the attributes go; those
-    // the medium may not have taken may still be read there.
-    if (::fsync(fd) != 0) {
-        for (const char* name : ours) {
-            if (!kept.contains(QByteArray(name)))
-                kept << QByteArray(name);
-        }
-    }
-    // ext4 frees a block of attributes without ever writing its new content
-    // to its home place, which keeps the old one: the journal is written home
-    // first (only the administrator may ask for that), so the values there
-    // are random; the names stay in the freed block all the same.
-    bool blocks = false;
-    if (type == FileSystemType::kExt && holdsAttributeBlocks(fd, &blocks) && blocks) {
-        checkpointJournal(fd, false);
-        *placeNote = NoteAttributeCopies;
-    }
-    for (const char* name : ours) {
-        if (::fremovexattr(fd, name) != 0 && errno != ENODATA && !kept.contains(QByteArray(name)))
-            kept << QByteArray(name);
-    }
-    return kept;
-}
-
 void MainWipeThread::holdUntilWrittenHome(int fd, int dirFd, quint64 device, const QString& volume)
 {
     if (!m_attributeCover.hold(fd, dirFd, device, volume, m_itemIndex, m_run.ahead.get())) {
@@ -661,8 +571,16 @@ int MainWipeThread::openToOverwrite(int dirFd, const QByteArray& name, const QSt
         setNote(NoteRefused, displayPath, error);
         return -1;
     };
-    if (fd < 0)
-        return refused(int(failureCode(errno, WipeStepOpen)));
+    if (fd < 0) {
+        // Something else put at the name since it was looked at is not what
+        // the listing saw, and was not opened.
+        const int error = errno;
+        if (!isSameEntry(dirFd, name.constData(), quint64(st.st_dev), quint64(st.st_ino))) {
+            setNote(NotePathChanged, displayPath);
+            return -1;
+        }
+        return refused(int(failureCode(error, WipeStepOpen)));
+    }
     if (::fstat(fd, &opened) != 0)
         return refused(int(failureCode(errno, WipeStepStat)));
     if (!S_ISREG(opened.st_mode) || opened.st_ino != st.st_ino || opened.st_dev != st.st_dev) {
@@ -774,7 +692,8 @@ bool MainWipeThread::removeOverwritten(int dirFd, const QByteArray& name, const 
     int attributePlaces = NoteNone;
     bool hold = false;
     QByteArrayList valued;
-    const QByteArrayList attributesKept = eraseAttributes(fd, &attributePlaces, &hold, &valued);
+    const QByteArrayList attributesKept =
+        eraseAttributes(fd, m_attributeCover, m_ctx.rng, &attributePlaces, &hold, &valued);
     if (!attributesKept.isEmpty())
         setNote(NoteAttributesKept,
                 displayPath + QLatin1String(": ") + QString::fromUtf8(attributesKept.join(", ")));
@@ -819,242 +738,119 @@ bool MainWipeThread::removeOverwritten(int dirFd, const QByteArray& name, const 
 bool MainWipeThread::mayChangeEntry(int dirFd, int fd, const struct stat& st, const QString& displayPath)
 {
     // A file mounted over a name of the folder shows data that lives
-    // elsewhere (another file system, or another place of this one): told
-    // by the opened file's own mount, so a mount made meanwhile counts too.
-    if (fd >= 0 && FolderWalk::onOtherMount(FolderWalk::mountIdOf(dirFd), FolderWalk::mountIdOf(fd))) {
-        setNote(NoteFileMountedHere, displayPath);
-        return false;
-    }
-    // Another user's entry stays as it is, whatever its mode would allow
-    // (a file open to all in a shared folder); the administrator may erase
-    // any user's files.
-    const uid_t user = ::geteuid();
-    if (user != 0 && st.st_uid != user) {
-        struct stat folder;
-        const bool sticky = ::fstat(dirFd, &folder) == 0 && (folder.st_mode & S_ISVTX);
-        setNote(sticky ? NoteOtherUsersSticky : NoteOtherUsersEntry, displayPath);
-        return false;
-    }
-    return true;
-}
-namespace {
-
-// How many folders on the way down a tree's erasure keeps open; one further
-// up is opened again from the folder below it when the erasure comes back.
-constexpr size_t kTreeOpenOnTheWay = 16;
-
-} // namespace
-
-// One folder of a tree on the way down: its entries, where the erasure is in
-// them, and what tells it apart when it is opened again.
-struct MainWipeThread::TreeFrame
-{
-    int fd = -1;
-    quint64 mount = 0;
-    dev_t device = 0;
-    ino_t inode = 0;
-    bool known = false; // its identity could be asked
-    std::vector<FolderEntry> entries;
-    size_t next = 0;
-    int pathLength = 0; // of its own path, in the erasure's one path text
-    QByteArray name;    // its name in the folder above
-    qint64 mark = -1;   // its mark in the list ahead, when it is kept there
-};
-
-bool MainWipeThread::letGoOfTreeFolders(std::vector<TreeFrame>& stack)
-{
-    // Short of descriptors: only the folder the erasure started from and the
-    // one it works in stay open; the others are opened again from below on
-    // the way back, as those far up always are.
-    bool closed = false;
-    for (size_t k = 1; k + 1 < stack.size(); ++k) {
-        TreeFrame& frame = stack[k];
-        if (frame.fd >= 0 && frame.known) {
-            ::close(frame.fd);
-            frame.fd = -1;
-            closed = true;
-        }
-    }
-    return closed;
+    // elsewhere: told by the opened file's own mount, so a mount made
+    // meanwhile counts too. Another user's entry stays as it is.
+    const int note = holdNote(EntryRoad::mayChange(dirFd, fd, &st), false);
+    if (note == NoteNone)
+        return true;
+    setNote(note, displayPath);
+    return false;
 }
 
-bool MainWipeThread::wipeTreeAt(int dirFd, quint64 mount, const QString& displayPath, int algorithm,
-                                int verification, bool& stopped)
+bool MainWipeThread::wipeTreeAt(int dirFd, const QString& displayPath, int algorithm, int verification,
+                                bool& stopped)
 {
-    // The erasure keeps its own stack, not the call stack's, a bounded number
-    // of open folders, and one text for the path of the folder it is in:
-    // neither the depth of a tree nor the length of its paths limits it.
-    QString path = displayPath;
-    std::vector<TreeFrame> stack;
-    stack.emplace_back();
-    stack.back().fd = dirFd;
-    stack.back().mount = mount;
-    stack.back().pathLength = int(path.size());
-    bool ok = listFolderEntriesAt(dirFd, stack.back().entries);
-    if (!ok)
-        setNote(NoteRefused, displayPath, errno);
-    const auto closeAll = [&] {
-        for (size_t k = 1; k < stack.size(); ++k) {
-            if (stack[k].fd >= 0)
-                ::close(stack[k].fd);
-        }
-    };
-    while (!stack.empty()) {
-        TreeFrame& frame = stack.back();
-        if (frame.next >= frame.entries.size()) {
-            if (stack.size() == 1)
-                break;
-            ok = leaveTreeFolder(stack, path) && ok;
-            continue;
-        }
+    // The program's one walk goes through the tree; what is done at each
+    // entry is the erasure's.
+    bool ok = true;
+    FolderWalk::Visitor erase;
+    erase.entry = [&](const FolderWalk::Entry& entry) {
         holdIfAsked();
         if (m_bStop.load()) {
             stopped = true;
-            closeAll();
-            return false;
+            return FolderWalk::Step::Stop;
         }
-        const FolderEntry& entry = frame.entries[frame.next++];
-        path.truncate(frame.pathLength);
-        const QString child = childPath(path, entry.name);
-        const TreeStep step = eraseTreeEntry(stack, entry, child, path, algorithm, verification);
-        if (step == TreeStep::Stopped) {
+        const FolderWalk::Step step = eraseTreeEntry(entry, algorithm, verification, ok);
+        if (step == FolderWalk::Step::Stop)
             stopped = true;
-            closeAll();
-            return false;
-        }
-        ok = step == TreeStep::Done && ok;
-    }
-    return ok;
+        return step;
+    };
+    erase.leave = [&](const FolderWalk::Left& left) { ok = leaveTreeFolder(left) && ok; };
+    erase.unlisted = [&](const QString& path, int error) {
+        // A folder that cannot be read to its end stays, and says why.
+        setNote(NoteRefused, path, failureCode(error, WipeStepRead));
+        ok = false;
+    };
+    erase.lost = [&](const QString& path, int error) {
+        // Moved away meanwhile, or no descriptor left to go back to it:
+        // nothing more of it is erased.
+        if (ProcessLimits::outOfDescriptors(error))
+            setNote(NoteRefused, path, error);
+        else
+            setNote(NotePathChanged, path);
+        ok = false;
+    };
+    FolderWalk::walk(dirFd, displayPath, erase);
+    return ok && !stopped;
 }
 
-bool MainWipeThread::leaveTreeFolder(std::vector<TreeFrame>& stack, QString& path)
+bool MainWipeThread::leaveTreeFolder(const FolderWalk::Left& left)
 {
-    // The folder is done: it goes from the folder above, opened again if it was closed.
-    TreeFrame done = std::move(stack.back());
-    stack.pop_back();
-    TreeFrame& up = stack.back();
-    const QString child = path.left(done.pathLength);
-    path.truncate(up.pathLength);
-    if (up.fd < 0) {
-        int fd = openFolderAt(done.fd, "..");
-        if (fd < 0 && ProcessLimits::outOfDescriptors(errno) && letGoOfTreeFolders(stack))
-            fd = openFolderAt(done.fd, "..");
-        const int error = errno;
-        struct stat st;
-        if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_dev == up.device && st.st_ino == up.inode) {
-            up.fd = fd;
-        } else {
-            // Moved away meanwhile, or no descriptor left to go back to it:
-            // nothing more of it is erased.
-            if (fd >= 0)
-                ::close(fd);
-            if (fd < 0 && ProcessLimits::outOfDescriptors(error))
-                setNote(NoteRefused, path, error);
-            else
-                setNote(NotePathChanged, path);
-            ::close(done.fd);
-            up.next = up.entries.size();
-            return false;
-        }
-    }
-    ::close(done.fd);
     // Everything in it went: only its name is left.
-    markDone(done.mark);
-    if (!removeEntryAt(up.fd, done.name, AT_REMOVEDIR, child)) {
+    markDone(left.mark);
+    const QByteArray name(left.name);
+    const qint64 birth = failedItemBirth(left.folderFd, left.name, quint64(left.device), quint64(left.inode));
+    if (!removeEntryAt(left.folderFd, name, AT_REMOVEDIR, left.path, quint64(left.inode))) {
         if (errno == ENOTEMPTY)
-            setNote(NoteNotEmpty, child);
+            setNote(NoteNotEmpty, left.path);
         else
-            noteNotRemoved(child, errno);
+            noteNotRemoved(left.path, errno);
         return false;
     }
-    noteNameKept(child);
-    if (done.known)
-        treeRemoved(child, quint64(done.device), quint64(done.inode), true, 0);
+    noteNameKept(left.path);
+    treeRemoved(left.path, quint64(left.device), quint64(left.inode), true, 0, birth);
     return true;
 }
 
-MainWipeThread::TreeStep MainWipeThread::eraseTreeEntry(std::vector<TreeFrame>& stack, const FolderEntry& entry,
-                                                        const QString& child, QString& path, int algorithm,
-                                                        int verification)
+FolderWalk::Step MainWipeThread::eraseTreeEntry(const FolderWalk::Entry& entry, int algorithm, int verification,
+                                                bool& ok)
 {
-    const int folderFd = stack.back().fd;
-    const QByteArray& name = entry.name;
-    // The listing's type saves a look-up per entry; a file system that
-    // does not give it is asked.
-    struct stat st;
-    st.st_mode = entry.mode;
-    if (entry.mode == 0 && ::fstatat(folderFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-        setNote(NoteRefused, child, failureCode(errno, WipeStepStat));
-        return TreeStep::Failed;
-    }
-    if (S_ISDIR(st.st_mode))
-        return enterTreeFolder(stack, name, child, path) ? TreeStep::Done : TreeStep::Failed;
-    if (S_ISREG(st.st_mode)) {
-        if (!keepFound(child, false))
-            return TreeStep::Failed;
-        // Only an entry kept for itself has a mark of its own.
-        m_doneMark = m_walkRows && m_run.ahead ? m_run.ahead->reachedMark() : -1;
-        FileErasure done;
-        const bool erased = wipeFileAt(folderFd, name, child, algorithm, verification, done, true);
-        if (m_note == NoteLeftPartly)
-            return TreeStep::Stopped;
-        if (erased && done.inode != 0)
-            treeRemoved(child, done.device, done.inode, false, done.bytes);
-        return erased ? TreeStep::Done : TreeStep::Failed;
-    }
-    // Links, pipes, sockets and device nodes hold no data of their own: the
-    // entry goes, whatever it points to stays.
-    if (!removeEntryAt(folderFd, name, 0, child)) {
-        noteNotRemoved(child, errno);
-        return TreeStep::Failed;
-    }
-    noteNameKept(child);
-    return TreeStep::Done;
-}
-
-bool MainWipeThread::enterTreeFolder(std::vector<TreeFrame>& stack, const QByteArray& name, const QString& child,
-                                     QString& path)
-{
-    const TreeFrame& frame = stack.back();
-    int sub = openFolderAt(frame.fd, name.constData());
-    if (sub < 0 && ProcessLimits::outOfDescriptors(errno) && letGoOfTreeFolders(stack))
-        sub = openFolderAt(frame.fd, name.constData());
-    if (sub < 0) {
-        setNote(NoteRefused, child, failureCode(errno, WipeStepOpen));
-        return false;
-    }
+    const auto failed = [&](int note, qint64 bytes = 0) {
+        if (note != NoteNone)
+            setNote(note, entry.path, bytes);
+        ok = false;
+        return FolderWalk::Step::Skip;
+    };
     // Something else mounted below is never entered: the folder that holds
-    // it stays, not empty.
-    const quint64 subMount = FolderWalk::mountIdOf(sub);
-    if (FolderWalk::onOtherMount(frame.mount, subMount) || !keepFound(child, true)) {
-        ::close(sub);
-        return false;
+    // it stays, not empty, with the row the listing gave the mount point.
+    if (entry.hold != EntryRoad::Hold::None)
+        return failed(entry.hold == EntryRoad::Hold::Mounted && entry.isRealFolder()
+                          ? NoteNone
+                          : holdNote(entry.hold, entry.isRealFolder()));
+    if (entry.isRealFolder()) {
+        if (entry.enterError == ESTALE)
+            return failed(NotePathChanged);
+        if (entry.enterError != 0)
+            return failed(NoteRefused, failureCode(entry.enterError, WipeStepOpen));
+        if (!keepFound(entry.path, true))
+            return failed(NoteNone);
+        entry.mark = m_walkRows && m_run.ahead ? m_run.ahead->reachedMark() : -1;
+        return FolderWalk::Step::Go;
     }
-    TreeFrame below;
-    below.fd = sub;
-    below.mount = subMount;
-    struct stat folder;
-    below.known = ::fstat(sub, &folder) == 0;
-    below.device = below.known ? folder.st_dev : 0;
-    below.inode = below.known ? folder.st_ino : 0;
-    below.name = name;
-    below.mark = m_walkRows && m_run.ahead ? m_run.ahead->reachedMark() : -1;
-    path = child;
-    below.pathLength = int(path.size());
-    const bool listed = listFolderEntriesAt(sub, below.entries);
-    // A folder that cannot be read stays, and says why.
-    if (!listed)
-        setNote(NoteRefused, child, errno);
-    stack.push_back(std::move(below)); // frame (and name) are no longer valid from here
-    // The folder far enough up is closed until the erasure comes back to it.
-    if (stack.size() > kTreeOpenOnTheWay + 1) {
-        TreeFrame& far = stack[stack.size() - 1 - kTreeOpenOnTheWay];
-        if (&far != &stack.front() && far.fd >= 0 && far.known) {
-            ::close(far.fd);
-            far.fd = -1;
-        }
-    }
-    return listed;
+    // An entry the walk found is kept for the records before it is touched,
+    // whatever it is: each one removed has a row of its own.
+    if (!keepFound(entry.path, false))
+        return failed(NoteNone);
+    // Only an entry kept for itself has a mark of its own.
+    m_doneMark = m_walkRows && m_run.ahead ? m_run.ahead->reachedMark() : -1;
+    // The walk's listing saw what is at the name: only that very entry is
+    // erased, so one put in its place since (a link, a pipe, a device node)
+    // is never opened nor followed.
+    const quint64 device = quint64(entry.st.st_dev);
+    const quint64 inode = quint64(entry.st.st_ino);
+    const qint64 birth = failedItemBirth(entry.folderFd, entry.name, device, inode);
+    FileErasure done;
+    const bool erased = wipeFileAt(entry.folderFd, QByteArray(entry.name), entry.path, algorithm, verification,
+                                   done, entry.isRegularFile(), device, inode);
+    if (m_note == NoteLeftPartly)
+        return FolderWalk::Step::Stop;
+    if (!erased)
+        ok = false;
+    else if (entry.isRegularFile() && done.inode != 0)
+        treeRemoved(entry.path, done.device, done.inode, false, done.bytes, birth);
+    else if (!entry.isRegularFile())
+        treeRemoved(entry.path, device, inode, false, 0, birth, entry.isLink() ? NoteNone : NoteSpecialFile);
+    return FolderWalk::Step::Skip;
 }
 
 bool MainWipeThread::OnDirWipeNow(const QString& path, int algorithm, int verification)
@@ -1122,8 +918,7 @@ bool MainWipeThread::wipeFolderItem(const QString& path, int algorithm, int veri
         return fail();
     // A folder where something else is mounted: only a chosen one is
     // erased, and then only what it shows; the folder stays as the mount point.
-    const quint64 mount = FolderWalk::mountIdOf(fd);
-    const bool mountPoint = FolderWalk::onOtherMount(FolderWalk::mountIdOf(parent), mount);
+    const bool mountPoint = EntryRoad::mayChange(parent, fd, &st) == EntryRoad::Hold::Mounted;
     if (mountPoint && !isChosenPath(path)) {
         ::close(fd);
         setNote(NoteMountedHere, path);
@@ -1147,7 +942,7 @@ bool MainWipeThread::wipeFolderItem(const QString& path, int algorithm, int veri
     const qint64 folderMark = std::exchange(m_doneMark, -1);
     const bool walkRows = m_walkRows;
     m_walkRows = work.inode != 0 && (m_run.folders.contains(path) || !anchor.isEmpty());
-    const bool ok = wipeTreeAt(fd, mount, path, algorithm, verification, stopped);
+    const bool ok = wipeTreeAt(fd, path, algorithm, verification, stopped);
     m_walkRows = walkRows;
     if (!m_keepParentFolder)
         releaseHeldFiles();
@@ -1229,8 +1024,10 @@ void MainWipeThread::removeHeldFolders()
         const bool same = ::fstatat(held.parentFd, held.leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
                           S_ISDIR(st.st_mode) && quint64(st.st_dev) == held.device &&
                           quint64(st.st_ino) == held.inode;
+        const qint64 birth =
+            same ? failedItemBirth(held.parentFd, held.leaf.constData(), held.device, held.inode) : -1;
         if (same && removeEntryAt(held.parentFd, held.leaf, AT_REMOVEDIR, held.path, held.inode))
-            treeRemoved(held.path, held.device, held.inode, true, 0);
+            treeRemoved(held.path, held.device, held.inode, true, 0, birth);
         ::close(held.parentFd);
     }
     m_heldFolders.clear();

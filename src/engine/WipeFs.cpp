@@ -38,14 +38,6 @@ bool listFolderAt(int dirFd, std::vector<QByteArray>& names)
     });
 }
 
-bool listFolderEntriesAt(int dirFd, std::vector<FolderEntry>& entries)
-{
-    return FolderWalk::readNames(dirFd, [&](const char* name, size_t length, unsigned char type) {
-        const unsigned mode = type == DT_UNKNOWN ? 0u : DTTOIF(type);
-        entries.push_back(FolderEntry{QByteArray(name, int(length)), mode});
-    });
-}
-
 bool removeTreeAt(int dirFd, const char* name)
 {
     struct stat st;
@@ -53,54 +45,24 @@ bool removeTreeAt(int dirFd, const char* name)
         return errno == ENOENT;
     if (!S_ISDIR(st.st_mode))
         return ::unlinkat(dirFd, name, 0) == 0;
-    // Folder by folder on a stack of its own, each entered from the one
-    // above and left by its "..": any depth, one folder open at a time.
-    struct Level
-    {
-        std::vector<QByteArray> names;
-        size_t next = 0;
-        QByteArray name; // in the folder above
+    const int fd = openFolderAt(dirFd, name);
+    if (fd < 0)
+        return false;
+    // What is mounted below is never removed: the folder holding it stays.
+    // The trees removed here are the program's own (its work folders), whose
+    // owner a file system without owners of its own (NTFS, FAT through
+    // FUSE) may show as another user.
+    FolderWalk::Visitor remove;
+    remove.entry = [](const FolderWalk::Entry& entry) {
+        if (entry.hold == EntryRoad::Hold::Mounted)
+            return FolderWalk::Step::Skip;
+        if (!entry.isRealFolder())
+            ::unlinkat(entry.folderFd, entry.name, 0);
+        return FolderWalk::Step::Go;
     };
-    std::vector<Level> levels;
-    int fd = openFolderAt(dirFd, name);
-    if (fd >= 0) {
-        levels.emplace_back();
-        listFolderAt(fd, levels.back().names);
-    }
-    while (!levels.empty()) {
-        Level& level = levels.back();
-        if (level.next >= level.names.size()) {
-            const QByteArray done = level.name;
-            levels.pop_back();
-            if (levels.empty())
-                break;
-            const int up = openFolderAt(fd, "..");
-            ::close(fd);
-            fd = up;
-            if (fd < 0)
-                return false;
-            ::unlinkat(fd, done.constData(), AT_REMOVEDIR);
-            continue;
-        }
-        const QByteArray& child = level.names[level.next++];
-        if (::fstatat(fd, child.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        if (!S_ISDIR(st.st_mode)) {
-            ::unlinkat(fd, child.constData(), 0);
-            continue;
-        }
-        const int below = openFolderAt(fd, child.constData());
-        if (below < 0)
-            continue;
-        Level next;
-        next.name = child;
-        listFolderAt(below, next.names);
-        ::close(fd);
-        fd = below;
-        levels.push_back(std::move(next)); // level is no longer valid from here
-    }
-    if (fd >= 0)
-        ::close(fd);
+    remove.leave = [](const FolderWalk::Left& left) { ::unlinkat(left.folderFd, left.name, AT_REMOVEDIR); };
+    FolderWalk::walk(fd, QString(), remove);
+    ::close(fd);
     return ::unlinkat(dirFd, name, AT_REMOVEDIR) == 0;
 }
 
@@ -119,14 +81,12 @@ int openParentAnchored(const QByteArray& anchor, const QByteArray& path, QByteAr
     int fd = EntryRoad::openFolder(anchor);
     // Every step stays on the chosen folder's own mount: a folder on the way
     // where something else is mounted stops the walk (EXDEV).
-    const quint64 mount = fd >= 0 ? FolderWalk::mountIdOf(fd) : 0;
     const QList<QByteArray> steps = path.mid(anchor.size()).split('/');
     for (int i = 0; fd >= 0 && i + 1 < steps.size(); ++i) {
         if (steps.at(i).isEmpty() || steps.at(i) == ".")
             continue;
         int next = steps.at(i) == ".." ? (errno = ELOOP, -1) : openFolderAt(fd, steps.at(i).constData());
-        // Where a mount cannot be told, the step counts as onto another one.
-        if (next >= 0 && FolderWalk::onOtherMount(mount, FolderWalk::mountIdOf(next))) {
+        if (next >= 0 && EntryRoad::mayChange(fd, next, nullptr) == EntryRoad::Hold::Mounted) {
             ::close(next);
             next = -1;
             errno = EXDEV;
@@ -146,7 +106,6 @@ void AnchoredFolders::clear()
     m_marks.clear();
     m_anchor.clear();
     m_path.clear();
-    m_mount = 0;
 }
 
 namespace {
@@ -193,7 +152,6 @@ int AnchoredFolders::openParent(const QByteArray& anchor, const QByteArray& path
             return -1;
         m_anchor = anchor;
         m_path = anchor;
-        m_mount = FolderWalk::mountIdOf(fd);
         m_marks.push_back(Mark{int(anchor.size()), 0, fd});
     }
     // The folders held that lie on the way to this item's folder: those
@@ -233,8 +191,7 @@ int AnchoredFolders::openParent(const QByteArray& anchor, const QByteArray& path
             m_marks.erase(m_marks.begin() + 1, m_marks.end() - 1);
             next = openFolderAt(m_marks.back().fd, step.constData());
         }
-        // Where a mount cannot be told, the step counts as onto another one.
-        if (next >= 0 && FolderWalk::onOtherMount(m_mount, FolderWalk::mountIdOf(next))) {
+        if (next >= 0 && EntryRoad::mayChange(m_marks.back().fd, next, nullptr) == EntryRoad::Hold::Mounted) {
             ::close(next);
             next = -1;
             errno = EXDEV;

@@ -14,17 +14,6 @@
 // The names in an open folder, "." and ".." left out. False when it cannot be read.
 bool listFolderAt(int dirFd, std::vector<QByteArray>& names);
 
-// An entry of a folder listing: its name and, where the file system gives it
-// with the name, its kind as the S_IFMT bits of a mode (0 = not given).
-struct FolderEntry
-{
-    QByteArray name;
-    unsigned mode = 0;
-};
-
-// The entries of an open folder, "." and ".." left out. False when it cannot be read.
-bool listFolderEntriesAt(int dirFd, std::vector<FolderEntry>& entries);
-
 // Removes the entry name in dirFd: a folder with everything in it, anything
 // else (a symbolic link included) by itself. True when it is gone.
 bool removeTreeAt(int dirFd, const char* name);
@@ -74,7 +63,6 @@ private:
 
     QByteArray m_anchor;
     QByteArray m_path; // the folder the last item lay in; each mark is a folder on its way
-    quint64 m_mount = 0;
     std::vector<Mark> m_marks; // from the anchor down
 };
 

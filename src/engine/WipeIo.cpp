@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -13,6 +14,8 @@
 #include <random>
 #include <sys/mman.h>
 #include <sys/random.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -809,9 +812,42 @@ int OnOpenDisk(const char* path)
 
 int OnOpenDiskAt(int dirFd, const char* name)
 {
-    // Whatever the name leads to now: a link is not followed, a pipe or a
-    // device node is not waited on, a terminal is not taken over.
-    return ::openat(dirFd, name, O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    // Only a regular file is opened: a link is not followed, and a pipe,
+    // socket or device node put at the name is not opened at all (opening a
+    // device is not harmless). The name is looked at through a handle that
+    // opens nothing, and the file is then opened through that very handle,
+    // so what is opened is what was looked at.
+    const int handle = ::openat(dirFd, name, O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (handle < 0)
+        return -1;
+    struct statx st;
+    if (::statx(handle, "", AT_EMPTY_PATH, STATX_TYPE | STATX_INO, &st) != 0 || !S_ISREG(st.stx_mode)) {
+        const bool link = S_ISLNK(st.stx_mode);
+        ::close(handle);
+        errno = link ? ELOOP : ENXIO;
+        return -1;
+    }
+    // A pipe or device node is not waited on, a terminal is not taken over.
+    const int flags = O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    char own[40];
+    std::snprintf(own, sizeof own, "/proc/self/fd/%d", handle);
+    int fd = ::open(own, flags);
+    if (fd < 0 && errno == ENOENT) {
+        // No /proc to reopen the handle through: the name is opened again
+        // and must still lead to the file looked at.
+        fd = ::openat(dirFd, name, flags | O_NOFOLLOW);
+        struct stat opened;
+        if (fd >= 0 && (::fstat(fd, &opened) != 0 || major(opened.st_dev) != st.stx_dev_major ||
+                        minor(opened.st_dev) != st.stx_dev_minor || opened.st_ino != st.stx_ino)) {
+            ::close(fd);
+            fd = -1;
+            errno = ENXIO;
+        }
+    }
+    const int error = errno;
+    ::close(handle);
+    errno = error;
+    return fd;
 }
 
 bool OnCloseDisk(int fd)

@@ -521,6 +521,21 @@ QString wipeStepText(int step, const QString& volume)
     }
 }
 
+int holdNote(EntryRoad::Hold hold, bool folder)
+{
+    switch (hold) {
+    case EntryRoad::Hold::None:
+        break;
+    case EntryRoad::Hold::Mounted:
+        return folder ? NoteMountedHere : NoteFileMountedHere;
+    case EntryRoad::Hold::OthersEntry:
+        return NoteOtherUsersEntry;
+    case EntryRoad::Hold::OthersEntrySticky:
+        return NoteOtherUsersSticky;
+    }
+    return NoteNone;
+}
+
 bool isFailureNote(int note)
 {
     switch (note) {

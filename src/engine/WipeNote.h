@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include "platform/EntryRoad.h"
+
 struct APPWIPINGINFO;
 class JobList;
 
@@ -138,6 +140,10 @@ QString wipeStepText(int step, const QString& volume);
 // True for a note that says why an item failed, false for one that says
 // what an overwrite that went through could not reach.
 bool isFailureNote(int note);
+// The note of an entry the run keeps its hands off (EntryRoad::mayChange):
+// NoteNone for Hold::None. A folder something else is mounted at and a file
+// mounted over a name are told apart.
+int holdNote(EntryRoad::Hold hold, bool folder);
 // True for a note a request gives an item before the run, which the run then
 // leaves untouched: refused by a check, or something mounted there, or
 // another user's.

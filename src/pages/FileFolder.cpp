@@ -29,6 +29,8 @@
 #include <QTableWidget>
 #include <QUrl>
 
+#include <vector>
+
 namespace {
 
 void inform(const QString& title, const QString& text)
@@ -399,13 +401,13 @@ void FileFolder::addRows(const QStringList& paths)
     // What each path holds is counted beside the window: a folder of a
     // million entries takes seconds to look through, and the window stays
     // live meanwhile.
-    QVector<EraseRequestBuilder::Contents> counts(absolute.size());
+    std::vector<EraseRequestBuilder::Contents> counts(size_t(absolute.size()));
     BusyWork::run([&absolute, &counts] {
         for (int i = 0; i < absolute.size(); ++i)
-            counts[i] = EraseRequestBuilder::contentsOf(absolute.at(i));
+            counts[size_t(i)] = EraseRequestBuilder::contentsOf(absolute.at(i));
     });
     for (int i = 0; i < absolute.size(); ++i)
-        addRow(absolute.at(i), counts.at(i));
+        addRow(absolute.at(i), counts[size_t(i)]);
 }
 
 void FileFolder::addRow(const QString& absolute, const EraseRequestBuilder::Contents& counts)
@@ -425,9 +427,12 @@ void FileFolder::addRow(const QString& absolute, const EraseRequestBuilder::Cont
     QTableWidgetItem* name = cell(absolute, Qt::AlignLeft);
     name->setToolTip(absolute); // the column shows long paths shortened in the middle
     table->setItem(row, 1, name);
-    table->setItem(row, 2, cell(QString::number(counts.folders), Qt::AlignRight));
-    table->setItem(row, 3, cell(QString::number(counts.files), Qt::AlignRight));
-    table->setItem(row, 4, cell(formatDecimalSize(counts.bytes), Qt::AlignRight));
+    // A folder that could not be read to its end holds at least what was
+    // counted: its figures say so, never that they are all.
+    const QString more = counts.complete ? QString() : QStringLiteral("+");
+    table->setItem(row, 2, cell(QString::number(counts.folders) + more, Qt::AlignRight));
+    table->setItem(row, 3, cell(QString::number(counts.files) + more, Qt::AlignRight));
+    table->setItem(row, 4, cell(formatDecimalSize(counts.bytes) + more, Qt::AlignRight));
     ++app->m_fileRowCounter;
     showFilled(true);
 }

@@ -1,5 +1,7 @@
 #include "platform/EntryRoad.h"
 
+#include "platform/FolderWalk.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -250,6 +252,63 @@ int openFolder(const QByteArray& path, Scope scope, QString* refusal)
     ::close(reached.folderFd);
     errno = error;
     return fd;
+}
+
+Hold mayChange(const struct stat& entry, quint64 entryMount, quint64 folderMount, mode_t folderMode)
+{
+    if (FolderWalk::onOtherMount(folderMount, entryMount))
+        return Hold::Mounted;
+    // Another user's entry stays as it is, whatever its mode would allow (a
+    // file open to all in a shared folder); the administrator may erase any
+    // user's files.
+    const uid_t user = ::geteuid();
+    if (user != 0 && entry.st_uid != user)
+        return (folderMode & S_ISVTX) ? Hold::OthersEntrySticky : Hold::OthersEntry;
+    return Hold::None;
+}
+
+Hold mayChange(int folderFd, int entryFd, const struct stat* entry)
+{
+    // Not opened: its mount is told by an open descriptor only, so it is
+    // asked once it is opened.
+    const quint64 folderMount = entryFd >= 0 ? FolderWalk::mountIdOf(folderFd) : 1;
+    const quint64 entryMount = entryFd >= 0 ? FolderWalk::mountIdOf(entryFd) : 1;
+    if (!entry) {
+        struct stat own = {};
+        own.st_uid = ::geteuid();
+        return mayChange(own, entryMount, folderMount, 0);
+    }
+    // The folder's sticky bit matters only for another user's entry.
+    mode_t mode = 0;
+    struct stat folder;
+    if (::geteuid() != 0 && entry->st_uid != ::geteuid() && ::fstat(folderFd, &folder) == 0)
+        mode = folder.st_mode;
+    return mayChange(*entry, entryMount, folderMount, mode);
+}
+
+bool mayChangeAt(const QString& path, struct stat* st, Hold* hold)
+{
+    *hold = Hold::None;
+    const Reached road = reach(path);
+    if (!road.reached())
+        return ::lstat(QFile::encodeName(path).constData(), st) == 0;
+    bool there = ::fstatat(road.folderFd, road.name.constData(), st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (there) {
+        // A name that is no folder is asked its mount without opening it:
+        // opening a pipe or a device node is not harmless.
+        quint64 entryMount = 0;
+        const int fd = ::openat(road.folderFd, road.name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) {
+            entryMount = FolderWalk::mountIdOf(fd);
+            ::close(fd);
+        }
+        const quint64 folderMount = FolderWalk::mountIdOf(road.folderFd);
+        struct stat folder;
+        const mode_t mode = ::fstat(road.folderFd, &folder) == 0 ? folder.st_mode : 0;
+        *hold = mayChange(*st, entryMount, folderMount, mode);
+    }
+    ::close(road.folderFd);
+    return there;
 }
 
 } // namespace EntryRoad

@@ -68,6 +68,35 @@ Reached reach(const QByteArray& path, Scope scope = Scope::Chosen);
 int openFolder(const QString& path, Scope scope = Scope::Chosen, QString* refusal = nullptr);
 int openFolder(const QByteArray& path, Scope scope = Scope::Chosen, QString* refusal = nullptr);
 
+// What keeps this run's hands off an entry it met in a folder, or None.
+enum class Hold {
+    None,
+    // Something else is mounted at it (a folder, or a file mounted over a
+    // name): what it shows lives elsewhere.
+    Mounted,
+    // It belongs to another user.
+    OthersEntry,
+    // The same, in a folder whose sticky bit keeps it its owner's.
+    OthersEntrySticky,
+};
+
+// The one rule for whether an entry may be entered (a folder), written or
+// removed by this run, used by the request, the walk and the worker alike:
+// it lies on the mount of the folder that holds it (mount ids as
+// FolderWalk::mountIdOf gives them; an id that cannot be told, 0, counts as
+// another mount), and it is this user's, or this user is the administrator.
+// folderMode: the holding folder's, for its sticky bit.
+Hold mayChange(const struct stat& entry, quint64 entryMount, quint64 folderMount, mode_t folderMode);
+// The same for an entry opened (entryFd) or only looked at (entryFd < 0: its
+// mount is then not asked) in the open folder folderFd. Without `entry`
+// only its mount is asked: a folder on the road to an entry, whose owner
+// the road's own rule judges.
+Hold mayChange(int folderFd, int entryFd, const struct stat* entry);
+// The same for an entry named by its path, the folders above reached by the
+// one road (a link on the way refused counts as no hold here: the road says
+// so itself). *st gets what lstat says of it; false when it is not there.
+bool mayChangeAt(const QString& path, struct stat* st, Hold* hold);
+
 // Whether the entry belongs to this user or the administrator.
 bool ownedByUserOrRoot(const struct stat& st);
 // Whether a user other than this one (or the administrator) may change what

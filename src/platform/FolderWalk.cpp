@@ -56,13 +56,15 @@ struct Names
 };
 
 // The folder's own descriptor stays open for the look-ups that follow.
-Names namesIn(int dirFd)
+// *error: why the listing ended before its end (0: it did not).
+Names namesIn(int dirFd, int* error)
 {
     Names names;
-    FolderWalk::readNames(dirFd, [&](const char* name, size_t length, unsigned char) {
+    const bool whole = FolderWalk::readNames(dirFd, [&](const char* name, size_t length, unsigned char) {
         names.starts.push_back(int(names.bytes.size()));
         names.bytes.append(name, int(length) + 1);
     });
+    *error = whole ? 0 : (errno != 0 ? errno : EIO);
     return names;
 }
 
@@ -152,6 +154,8 @@ struct Listing
 {
     int fd = -1;
     quint64 mount = 0; // the mount the folder lies on, 0: not known
+    mode_t mode = 0;   // the folder's own, for the sticky bit
+    int error = 0;     // why its listing ended early (0: it did not)
     Names names;
     // Filled by the look-ups, which may be on other threads: its pages are
     // first touched there, not all at once before the first look-up.
@@ -168,7 +172,10 @@ struct Listing
     // started on helper threads for a big one.
     void read()
     {
-        names = namesIn(fd);
+        struct stat own;
+        if (::fstat(fd, &own) == 0)
+            mode = own.st_mode;
+        names = namesIn(fd, &error);
         const size_t count = names.starts.size();
         st.reset(new Seen[count]);
         found.resize(count);
@@ -212,6 +219,12 @@ struct Listing
         stopHelpers();
         if (fd >= 0)
             ::close(fd);
+        fd = -1;
+    }
+    // The same for a descriptor that is someone else's to close.
+    void release()
+    {
+        stopHelpers();
         fd = -1;
     }
 
@@ -413,12 +426,17 @@ struct Frame
     dev_t device = 0; // the folder's identity, to know it again when it is opened anew
     ino_t inode = 0;
     std::vector<std::shared_ptr<Listing>> below; // by entry
-    std::vector<char> mounted;                   // by entry: something else is mounted there
+    std::vector<int> notEntered;                 // by entry: kMounted, or why it was not opened
     size_t next = 0;  // the next entry to visit
     size_t asked = 0; // entries looked at for reading ahead
     int ahead = 0;    // folders read ahead and not yet walked
     int prefix = 0;   // the length of this folder's path and its slash
+    size_t inParent = 0; // its entry in the folder above
+    qint64 mark = -1;    // the visitor's
+    bool lost = false;   // the walk could not come back to it
 };
+
+constexpr int kMounted = -1;
 
 // Short of descriptors: the folders held on the way down between the top
 // one and the deepest are closed, to be opened again from below on the way
@@ -437,7 +455,7 @@ bool letGoOfFolders(std::vector<Frame>& stack)
 
 // Opens the folder of `frame` again from the open folder below it, by its
 // "..", which is never a link; false when that is no longer the folder the
-// walk left (it was moved meanwhile).
+// walk left (it was moved meanwhile: ESTALE).
 bool reopenFrom(int belowFd, Frame& frame)
 {
     const int fd = openFolderAt(belowFd, "..");
@@ -453,176 +471,287 @@ bool reopenFrom(int belowFd, Frame& frame)
     return false;
 }
 
-// Each folder is entered from the one that holds it, so no look-up ever goes
-// by the whole path; the walk keeps its own stack, not the call stack's, and
-// one text for the path of where it is, so neither the depth of a tree nor
-// the length of its paths limits it.
-void walkFrom(const std::shared_ptr<Listing>& top, const QString& base,
-              const std::function<void(const FolderWalk::Entry&)>& visit, Readers& readers,
-              const std::atomic<bool>* stop)
+// The walk. Each folder is entered from the one that holds it, so no look-up
+// ever goes by the whole path; the walk keeps its own stack, not the call
+// stack's, and one text for the path of where it is, so neither the depth of
+// a tree nor the length of its paths limits it.
+class Walk
 {
-    QString path;
-    path.reserve(base.size() + 1 + 256);
-    path.append(base).append(QLatin1Char('/'));
-    std::vector<Frame> stack;
-    const auto push = [&](const std::shared_ptr<Listing>& folder, const struct stat* st) {
-        Frame frame;
-        frame.folder = folder;
-        if (st) {
-            frame.device = st->st_dev;
-            frame.inode = st->st_ino;
+public:
+    Walk(const FolderWalk::Visitor& visitor, const std::atomic<bool>* stop)
+        : m_visitor(visitor)
+        , m_stop(stop)
+    {
+    }
+
+    bool run(const std::shared_ptr<Listing>& top, const QString& base);
+
+private:
+    void push(const std::shared_ptr<Listing>& folder, const struct stat* st, size_t inParent, qint64 mark);
+    void pop();
+    // Opens the folders of the frame's entries up to entry i, and those a
+    // little further ahead, to be read meanwhile.
+    void openAhead(Frame& frame, size_t i);
+    void listed(const Listing& folder)
+    {
+        if (folder.error == 0)
+            return;
+        m_whole = false;
+        if (m_visitor.unlisted)
+            m_visitor.unlisted(m_path.left(m_path.size() - 1), folder.error);
+    }
+
+    const FolderWalk::Visitor& m_visitor;
+    const std::atomic<bool>* m_stop;
+    Readers m_readers;
+    std::vector<Frame> m_stack;
+    std::shared_ptr<Listing> m_top;
+    QString m_path;
+    bool m_stopped = false;
+    bool m_whole = true;
+};
+
+void Walk::push(const std::shared_ptr<Listing>& folder, const struct stat* st, size_t inParent, qint64 mark)
+{
+    Frame frame;
+    frame.folder = folder;
+    if (st) {
+        frame.device = st->st_dev;
+        frame.inode = st->st_ino;
+    }
+    const size_t count = folder->names.starts.size();
+    frame.below.resize(count);
+    frame.notEntered.resize(count);
+    frame.prefix = int(m_path.size());
+    frame.inParent = inParent;
+    frame.mark = mark;
+    m_stack.push_back(std::move(frame));
+    // The folder far enough up is closed until the walk comes back to it.
+    if (m_stack.size() > kOpenOnTheWay + 1) {
+        Frame& far = m_stack[m_stack.size() - 1 - kOpenOnTheWay];
+        if (far.folder->fd >= 0 && &far != &m_stack.front())
+            far.folder->close();
+    }
+}
+
+void Walk::pop()
+{
+    // Done: back to the folder above, opened again if it was closed.
+    Frame done = std::move(m_stack.back());
+    m_stack.pop_back();
+    for (auto& rest : done.below) {
+        if (rest) { // read ahead, and its turn never came
+            m_readers.take(*rest);
+            rest->close();
+            m_readers.walkedAhead();
         }
-        const size_t count = folder->names.starts.size();
-        frame.below.resize(count);
-        frame.mounted.resize(count);
-        frame.prefix = int(path.size());
-        stack.push_back(std::move(frame));
-        // The folder far enough up is closed until the walk comes back to it.
-        if (stack.size() > kOpenOnTheWay + 1) {
-            Frame& far = stack[stack.size() - 1 - kOpenOnTheWay];
-            if (far.folder->fd >= 0 && &far != &stack.front())
-                far.folder->close();
+    }
+    if (!m_stack.empty()) {
+        Frame& up = m_stack.back();
+        const QString donePath = m_path.left(done.prefix - 1);
+        m_path.truncate(up.prefix);
+        bool back = up.folder->fd >= 0;
+        if (!back && done.folder->fd >= 0) {
+            back = reopenFrom(done.folder->fd, up);
+            if (!back && ProcessLimits::outOfDescriptors(errno) && letGoOfFolders(m_stack))
+                back = reopenFrom(done.folder->fd, up);
+        } else if (!back) {
+            errno = ESTALE;
         }
-    };
-    push(top, nullptr);
+        if (!back) {
+            // Moved away, or no descriptor left to go back: nothing more of
+            // it is met, and it is left alone, as every folder above it.
+            const int error = errno;
+            up.next = up.folder->names.starts.size();
+            if (!up.lost) {
+                for (Frame& frame : m_stack)
+                    frame.lost = true;
+                if (m_visitor.lost)
+                    m_visitor.lost(m_path.left(up.prefix - 1), error);
+            }
+        }
+        if (back && !done.lost && !m_stopped && m_visitor.leave) {
+            FolderWalk::Left left;
+            left.path = donePath;
+            left.folderFd = up.folder->fd;
+            left.name = up.folder->names.at(done.inParent);
+            left.device = done.device;
+            left.inode = done.inode;
+            left.mark = done.mark;
+            m_visitor.leave(left);
+        }
+    }
+    if (done.folder != m_top) // the top folder is its caller's
+        done.folder->close();
+}
+
+void Walk::openAhead(Frame& frame, size_t i)
+{
+    Listing& folder = *frame.folder;
+    const size_t count = folder.names.starts.size();
+    // Folders ahead are opened only among the entries already looked up:
+    // a big folder's look-ups go on while the walk visits its first entries.
+    for (; frame.asked < count &&
+           (frame.asked <= i ||
+            (frame.ahead < kReadAhead && m_readers.mayOpenAhead() && folder.lookedUp(frame.asked)));
+         ++frame.asked) {
+        const size_t a = frame.asked;
+        folder.lookUpTo(a);
+        if (!folder.found[a] || !S_ISDIR(folder.st[a].st_mode))
+            continue;
+        int sub = openFolderAt(folder.fd, folder.names.at(a));
+        if (sub < 0 && ProcessLimits::outOfDescriptors(errno)) {
+            m_readers.shortOfDescriptors();
+            // A folder ahead of its turn is opened at its turn; the one
+            // whose turn it is gets the descriptors held further up.
+            if (a > i)
+                break;
+            if (letGoOfFolders(m_stack))
+                sub = openFolderAt(folder.fd, folder.names.at(a));
+        }
+        if (sub < 0) {
+            frame.notEntered[a] = errno;
+            continue;
+        }
+        struct stat opened;
+        // Entered only while the name still leads to the folder just looked at.
+        if (::fstat(sub, &opened) != 0 || opened.st_dev != dev_t(folder.st[a].st_dev) ||
+            opened.st_ino != ino_t(folder.st[a].st_ino)) {
+            frame.notEntered[a] = ESTALE;
+            ::close(sub);
+            continue;
+        }
+        // Another mount is never entered: what it shows lives elsewhere,
+        // also when it is a bind mount of this very device.
+        const quint64 mount = FolderWalk::mountIdOf(sub);
+        if (FolderWalk::onOtherMount(folder.mount, mount)) {
+            frame.notEntered[a] = kMounted;
+            ::close(sub);
+            continue;
+        }
+        frame.below[a] = std::make_shared<Listing>();
+        frame.below[a]->fd = sub;
+        frame.below[a]->mount = mount;
+        m_readers.ask(frame.below[a]);
+        m_readers.openedAhead();
+        ++frame.ahead;
+    }
+}
+
+bool Walk::run(const std::shared_ptr<Listing>& top, const QString& base)
+{
+    m_top = top;
+    m_path.reserve(base.size() + 1 + 256);
+    m_path.append(base).append(QLatin1Char('/'));
+    push(top, nullptr, 0, -1);
+    listed(*top);
     FolderWalk::Entry entry;
-    while (!stack.empty()) {
-        Frame& frame = stack.back();
+    while (!m_stack.empty()) {
+        Frame& frame = m_stack.back();
         Listing& folder = *frame.folder;
         const size_t count = folder.names.starts.size();
         if (frame.next >= count) {
-            // Done: back to the folder above, opened again if it was closed.
-            Frame done = std::move(stack.back());
-            stack.pop_back();
-            for (auto& rest : done.below) {
-                if (rest) { // read ahead, and its turn never came
-                    readers.take(*rest);
-                    rest->close();
-                    readers.walkedAhead();
-                }
-            }
-            if (!stack.empty()) {
-                Frame& up = stack.back();
-                bool back = up.folder->fd >= 0 || reopenFrom(done.folder->fd, up);
-                if (!back && ProcessLimits::outOfDescriptors(errno) && letGoOfFolders(stack))
-                    back = reopenFrom(done.folder->fd, up);
-                if (!back)
-                    up.next = up.folder->names.starts.size(); // moved away: nothing more of it is met
-                path.truncate(up.prefix);
-            }
-            if (done.folder != top) // the top folder is its caller's
-                done.folder->close();
+            pop();
             continue;
         }
-        if (stop && stop->load()) {
+        if (m_stopped || (m_stop && m_stop->load())) {
+            m_stopped = true;
             frame.next = count; // the way back up closes what the walk holds
             continue;
         }
         const size_t i = frame.next++;
-        // Folders ahead are opened only among the entries already looked up:
-        // a big folder's look-ups go on while the walk visits its first entries.
-        for (; frame.asked < count &&
-               (frame.asked <= i ||
-                (frame.ahead < kReadAhead && readers.mayOpenAhead() && folder.lookedUp(frame.asked)));
-             ++frame.asked) {
-            const size_t a = frame.asked;
-            folder.lookUpTo(a);
-            if (!folder.found[a] || !S_ISDIR(folder.st[a].st_mode))
-                continue;
-            int sub = openFolderAt(folder.fd, folder.names.at(a));
-            if (sub < 0 && ProcessLimits::outOfDescriptors(errno)) {
-                readers.shortOfDescriptors();
-                // A folder ahead of its turn is opened at its turn; the one
-                // whose turn it is gets the descriptors held further up.
-                if (a > i)
-                    break;
-                if (letGoOfFolders(stack))
-                    sub = openFolderAt(folder.fd, folder.names.at(a));
-            }
-            struct stat opened;
-            // Entered only while the name still leads to the folder just looked at.
-            if (sub >= 0 && ::fstat(sub, &opened) == 0 && opened.st_dev == folder.st[a].st_dev &&
-                opened.st_ino == folder.st[a].st_ino) {
-                // Another mount is never entered: what it shows lives
-                // elsewhere, also when it is a bind mount of this very device.
-                const quint64 mount = FolderWalk::mountIdOf(sub);
-                if (FolderWalk::onOtherMount(folder.mount, mount)) {
-                    frame.mounted[a] = 1;
-                    ::close(sub);
-                    continue;
-                }
-                frame.below[a] = std::make_shared<Listing>();
-                frame.below[a]->fd = sub;
-                frame.below[a]->mount = mount;
-                readers.ask(frame.below[a]);
-                readers.openedAhead();
-                ++frame.ahead;
-            } else if (sub >= 0) {
-                ::close(sub);
-            }
-        }
+        openAhead(frame, i);
         folder.lookUpTo(i);
         if (!folder.found[i])
             continue; // gone meanwhile
-        path.truncate(frame.prefix);
-        FileNames::appendDecoded(path, folder.names.at(i), folder.names.length(i));
-        entry.path.swap(path);
+        m_path.truncate(frame.prefix);
+        FileNames::appendDecoded(m_path, folder.names.at(i), folder.names.length(i));
+        entry.path.swap(m_path);
         entry.st = folder.st[i].toStat();
         // One entry is handed over for every name: nothing said of the one
         // before may stick to this one.
+        entry.folderFd = folder.fd;
+        entry.name = folder.names.at(i);
         entry.emptyFolder = false;
-        entry.mountPoint = false;
         entry.laterInFolder = count - i - 1;
-        if (!entry.isRealFolder() || frame.mounted[i]) {
-            // A folder something else is mounted at, or a file mounted over a
-            // name of this folder, shows what lives elsewhere.
-            entry.mountPoint = entry.isRealFolder() ||
-                               (folder.mount != 0 && folder.st[i].mount != 0 && folder.st[i].mount != folder.mount);
-            visit(entry);
-            path.swap(entry.path);
-            continue;
-        }
-        const std::shared_ptr<Listing> inner = std::move(frame.below[i]);
+        entry.mark = -1;
+        const bool folderEntry = entry.isRealFolder();
+        const int notEntered = folderEntry ? frame.notEntered[i] : 0;
+        entry.enterError = notEntered > 0 ? notEntered : 0;
+        // A folder something else is mounted at, or a file mounted over a
+        // name of this folder, shows what lives elsewhere. A file's mount
+        // that the look-up could not tell is asked again when it is opened.
+        const bool mounted = folderEntry ? notEntered == kMounted
+                                         : folder.mount != 0 && folder.st[i].mount != 0 &&
+                                               folder.st[i].mount != folder.mount;
+        entry.hold = EntryRoad::mayChange(entry.st, mounted ? 0 : 1, 1, mode_t(folder.mode));
+        entry.mountPoint = entry.hold == EntryRoad::Hold::Mounted;
+        const std::shared_ptr<Listing> inner = folderEntry ? std::move(frame.below[i]) : nullptr;
         if (inner) {
             --frame.ahead;
-            readers.walkedAhead();
-            readers.take(*inner);
+            m_readers.walkedAhead();
+            m_readers.take(*inner);
         }
-        entry.emptyFolder = inner && inner->names.empty();
-        visit(entry);
-        path.swap(entry.path);
-        if (inner) {
-            const struct stat st = folder.st[i].toStat();
-            path.append(QLatin1Char('/'));
-            push(inner, &st); // frame is no longer valid from here
+        entry.emptyFolder = inner && inner->names.empty() && inner->error == 0;
+        const FolderWalk::Step step = m_visitor.entry(entry);
+        m_path.swap(entry.path);
+        if (step == FolderWalk::Step::Stop) {
+            m_stopped = true;
+            if (inner)
+                inner->close();
+            continue;
         }
+        if (!inner)
+            continue;
+        if (step != FolderWalk::Step::Go) {
+            inner->close();
+            continue;
+        }
+        const struct stat st = folder.st[i].toStat();
+        m_path.append(QLatin1Char('/'));
+        push(inner, &st, i, entry.mark); // frame is no longer valid from here
+        listed(*inner);
     }
+    return m_whole;
 }
 
 } // namespace
 
 namespace FolderWalk {
 
-void below(const QString& folder, const std::function<void(const Entry&)>& visit, const std::atomic<bool>* stop)
+bool walk(int folderFd, const QString& path, const Visitor& visitor, const std::atomic<bool>* stop)
+{
+    // A trailing slash of the folder's name is not doubled in the paths below it.
+    QString base = path;
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    const auto top = std::make_shared<Listing>();
+    top->fd = folderFd;
+    top->mount = mountIdOf(folderFd);
+    top->read();
+    Walk walk(visitor, stop);
+    const bool whole = walk.run(top, base);
+    top->release(); // the descriptor is the caller's
+    return whole;
+}
+
+bool below(const QString& folder, const std::function<void(const Entry&)>& visit, const std::atomic<bool>* stop)
 {
     if (folder.isEmpty())
-        return;
+        return false;
     // "link/" would lead the open through the link, whatever O_NOFOLLOW says;
     // the folders above it are passed as every chosen entry's are.
     const int fd = EntryRoad::openFolder(entryItself(folder));
     if (fd < 0)
-        return;
-    // A trailing slash of the folder's name is not doubled in the paths below it.
-    QString base = entryItself(QFileInfo(entryItself(folder)).absoluteFilePath());
-    if (base == QLatin1String("/"))
-        base.clear();
-    Readers readers;
-    const auto top = std::make_shared<Listing>();
-    top->fd = fd;
-    top->mount = mountIdOf(fd);
-    top->read();
-    walkFrom(top, base, visit, readers, stop);
-    top->close();
+        return false;
+    Visitor visitor;
+    visitor.entry = [&](const Entry& entry) {
+        visit(entry);
+        return Step::Go;
+    };
+    const bool whole = walk(fd, entryItself(QFileInfo(entryItself(folder)).absoluteFilePath()), visitor, stop);
+    ::close(fd);
+    return whole;
 }
 
 bool readNames(int dirFd, const std::function<void(const char* name, size_t length, unsigned char type)>& take)
@@ -684,20 +813,6 @@ quint64 mountIdOf(int fd)
 bool onOtherMount(quint64 outer, quint64 inner)
 {
     return outer == 0 || inner == 0 || outer != inner;
-}
-
-bool isMountedAt(const QString& path)
-{
-    const QString entry = entryItself(path);
-    const int slash = int(entry.lastIndexOf(QLatin1Char('/')));
-    if (slash < 0 || entry == QLatin1String("/"))
-        return false;
-    const QByteArray folder = QFile::encodeName(slash == 0 ? QStringLiteral("/") : entry.left(slash));
-    struct stat st;
-    quint64 own = 0;
-    quint64 outer = 0;
-    return statEntry(AT_FDCWD, QFile::encodeName(entry).constData(), &st, &own) &&
-           statEntry(AT_FDCWD, folder.constData(), &st, &outer) && own != 0 && outer != 0 && own != outer;
 }
 
 QString entryItself(const QString& path)
@@ -766,8 +881,10 @@ qint64 entryBytes(const Entry& entry, CountedFiles& counted)
     return qint64(entry.st.st_size);
 }
 
-qint64 folderBytes(const QString& path, const QSet<QString>& skipped, CountedFiles* counted)
+qint64 folderBytes(const QString& path, const QSet<QString>& skipped, CountedFiles* counted, bool* complete)
 {
+    if (complete)
+        *complete = true;
     // A link to a folder is not walked: what it points to is never the user's choice.
     struct stat st;
     if (!lstatPath(path, &st) || !S_ISDIR(st.st_mode))
@@ -775,10 +892,12 @@ qint64 folderBytes(const QString& path, const QSet<QString>& skipped, CountedFil
     CountedFiles own;
     CountedFiles& names = counted ? *counted : own;
     qint64 total = 0;
-    below(path, [&](const Entry& entry) {
+    const bool whole = below(path, [&](const Entry& entry) {
         if (!entry.isRealFolder() && !entry.mountPoint && !skipped.contains(entry.path))
             total += entryBytes(entry, names);
     });
+    if (complete)
+        *complete = whole;
     return total;
 }
 

@@ -92,19 +92,6 @@ quint64 keyHash(const QString& key, bool named)
     return named ? ~hash : hash;
 }
 
-// Why another user's entry is left: its owner, and the sticky bit of its
-// folder where that is what keeps it his; NoteNone for an entry the run may
-// erase. The administrator may erase any user's. user: the process's
-// effective user, asked once for a whole walk rather than for each entry.
-int othersEntryNote(const QString& path, const struct stat& seen, uid_t user)
-{
-    if (user == 0 || seen.st_uid == user)
-        return NoteNone;
-    struct stat folder;
-    const bool sticky = ::lstat(QFile::encodeName(QFileInfo(path).path()).constData(), &folder) == 0 &&
-                        (folder.st_mode & S_ISVTX);
-    return sticky ? NoteOtherUsersSticky : NoteOtherUsersEntry;
-}
 
 } // namespace
 
@@ -128,11 +115,10 @@ EraseRequestBuilder::Contents EraseRequestBuilder::contentsOf(const QString& pat
         }
         return contents;
     }
-    const uid_t user = ::geteuid();
-    FolderWalk::below(path, [&](const FolderWalk::Entry& entry) {
+    contents.complete = FolderWalk::below(path, [&](const FolderWalk::Entry& entry) {
         // What is mounted below is not erased, so it is not counted; nor is
         // what belongs to another user.
-        if (entry.mountPoint || othersEntryNote(entry.path, entry.st, user) != NoteNone)
+        if (entry.hold != EntryRoad::Hold::None)
             return;
         if (entry.isRealFolder()) {
             ++contents.folders;
@@ -273,15 +259,14 @@ bool EraseRequestBuilder::addFileSelection(const QString& path, qint64 size)
 bool EraseRequestBuilder::addReachedSelection(const QString& path, qint64 size)
 {
     struct stat seen;
-    const Nature nature = natureOf(path, &seen);
-    if (nature == Nature::Missing)
+    EntryRoad::Hold hold = EntryRoad::Hold::None;
+    if (!EntryRoad::mayChangeAt(path, &seen, &hold))
         return false;
-    // A file mounted over the chosen name shows what lives elsewhere.
-    if (nature != Nature::RealFolder && FolderWalk::isMountedAt(path)) {
-        addLeftEntry(path, seen, NoteFileMountedHere, false);
-        return true;
-    }
-    return addEntry(path, seen, size);
+    // A chosen folder where something else is mounted is erased for what
+    // it shows; a file mounted over the chosen name shows what lives elsewhere.
+    if (hold == EntryRoad::Hold::Mounted && natureOf(seen) == Nature::RealFolder)
+        hold = EntryRoad::Hold::None;
+    return addEntry(path, seen, size, false, holdNote(hold, false));
 }
 
 void EraseRequestBuilder::addLeftEntry(const QString& path, const struct stat& seen, int note, bool cleanPath)
@@ -298,13 +283,12 @@ void EraseRequestBuilder::addLeftEntry(const QString& path, const struct stat& s
 
 
 
-bool EraseRequestBuilder::addEntry(const QString& path, const struct stat& seen, qint64 size, bool cleanPath)
+bool EraseRequestBuilder::addEntry(const QString& path, const struct stat& seen, qint64 size, bool cleanPath,
+                                   int leftNote)
 {
-    if (natureOf(seen) != Nature::Missing) {
-        if (const int note = othersEntryNote(path, seen, m_user)) {
-            addLeftEntry(path, seen, note, cleanPath);
-            return true;
-        }
+    if (natureOf(seen) != Nature::Missing && leftNote != NoteNone) {
+        addLeftEntry(path, seen, leftNote, cleanPath);
+        return true;
     }
     int type = APPWIPINGINFO::File;
     qint64 itemSize = 0;
@@ -364,8 +348,12 @@ bool EraseRequestBuilder::addWalked(const QString& path, bool contentsOnly)
 {
     const QFileInfo chosen(path);
     struct stat chosenSeen;
-    if (natureOf(path, &chosenSeen) != Nature::RealFolder)
+    EntryRoad::Hold chosenHold = EntryRoad::Hold::None;
+    if (!EntryRoad::mayChangeAt(path, &chosenSeen, &chosenHold) || natureOf(chosenSeen) != Nature::RealFolder)
         return false;
+    // A chosen mount point is erased for what it shows.
+    if (chosenHold == EntryRoad::Hold::Mounted)
+        chosenHold = EntryRoad::Hold::None;
     // Every entry below is taken as the walk met it, through opened folders:
     // one whose path is longer than a look-up by path may be still gets its
     // item, and so its row, instead of going unnamed with the chosen folder.
@@ -377,10 +365,12 @@ bool EraseRequestBuilder::addWalked(const QString& path, bool contentsOnly)
     // rather than for every folder's whole path.
     JobList later;
     std::vector<struct stat> laterSeen;
+    std::vector<int> laterNote;
     std::vector<int> laterDepth;
-    auto keepForLater = [&](const QString& folder, const struct stat& seen) {
+    auto keepForLater = [&](const QString& folder, const struct stat& seen, EntryRoad::Hold hold) {
         later.appendListed(APPWIPINGINFO::Folder, folder, 0, 0, 0, 0, 0);
         laterSeen.push_back(seen);
+        laterNote.push_back(holdNote(hold, true));
         laterDepth.push_back(int(folder.count(QLatin1Char('/'))));
     };
     FolderWalk::below(path, [this, &keepForLater, cleanBelow](const FolderWalk::Entry& entry) {
@@ -390,22 +380,23 @@ bool EraseRequestBuilder::addWalked(const QString& path, bool contentsOnly)
         if (entry.mountPoint)
             addMountPoint(entry.path, cleanBelow, entry.isRealFolder() ? NoteMountedHere : NoteFileMountedHere);
         else if (entry.isRealFolder() && !entry.emptyFolder)
-            keepForLater(entry.path, entry.st);
+            keepForLater(entry.path, entry.st, entry.hold);
         else
-            addEntry(entry.path, entry.st, entry.isRegularFile() ? qint64(entry.st.st_size) : 0, cleanBelow);
+            addEntry(entry.path, entry.st, entry.isRegularFile() ? qint64(entry.st.st_size) : 0, cleanBelow,
+                     holdNote(entry.hold, entry.isRealFolder()));
     });
     // The chosen folder comes last: its erasure walks what is left by name
     // bytes, so an entry the walk could not name is erased too, and a folder
     // that cannot be emptied fails instead of being skipped. A folder whose
     // contents alone were asked for stays.
     if (!contentsOnly)
-        keepForLater(chosen.absoluteFilePath(), chosenSeen);
+        keepForLater(chosen.absoluteFilePath(), chosenSeen, chosenHold);
     std::vector<int> order(laterDepth.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return laterDepth[a] > laterDepth[b]; });
     for (const int at : order) {
         const QString folder = later.path(at);
-        addEntry(folder, laterSeen[size_t(at)], 0);
+        addEntry(folder, laterSeen[size_t(at)], 0, false, laterNote[size_t(at)]);
         // Known by the number of its item: a set of every such folder's
         // whole path would grow with depth times path length.
         const QString key = cleanKey(folder);

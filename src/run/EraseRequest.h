@@ -101,6 +101,8 @@ public:
         qint64 folders = 0;
         qint64 files = 0;
         qint64 bytes = 0;
+        // False when a listing below ended early: the counts are only what could be read.
+        bool complete = true;
     };
     static Contents contentsOf(const QString& path);
     // The mount points below the chosen folders (folders, and files mounted
@@ -119,7 +121,8 @@ private:
     bool addReachedSelection(const QString& path, qint64 size);
     // One entry as lstat saw it; false when it is no file, folder or link.
     // cleanPath: the path is known to be as QDir::cleanPath gives it.
-    bool addEntry(const QString& path, const struct stat& seen, qint64 size, bool cleanPath = false);
+    // leftNote: why the run keeps its hands off it (holdNote), NoteNone when it may erase it.
+    bool addEntry(const QString& path, const struct stat& seen, qint64 size, bool cleanPath, int leftNote);
     bool append(const APPWIPINGINFO& item, bool cleanPath = false);
     // Whether an item of that key was taken; takeKey also takes it.
     bool hasKey(const QString& key, bool named) const;

@@ -142,6 +142,44 @@ private slots:
 
     void cleanupTestCase() { CommandRunner::setInstance(nullptr); }
 
+    // A listing that ends early with an error leaves what the folder holds
+    // unknown: the counts say they are not whole, and the erasure fails with
+    // the reason instead of removing what it read and calling it done.
+    void listingEndsEarly_data()
+    {
+        QTest::addColumn<QString>("failing"); // the folder whose listing fails ("": none)
+        QTest::newRow("none") << QString();
+        QTest::newRow("the chosen folder") << QStringLiteral("ltop");
+        QTest::newRow("a folder inside") << QStringLiteral("lsub");
+    }
+
+    void listingEndsEarly()
+    {
+        QFETCH(QString, failing);
+        const QString top = m_root.base() + QStringLiteral("/listing/%1/ltop").arg(failing.isEmpty() ? QStringLiteral("none") : failing);
+        QVERIFY(TestRoot::writeFile(top + QStringLiteral("/f1"), QByteArray(1000, '1')));
+        if (failing != QLatin1String("ltop"))
+            QVERIFY(TestRoot::writeFile(top + QStringLiteral("/lsub/f2"), QByteArray(1000, '2')));
+        // The first part of the listing is read; the next read fails.
+        const Faults faults(failing.isEmpty() ? QByteArray() : "list:" + failing.toUtf8() + ":EIO:1");
+        const bool whole = failing.isEmpty();
+
+        bool complete = false;
+        FolderWalk::folderBytes(top, {}, nullptr, &complete);
+        QCOMPARE(complete, whole);
+        QCOMPARE(EraseRequestBuilder::contentsOf(top).complete, whole);
+
+        MainWipeThread worker;
+        worker.context().setBlockSize(4096);
+        worker.setChunkSize(65536);
+        QCOMPARE(worker.OnDirWipeNow(top, 6, 0), whole);
+        QCOMPARE(QFileInfo::exists(top), !whole);
+        if (!whole) {
+            QCOMPARE(worker.note(), int(NoteRefused));
+            QCOMPARE(worker.noteBytes(), failureCode(EIO, WipeStepRead));
+        }
+    }
+
     // A file whose overwrite fails stays where it was, under its name, and
     // its row says why; so does the chosen folder that holds it.
     void overwriteFails_data()

@@ -5,6 +5,7 @@
 #include "platform/CommandRunner.h"
 #include "platform/FileNames.h"
 #include "platform/FolderWalk.h"
+#include "run/EraseRequest.h"
 #include "run/RunRecords.h"
 #include "support/RecordingCommandRunner.h"
 #include "support/ScopedSetting.h"
@@ -22,7 +23,10 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <algorithm>
 #include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/sysmacros.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -648,6 +652,128 @@ private slots:
                 QCOMPARE(TestRoot::readFile(path + QStringLiteral(".moved")), QByteArray("chosen"));
         }
         QCOMPARE(worker.bytesDone(), qint64(listed == QLatin1String("file") && erased ? 6 : 0));
+    }
+
+    // An entry put in place of a listed file inside a chosen folder, before
+    // the run or while its walk is at another file, is never opened nor
+    // followed; what the walk removes has a row of its own.
+    void entriesPlantedDuringTheRun_data()
+    {
+        QTest::addColumn<QString>("kind"); // link, pipe or device
+        QTest::addColumn<bool>("duringWalk");
+        for (const char* kind : {"link", "pipe", "device"}) {
+            QTest::addRow("%s before the run", kind) << QString::fromLatin1(kind) << false;
+            QTest::addRow("%s while the walk erases another file", kind) << QString::fromLatin1(kind) << true;
+        }
+    }
+
+    void entriesPlantedDuringTheRun()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, duringWalk);
+        if (kind == QLatin1String("device") && ::geteuid() != 0)
+            QSKIP("only the administrator makes device nodes");
+        const QString base = dir(QStringLiteral("planted/%1").arg(QTest::currentDataTag()));
+        const QString chosen = base + QStringLiteral("/chosen");
+        const QString outside = base + QStringLiteral("/outside.txt");
+        QVERIFY(TestRoot::writeFile(outside, "keep me"));
+        QVERIFY(TestRoot::writeFile(chosen + QStringLiteral("/a"), QByteArray(8192, 'a')));
+        QVERIFY(TestRoot::writeFile(chosen + QStringLiteral("/b"), QByteArray(8192, 'b')));
+        struct stat a, top;
+        QCOMPARE(::lstat(QFile::encodeName(chosen + QStringLiteral("/a")).constData(), &a), 0);
+        QCOMPARE(::lstat(QFile::encodeName(chosen).constData(), &top), 0);
+
+        // Any open of the planted entry (or, for a link, of what it points
+        // to) is seen.
+        const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        const auto closeWatch = qScopeGuard([watch] { ::close(watch); });
+        QString plantedAt;
+        // The file is moved out of the folder, not removed: the entry put in
+        // its place gets a number of its own.
+        const auto plant = [&](const QString& path) {
+            const QByteArray native = QFile::encodeName(path);
+            if (!QFile::rename(path, base + QStringLiteral("/moved-") + QFileInfo(path).fileName()))
+                return false;
+            plantedAt = path;
+            if (kind == QLatin1String("link"))
+                return QFile::link(outside, path) &&
+                       ::inotify_add_watch(watch, QFile::encodeName(outside).constData(), IN_OPEN) >= 0;
+            const bool made = kind == QLatin1String("pipe") ? ::mkfifo(native.constData(), 0600) == 0
+                                                             : ::mknod(native.constData(), S_IFCHR | 0600,
+                                                                       makedev(1, 5)) == 0;
+            return made && ::inotify_add_watch(watch, native.constData(), IN_OPEN) >= 0;
+        };
+
+        newProcess();
+        WipeRunContext run;
+        run.folders = QStringList{chosen};
+        MainWipeThread worker;
+        tune(worker);
+        if (duringWalk) {
+            // The folder alone is listed: its walk lists a and b, and while it
+            // overwrites one of them the other is replaced.
+            APPWIPINGINFO folder = item(APPWIPINGINFO::Folder, chosen);
+            folder.device = top.st_dev;
+            folder.inode = top.st_ino;
+            worker.setItems({folder});
+            worker.context().holdPoint = [&] {
+                struct stat atWork;
+                if (!plantedAt.isEmpty() || worker.context().fd < 0 || ::fstat(worker.context().fd, &atWork) != 0)
+                    return;
+                if (!plant(chosen + (atWork.st_ino == a.st_ino ? QStringLiteral("/b") : QStringLiteral("/a"))))
+                    plantedAt = QStringLiteral("not planted");
+            };
+        } else {
+            EraseRequestBuilder builder(6, 0);
+            QVERIFY(builder.addChosenPath(chosen));
+            const EraseRequest request = builder.finish();
+            QCOMPARE(request.items.size(), 3);
+            worker.setItems(request.items);
+            QVERIFY(plant(chosen + QStringLiteral("/b")));
+        }
+        worker.setRunContext(run);
+        worker.start();
+        QVERIFY(worker.wait(20000));
+        QVERIFY(plantedAt.startsWith(chosen));
+
+        // Nothing opened it (a watch ends with its entry removed: that is no open).
+        alignas(struct inotify_event) char events[4096];
+        const ssize_t got = ::read(watch, events, sizeof events);
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const struct inotify_event*>(events + at);
+            QCOMPARE(event->mask & IN_OPEN, 0u);
+            at += ssize_t(sizeof *event + event->len);
+        }
+        QCOMPARE(TestRoot::readFile(outside), QByteArray("keep me"));
+        const QList<WipeItemOutcome> outcomes = worker.outcomes();
+        QStringList rows;
+        for (const WipeItemOutcome& outcome : outcomes)
+            rows << QFileInfo(outcome.item.path).fileName() + QLatin1Char('|') + outcome.item.status;
+        const QString planted = QFileInfo(plantedAt).fileName();
+        const QString erased = planted == QLatin1String("a") ? QStringLiteral("b") : QStringLiteral("a");
+        if (duringWalk) {
+            // Not what the walk listed: it stays, and the folder says why.
+            QVERIFY(exists(QFile::encodeName(plantedAt)));
+            QVERIFY(rows.contains(erased + QStringLiteral("|Completed")));
+            QVERIFY(!rows.join(QLatin1Char(',')).contains(planted + QLatin1Char('|')));
+            const APPWIPINGINFO folder = worker.items().at(0);
+            QCOMPARE(folder.status, QStringLiteral("Failed"));
+            QCOMPARE(folder.note, int(NotePathChanged));
+            QCOMPARE(folder.noteSubject, plantedAt);
+        } else {
+            // The listed file's row says its path changed; the entry the
+            // folder's walk found there and removed has its own.
+            QVERIFY(!exists(QFile::encodeName(plantedAt)));
+            QVERIFY(!QFileInfo::exists(chosen));
+            QCOMPARE(rows.count(QStringLiteral("b|Failed")), 1);
+            QCOMPARE(rows.count(QStringLiteral("b|Completed")), 1);
+            const auto found = std::find_if(outcomes.cbegin(), outcomes.cend(), [](const WipeItemOutcome& o) {
+                return o.index < 0 && o.item.path.endsWith(QLatin1String("/b"));
+            });
+            QVERIFY(found != outcomes.cend());
+            QCOMPARE(found->item.note, kind == QLatin1String("link") ? int(NoteNone) : int(NoteSpecialFile));
+        }
     }
 
     // A file with more names than the selection holds is left whole; names

@@ -13,7 +13,9 @@
 //         fallocate (also posix_fallocate), fstat; fstatat (a look at an
 //         entry by its folder and name, by the entry's path);
 //         fsync and syncfs (sync covers fsync and fdatasync, not syncfs);
-//         statvfs (a volume asked for its size, by path)
+//         statvfs (a volume asked for its size, by path); list (a folder's
+//         listing read on, getdents64: with a skip of 1 a listing ends with
+//         the error after its first part)
 // match   a part of the path of the file (for a call on a descriptor, the
 //         path the descriptor has now); empty matches every file
 // action  an errno name (EIO, ENOSPC, EDQUOT, EFBIG, EBUSY, EACCES, EXDEV,
@@ -42,7 +44,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-enum Call { CallWrite, CallSync, CallRead, CallOpen, CallRename, CallUnlink, CallTruncate, CallFallocate, CallFstat, CallFsync, CallSyncfs, CallStatvfs, CallFstatat, CallReadSeq, CallCount };
+enum Call { CallWrite, CallSync, CallRead, CallOpen, CallRename, CallUnlink, CallTruncate, CallFallocate, CallFstat, CallFsync, CallSyncfs, CallStatvfs, CallFstatat, CallReadSeq, CallList, CallCount };
 enum { ActError, ActShort, ActDrop, ActStop };
 
 struct Rule
@@ -62,7 +64,7 @@ static int g_loaded = 0;
 static long g_hits = 0;
 static pthread_mutex_t g_lock = PTHREAD_MUTEX_INITIALIZER;
 
-static const char* const kCallNames[CallCount] = {"write", "sync", "read", "open", "rename", "unlink", "truncate", "fallocate", "fstat", "fsync", "syncfs", "statvfs", "fstatat", "readseq"};
+static const char* const kCallNames[CallCount] = {"write", "sync", "read", "open", "rename", "unlink", "truncate", "fallocate", "fstat", "fsync", "syncfs", "statvfs", "fstatat", "readseq", "list"};
 
 static int errorByName(const char* name)
 {
@@ -487,6 +489,15 @@ int posix_fallocate64(int fd, off64_t offset, off64_t length)
     NEXT(posix_fallocate64, posix_fallocate_t);
     const struct Rule* r = ruleFor(CallFallocate, fd, 0, NULL);
     return r && r->action == ActError ? r->error : next_posix_fallocate64(fd, offset, length);
+}
+
+typedef ssize_t (*getdents64_t)(int, void*, size_t);
+
+ssize_t getdents64(int fd, void* buffer, size_t length)
+{
+    NEXT(getdents64, getdents64_t);
+    const struct Rule* r = ruleFor(CallList, fd, 0, NULL);
+    return r && r->action == ActError ? fail(r) : next_getdents64(fd, buffer, length);
 }
 
 int fstat(int fd, struct stat* st)
