@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QThread>
 
 #include <condition_variable>
 #include <mutex>
@@ -66,7 +67,7 @@ void RecordsSetUp::loadDriver()
 {
     // The plug-in stays loaded once the connection is gone; the connection
     // itself is never opened.
-    const QString name = QStringLiteral("load-driver");
+    const QString name = QStringLiteral("load-driver-%1").arg(quintptr(QThread::currentThreadId()));
     QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     QSqlDatabase::removeDatabase(name);
 }
