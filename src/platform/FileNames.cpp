@@ -65,67 +65,74 @@ protected:
     QString convertToUnicode(const char* in, int length, ConverterState*) const override
     {
         // Whole names only: a sequence cut at the end of the input is bytes
-        // of their own, so no name is ever held back as incomplete.
+        // of their own, so no name is ever held back as incomplete. Every
+        // path the program names passes through here: written straight into
+        // a buffer of the longest size, never more units than bytes.
         const auto* data = reinterpret_cast<const uchar*>(in);
-        QString out;
-        out.reserve(length);
+        QString out(length, Qt::Uninitialized);
+        ushort* to = reinterpret_cast<ushort*>(out.data());
+        ushort* const start = to;
         for (int i = 0; i < length;) {
             if (data[i] < 0x80) {
-                out += QChar(ushort(data[i++]));
+                *to++ = data[i++];
                 continue;
             }
             int n = 0;
             const uint c = decodeOne(data, length, i, &n);
             if (n == 0 || isEscape(c)) {
-                out += QChar(ushort(kEscapeBase + data[i++]));
+                *to++ = ushort(kEscapeBase + data[i++]);
                 continue;
             }
             if (QChar::requiresSurrogates(c)) {
-                out += QChar(QChar::highSurrogate(c));
-                out += QChar(QChar::lowSurrogate(c));
+                *to++ = QChar::highSurrogate(c);
+                *to++ = QChar::lowSurrogate(c);
             } else {
-                out += QChar(ushort(c));
+                *to++ = ushort(c);
             }
             i += n;
         }
+        out.truncate(int(to - start));
         return out;
     }
 
     QByteArray convertFromUnicode(const QChar* in, int length, ConverterState* state) const override
     {
-        QByteArray out;
-        out.reserve(length * 3);
+        // At most three bytes a unit (a pair of units makes four).
+        QByteArray out(length * 3, Qt::Uninitialized);
+        char* to = out.data();
+        char* const start = to;
         for (int i = 0; i < length; ++i) {
             uint c = in[i].unicode();
             if (isEscape(c)) {
-                out += char(c - kEscapeBase);
+                *to++ = char(c - kEscapeBase);
                 continue;
             }
             if (QChar::isHighSurrogate(c) && i + 1 < length && in[i + 1].isLowSurrogate()) {
                 c = QChar::surrogateToUcs4(ushort(c), in[++i].unicode());
             } else if (QChar::isSurrogate(c)) {
                 // A lone half of a pair names nothing.
-                out += '?';
+                *to++ = '?';
                 if (state)
                     ++state->invalidChars;
                 continue;
             }
             if (c < 0x80) {
-                out += char(c);
+                *to++ = char(c);
             } else if (c < 0x800) {
-                out += char(0xC0 | (c >> 6));
-                out += char(0x80 | (c & 0x3F));
+                *to++ = char(0xC0 | (c >> 6));
+                *to++ = char(0x80 | (c & 0x3F));
             } else if (c < 0x10000) {
-                out += char(0xE0 | (c >> 12));
-                out += char(0x80 | ((c >> 6) & 0x3F));
-                out += char(0x80 | (c & 0x3F));
+                *to++ = char(0xE0 | (c >> 12));
+                *to++ = char(0x80 | ((c >> 6) & 0x3F));
+                *to++ = char(0x80 | (c & 0x3F));
             } else {
-                out += char(0xF0 | (c >> 18));
-                out += char(0x80 | ((c >> 12) & 0x3F));
-                out += char(0x80 | ((c >> 6) & 0x3F));
-                out += char(0x80 | (c & 0x3F));
+                *to++ = char(0xF0 | (c >> 18));
+                *to++ = char(0x80 | ((c >> 12) & 0x3F));
+                *to++ = char(0x80 | ((c >> 6) & 0x3F));
+                *to++ = char(0x80 | (c & 0x3F));
             }
         }
+        out.truncate(int(to - start));
         return out;
     }
 };

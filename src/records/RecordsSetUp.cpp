@@ -1,5 +1,9 @@
 #include "records/RecordsSetUp.h"
 
+#include <QSqlDatabase>
+#include <QString>
+#include <QThread>
+
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -57,4 +61,13 @@ void RecordsSetUp::wait()
     if (s.thread.get_id() == std::this_thread::get_id())
         return;
     s.ended.wait(lock, [&s] { return !s.running; });
+}
+
+void RecordsSetUp::loadDriver()
+{
+    // The plug-in stays loaded once the connection is gone; the connection
+    // itself is never opened.
+    const QString name = QStringLiteral("load-driver-%1").arg(quintptr(QThread::currentThreadId()));
+    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    QSqlDatabase::removeDatabase(name);
 }

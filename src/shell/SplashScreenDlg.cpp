@@ -5,6 +5,7 @@
 #include "app/VantorApp.h"
 #include "widgets/PageFormat.h"
 #include "platform/PlistFormat.h"
+#include "records/RecordsSetUp.h"
 #include "shell/VantorMain.h"
 
 #include <QEvent>
@@ -54,6 +55,9 @@ void SplashThread::run()
     VantorApp* app = VantorApp::GetInstance();
     app->InitSettings(false);
     app->GetVXFInfo();
+    // Ends long before the home screen is ready to be made: the records'
+    // set-up that follows the home screen then finds SQLite loaded.
+    RecordsSetUp::loadDriver();
     emit EndSplashScreen();
 }
 

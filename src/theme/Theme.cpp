@@ -346,6 +346,13 @@ QString Theme::sheet(const QString& name, bool dark)
     return fill(rawSheet(name, dark), dark);
 }
 
+void Theme::readSheetsOf(const QStringList& windows)
+{
+    const QMutexLocker lock(&s_storeLock);
+    for (const QString& window : windows)
+        loadSheets(store(), window);
+}
+
 void Theme::applyFormSheets(QWidget* root, const QString& window)
 {
     const QString prefix = window + QStringLiteral("/form.");

@@ -1,5 +1,6 @@
 #include "platform/PlistFormat.h"
 #include "scheduler/SchedulerTask.h"
+#include "support/BundleFixture.h"
 #include "support/RootProcesses.h"
 #include "support/ScratchMounts.h"
 #include "support/TestRoot.h"
@@ -28,6 +29,13 @@ struct Account
     QString home;
 };
 
+// The accounts made for the test, and the copy of the program they start.
+struct Accounts
+{
+    QList<Account> list;
+    QString program;
+};
+
 // Two users of one computer whose scheduled tasks fire in the same minute:
 // both scheduled starts are the program as the system's scheduler starts it
 // (the launcher word, as each user, no display), at the same moment. Each
@@ -48,7 +56,7 @@ private slots:
     void sharedFolderOfTwoUsers();
 
 private:
-    void runScheduledAs(const QList<Account>& who, const QString& tmp);
+    void runScheduledAs(const Accounts& accounts, const QList<Account>& who, const QString& tmp);
     // Other users go through it: in a short folder of its own, whatever the
     // checkout's folders let them reach.
     TestRoot m_root{TestRoot::Short};
@@ -88,10 +96,11 @@ bool giveTo(const QString& path, const Account& account)
 // Two accounts of this computer (for starting the built program as them),
 // made once in copies of the account files,
 // which stand in for the machine's own only inside this test's mount
-// namespace; why they cannot be made here, or empty.
-QString makeAccounts(const QString& base, QList<Account>* made)
+// namespace, and the copy of the program they start (the build's folders may
+// be closed to them); why they cannot be made here, or empty.
+QString makeAccounts(const QString& base, Accounts* made)
 {
-    static QList<Account> accounts;
+    static Accounts accounts;
     static QString why;
     static bool tried = false;
     if (!tried) {
@@ -123,8 +132,12 @@ QString makeAccounts(const QString& base, QList<Account>* made)
                 const Account account = accountIn(etc + QStringLiteral("/passwd"), QLatin1String(name));
                 if (account.uid == 0)
                     return QStringLiteral("the new account is not in the copy of passwd");
-                accounts << account;
+                accounts.list << account;
             }
+            const BundleFixture copy{base + QStringLiteral("/bundle/KestrelFileEraser.app")};
+            if (!copy.copyBuilt())
+                return QStringLiteral("the program cannot be copied where the accounts reach it");
+            accounts.program = copy.program();
             for (const char* name : {"passwd", "group"}) {
                 const QByteArray target = QByteArray("/etc/") + name;
                 if (::mount(QFile::encodeName(etc + QLatin1Char('/') + QLatin1String(name)).constData(),
@@ -134,7 +147,7 @@ QString makeAccounts(const QString& base, QList<Account>* made)
             return QString();
         }();
         if (!why.isEmpty())
-            accounts.clear();
+            accounts = Accounts();
     }
     *made = accounts;
     return why;
@@ -173,7 +186,7 @@ QStringList runsOf(const QString& database, QStringList* files)
 // The users' scheduled files tasks started at the same moment, as the
 // scheduler starts them: as the user, with what the task's line gives, and no
 // display; back once every run they started has ended.
-void TestScheduledUsers::runScheduledAs(const QList<Account>& who, const QString& tmp)
+void TestScheduledUsers::runScheduledAs(const Accounts& accounts, const QList<Account>& who, const QString& tmp)
 {
     const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
     QList<QProcess*> starts;
@@ -193,7 +206,7 @@ void TestScheduledUsers::runScheduledAs(const QList<Account>& who, const QString
         start->setProcessChannelMode(QProcess::ForwardedChannels);
         start->setProgram(setpriv);
         start->setArguments({QStringLiteral("--reuid=%1").arg(account.uid), QStringLiteral("--regid=%1").arg(account.gid),
-                             QStringLiteral("--clear-groups"), QStringLiteral("--"), kProgram,
+                             QStringLiteral("--clear-groups"), QStringLiteral("--"), accounts.program,
                              QStringLiteral("VantorLauncherFileFolder")});
         starts << start;
     }
@@ -212,10 +225,11 @@ void TestScheduledUsers::runScheduledAs(const QList<Account>& who, const QString
 void TestScheduledUsers::twoUsersAtTheSameMoment()
 {
     QVERIFY(m_root.isValid());
-    QList<Account> accounts;
-    const QString why = makeAccounts(m_root.base(), &accounts);
+    Accounts made;
+    const QString why = makeAccounts(m_root.base(), &made);
     if (!why.isEmpty())
         QSKIP(qPrintable(why));
+    const QList<Account>& accounts = made.list;
     const QString base = m_root.base();
     // One computer: one shared temporary folder, open to every user as the system's is.
     const QString varTmp = m_root.path(QStringLiteral("/var/tmp"));
@@ -237,7 +251,7 @@ void TestScheduledUsers::twoUsersAtTheSameMoment()
     }
 
     // Both starts at the same moment, as the scheduler starts them.
-    runScheduledAs(accounts, tmp);
+    runScheduledAs(made, accounts, tmp);
     if (QTest::currentTestFailed())
         return;
 
@@ -349,10 +363,11 @@ void TestScheduledUsers::sharedFolderOfTwoUsers()
 {
     QFETCH(bool, both);
     QVERIFY(m_root.isValid());
-    QList<Account> accounts;
-    const QString why = makeAccounts(m_root.base(), &accounts);
+    Accounts made;
+    const QString why = makeAccounts(m_root.base(), &made);
     if (!why.isEmpty())
         QSKIP(qPrintable(why));
+    const QList<Account>& accounts = made.list;
     const QString base = m_root.base() + QStringLiteral("/shared-") + QString::number(both);
     const QString shared = base + QStringLiteral("/shared");
     QVERIFY(QDir().mkpath(shared));
@@ -390,7 +405,7 @@ void TestScheduledUsers::sharedFolderOfTwoUsers()
     }
 
     const QList<Account> who = both ? accounts : QList<Account>{accounts.first()};
-    runScheduledAs(who, tmp);
+    runScheduledAs(made, who, tmp);
     if (QTest::currentTestFailed())
         return;
 

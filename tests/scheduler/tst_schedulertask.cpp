@@ -79,7 +79,9 @@ private slots:
     void listOfNothingFails();
 
 private:
-    TestRoot m_root;
+    // Its paths go into the lines the real crontab takes, which may hold
+    // about a thousand characters: short whatever the checkout's.
+    TestRoot m_root{TestRoot::Short};
 };
 
 namespace {

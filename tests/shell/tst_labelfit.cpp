@@ -671,5 +671,19 @@ void TestLabelFit::everyTextWhole()
     QVERIFY2(m_cut.isEmpty(), qPrintable(m_cut.join(QLatin1Char('\n'))));
 }
 
-QTEST_MAIN(TestLabelFit)
+int main(int argc, char** argv)
+{
+    // The system offers its fonts by the session's language: a Japanese
+    // session's gothic draws Latin letters wider than the families these
+    // windows are laid out for. Measured as a session of another language,
+    // whatever the locale the suite runs in (the Japanese session has the
+    // interface font's own test).
+    qputenv("LANG", "C.UTF-8");
+    qputenv("LC_ALL", "C.UTF-8");
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestLabelFit test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_labelfit.moc"

@@ -2,8 +2,10 @@
 
 #include "support/TestRoot.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 // A bundle laid out as the build lays it out, under whatever name the test
@@ -42,5 +44,28 @@ struct BundleFixture
         while (folders.hasNext())
             ok = QFile::setPermissions(folders.next(), program) && ok;
         return ok;
+    }
+
+    // A copy of the bundle the build made, with the modes an installation
+    // gives it: a test that starts the program as another account (or hands
+    // its path to cron) reaches it there whatever the checkout's folders and
+    // the umask the build ran with let others reach.
+    bool copyBuilt() const
+    {
+        const QString built = QStringLiteral(VANTOR_BUNDLE_DIR);
+        const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                        QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        const QFile::Permissions data = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+        if (!QDir().mkpath(outer) || !QFile::setPermissions(outer, open))
+            return false;
+        QDirIterator it(built, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo entry(it.next());
+            const QString copy = outer + entry.filePath().mid(built.size());
+            const bool made = entry.isDir() ? QDir().mkpath(copy) : QFile::copy(entry.filePath(), copy);
+            if (!made || !QFile::setPermissions(copy, entry.isDir() || entry.isExecutable() ? open : data))
+                return false;
+        }
+        return QFileInfo(program()).isExecutable();
     }
 };
