@@ -340,8 +340,15 @@ MainWipeThread::Outcome MainWipeThread::wipeItem(int i)
         m_itemStartTime = itemTime();
         m_fillDevice = item.device;
         m_fillVolumeGone = false;
+        // Marked before the fill takes the volume's room: a start after a
+        // kill then looks for the fill it left, and gives the volume its row.
+        if (m_run.ahead)
+            m_run.ahead->reached(i);
+        const qint64 mark = m_run.ahead ? m_run.ahead->reachedMark() : -1;
         const bool ok = OnWipeUnusedSpace(item.path, item.size, item.algorithmId, item.verification);
         outcome = ok ? Completed : (m_bStop.load() ? Aborted : Failed);
+        if (ok && m_run.ahead && mark >= 0)
+            m_run.ahead->done(mark);
         recordVolumeItem(i, item, outcome);
         break;
     }

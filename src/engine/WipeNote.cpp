@@ -333,6 +333,9 @@ const char* refusalSource(Refusal reason)
         return EntryRoad::kLinkInOthersFolder;
     case Refusal::LinkOutOfOwn:
         return EntryRoad::kLinkOutOfOwn;
+    case Refusal::SettingsUnreadable:
+        return QT_TRANSLATE_NOOP("WipeNote", "the settings file %1 could not be read (%2), so the erasure method "
+                                             "chosen there is not known");
     }
     return "";
 }
@@ -343,7 +346,7 @@ const Refusal kRefusals[] = {Refusal::ProtectedFolder,  Refusal::OtherUsersEntry
                              Refusal::RecordsListUnmade, Refusal::RecordsListUnlocked, Refusal::NoRoomForRecords, Refusal::HandOffUnwritten,
                              Refusal::HandOffGone,      Refusal::ProgramUnstarted,  Refusal::ListEmpty,
                              Refusal::TempFolderUnusable, Refusal::TempFolderOthers, Refusal::LinkOfOthers,
-                             Refusal::LinkInOthersFolder, Refusal::LinkOutOfOwn};
+                             Refusal::LinkInOthersFolder, Refusal::LinkOutOfOwn, Refusal::SettingsUnreadable};
 
 QString noteText(const APPWIPINGINFO& item, const char* source, bool translated)
 {

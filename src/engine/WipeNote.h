@@ -115,6 +115,7 @@ enum class Refusal {
     LinkOfOthers,         // the link %1 on the way is another user's
     LinkInOthersFolder,   // the folder %1 holding the link %2 on the way may be changed by another user
     LinkOutOfOwn,         // a link on the way to %1 leads out of the user's own folders
+    SettingsUnreadable,   // the settings file %1 could not be read (%2): the method chosen there is not known
 };
 // The reason in English, with its values, as a record keeps it.
 QString refusalText(Refusal reason, const QStringList& values = {});

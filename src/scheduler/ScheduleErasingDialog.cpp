@@ -310,7 +310,8 @@ void ScheduleErasingDialog::logEnded()
                   : QStringLiteral("Failed (some items could not be erased)");
         break;
     }
-    SchedulerTask::logRunEnd(facts.processId, how, facts.completed, facts.failed, facts.total);
+    SchedulerTask::logRunEnd(facts.processId, how, facts.completed, facts.failed, facts.total,
+                             m_run->records().rowsLost());
     // What the user chose and did not get erased, each with the reason its record keeps.
     for (const APPWIPINGINFO& item : m_run->items()) {
         if (item.type == APPWIPINGINFO::PlistTrace || item.status.isEmpty() ||

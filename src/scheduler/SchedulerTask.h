@@ -134,7 +134,7 @@ QString recordRefusedRun(bool traces, const QString& why, int* items = nullptr, 
 JobList scheduledItems(const QStringList& entries, bool traces, int algorithm, int verification);
 // The line of Scheduler.log that says how a scheduled run ended ("Completed",
 // "Failed (...)", ...), its counts and where its report is.
-void logRunEnd(const QString& processId, const QString& how, int erased, int failed, int total);
+void logRunEnd(const QString& processId, const QString& how, int erased, int failed, int total, int rowsLost = 0);
 
 // Why a path (canonical) may not be erased by a scheduled run; empty when it
 // may. The protected folders are resolved once for the whole list.
