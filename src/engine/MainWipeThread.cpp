@@ -13,13 +13,17 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 #include <QMetaMethod>
 
 #include <algorithm>
 #include <limits>
 #ifdef __GLIBC__
+#include <cerrno>
 #include <malloc.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #endif
 
@@ -32,6 +36,35 @@ int MainWipeThread::s_deletedPauseMs = 200;
 int MainWipeThread::s_progressIntervalMs = 250;
 
 namespace {
+
+// Whether a file system of that device is mounted anywhere this process sees.
+// Unknown (mountinfo unreadable) counts as mounted: nothing is said then.
+bool deviceMounted(quint64 device)
+{
+    QFile mounts(QStringLiteral("/proc/self/mountinfo"));
+    if (!mounts.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray wanted = QByteArray::number(major(dev_t(device))) + ':' + QByteArray::number(minor(dev_t(device)));
+    for (const QByteArray& line : mounts.readAll().split('\n')) {
+        if (line.split(' ').value(2) == wanted)
+            return true;
+    }
+    return false;
+}
+
+// The deepest folder above the path that is there now: where a volume
+// unmounted under the path was mounted.
+QString deepestThere(const QString& path)
+{
+    QString up = path;
+    for (;;) {
+        const int slash = up.lastIndexOf(QLatin1Char('/'));
+        up = slash > 0 ? up.left(slash) : QStringLiteral("/");
+        struct stat st;
+        if (up == QLatin1String("/") || ::lstat(QFile::encodeName(up).constData(), &st) == 0)
+            return up;
+    }
+}
 
 const char* const kOutcomeTexts[] = {
     QT_TRANSLATE_NOOP("QThread", "Completed"),
@@ -408,6 +441,14 @@ MainWipeThread::Outcome MainWipeThread::wipeFileOrFolder(int i, APPWIPINGINFO& i
     const bool ok = folder ? wipeFolderItem(item.path, item.algorithmId, item.verification, work)
                            : wipeFileItem(item.path, item.algorithmId, item.verification, work);
     const Outcome outcome = ok ? Completed : (m_bStop.load() ? Aborted : Failed);
+    // Not found on its way, or found changed, because the volume it lay on
+    // was unmounted (a lazy unmount keeps it whole elsewhere): the item is
+    // not gone, its volume is.
+    const bool notFound = (m_note == NoteRefused && (m_noteBytes & 0xffff) == ENOENT) || m_note == NotePathChanged;
+    if (outcome == Failed && notFound && item.device != 0 && !deviceMounted(item.device)) {
+        clearNote();
+        setNote(NoteVolumeGone, deepestThere(item.path));
+    }
     recordFileItem(i, item, outcome, folder ? folderSize : sizeText(work.bytes), folder ? -1 : work.nameLength);
     // A walk of a folder later in the run may still erase it.
     if (outcome == Failed && item.inode != 0)
