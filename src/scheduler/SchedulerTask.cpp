@@ -893,10 +893,12 @@ EraseRequest scheduledRequest(const QStringList& entries, bool traces, int algor
 }
 
 EraseRequest scheduledRun(const QString& listPath, bool traces, int algorithm, int verification,
-                          const std::function<void()>& meanwhile)
+                          const std::function<void()>& meanwhile, int* listed)
 {
     QString problem;
     const QStringList entries = readList(listPath, &problem);
+    if (listed)
+        *listed = int(entries.size());
     QString refusal = listRefusal(listPath);
     if (refusal.isEmpty())
         refusal = problem;

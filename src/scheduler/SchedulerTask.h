@@ -119,8 +119,10 @@ EraseRequest scheduledRequest(const QStringList& entries, bool traces, int algor
 // item, the list itself, carrying the reason: the run is recorded "Failed"
 // and erases nothing. The reason also goes to the program's output, which a
 // scheduled run writes to Scheduler.log.
+// entries: how many entries the list holds (a folder is one), 0 when it
+// cannot be read.
 EraseRequest scheduledRun(const QString& listPath, bool traces, int algorithm, int verification,
-                          const std::function<void()>& meanwhile = {});
+                          const std::function<void()>& meanwhile = {}, int* entries = nullptr);
 // The eraser type every record of a scheduled run carries.
 const int kScheduledEraserType = 2;
 
