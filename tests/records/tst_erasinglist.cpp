@@ -78,6 +78,22 @@ private:
         return ok;
     }
 
+    // Files f0.txt ... in the folder, made, each an item of the job list
+    // (the list stops short at a file that cannot be made).
+    static JobList filesIn(const QString& folder, int count)
+    {
+        JobList items;
+        for (int i = 0; i < count; ++i) {
+            APPWIPINGINFO item;
+            item.type = APPWIPINGINFO::File;
+            item.path = folder + QStringLiteral("/f%1.txt").arg(i);
+            if (!TestRoot::writeFile(item.path, "x"))
+                break;
+            items.append(item);
+        }
+        return items;
+    }
+
     // A run by hand of one chosen folder, as the files page starts it.
     static std::unique_ptr<RunController> folderRun(const QString& folder)
     {
@@ -211,14 +227,8 @@ private slots:
         LocalDb db;
         QCOMPARE(db.initDb().type(), QSqlError::NoError);
         const QString folder = m_root.home() + QStringLiteral("/given");
-        JobList items;
-        for (int i = 0; i < 300; ++i) {
-            APPWIPINGINFO item;
-            item.type = APPWIPINGINFO::File;
-            item.path = folder + QStringLiteral("/f%1.txt").arg(i);
-            QVERIFY(TestRoot::writeFile(item.path, "x"));
-            items.append(item);
-        }
+        JobList items = filesIn(folder, 300);
+        QCOMPARE(items.size(), 300);
         APPWIPINGINFO chosen;
         chosen.type = APPWIPINGINFO::Folder;
         chosen.path = folder;
@@ -606,14 +616,8 @@ private slots:
         LocalDb db;
         QCOMPARE(db.initDb().type(), QSqlError::NoError);
         const QString folder = m_root.home() + QStringLiteral("/told/") + store;
-        JobList items;
-        for (int i = 0; i < 3; ++i) {
-            APPWIPINGINFO item;
-            item.type = APPWIPINGINFO::File;
-            item.path = folder + QStringLiteral("/f%1.txt").arg(i);
-            QVERIFY(TestRoot::writeFile(item.path, "x"));
-            items.append(item);
-        }
+        JobList items = filesIn(folder, 3);
+        QCOMPARE(items.size(), 3);
         const QString id = QStringLiteral("Local46");
         QVERIFY(db.OnInsertIntoProcessInfo(id, 3, 0, 0, "2026-01-02 10:00:00", "", 2, 1, QString(), 0));
         {
@@ -688,14 +692,8 @@ private slots:
         LocalDb db;
         QCOMPARE(db.initDb().type(), QSqlError::NoError);
         const QString folder = m_root.home() + QStringLiteral("/ended/") + how;
-        JobList items;
-        for (int i = 0; i < 2; ++i) {
-            APPWIPINGINFO item;
-            item.type = APPWIPINGINFO::File;
-            item.path = folder + QStringLiteral("/f%1.txt").arg(i);
-            QVERIFY(TestRoot::writeFile(item.path, "x"));
-            items.append(item);
-        }
+        JobList items = filesIn(folder, 2);
+        QCOMPARE(items.size(), 2);
         const QString id = QStringLiteral("Local47");
         QVERIFY(db.OnInsertIntoProcessInfo(id, 2, 0, 0, "2026-01-02 10:00:00", "", 2, 1,
                                            how == QLatin1String("closed") ? QStringLiteral("Aborted") : QString(), 0));

@@ -209,6 +209,29 @@ bool freshRecords()
     return QDir().mkpath(app->m_dataPath) && app->m_localDb.initDb().type() == QSqlError::NoError;
 }
 
+// A new file system (mkfs with its options) on an image of that many MiB,
+// mounted at the folder; the loop device goes with its last user. False with
+// *skip when the tool cannot make one here; false alone when a step failed.
+bool mountScratch(const QString& image, int mebibytes, const QString& mkfs, const QStringList& options,
+                  const QString& folder, QString* skip)
+{
+    QFile imageFile(image);
+    if (!QDir().mkpath(folder) || !imageFile.open(QIODevice::WriteOnly) ||
+        !imageFile.resize(qint64(mebibytes) * 1024 * 1024))
+        return false;
+    imageFile.close();
+    QString discardStaysOn;
+    const QString device = attachWithoutDiscard(image, &discardStaysOn);
+    if (device.isEmpty())
+        return false;
+    if (!runTool(mkfs, options + QStringList{device})) {
+        detachLoop(device);
+        *skip = QStringLiteral("not installed: %1 (or it fails here)").arg(mkfs);
+        return false;
+    }
+    return runTool(QStringLiteral("mount"), {device, folder}) && detachWhenUnused(device);
+}
+
 // What a start said in the log (a scheduled start has nobody to click).
 QStringList s_logged;
 void keepLogged(QtMsgType, const QMessageLogContext&, const QString& text)
@@ -474,21 +497,14 @@ void TestUnendedRuns::killedWhileXfsWritesTheCoverHome()
         QSKIP(qPrintable(why));
     QVERIFY(freshRecords());
     const QString data = VantorApp::GetInstance()->m_dataPath;
-    const QString image = m_root.base() + QStringLiteral("/xfs.img");
     const QString mnt = QDir::homePath() + QStringLiteral("/xfs");
-    QFile imageFile(image);
-    QVERIFY(QDir().mkpath(mnt) && imageFile.open(QIODevice::WriteOnly) && imageFile.resize(300 * 1024 * 1024));
-    imageFile.close();
-    QString discardStaysOn;
-    const QString device = attachWithoutDiscard(image, &discardStaysOn);
-    QVERIFY(!device.isEmpty());
-    if (!runTool(QStringLiteral("mkfs.xfs"), {QStringLiteral("-f"), QStringLiteral("-q"), device})) {
-        detachLoop(device);
-        QSKIP("not installed: mkfs.xfs (or it fails here)");
-    }
-    QVERIFY(runTool(QStringLiteral("mount"), {device, mnt}));
+    QString skip;
+    const bool mounted = mountScratch(m_root.base() + QStringLiteral("/xfs.img"), 300, QStringLiteral("mkfs.xfs"),
+                                      {QStringLiteral("-f"), QStringLiteral("-q")}, mnt, &skip);
     const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(mnt).constData(), MNT_DETACH); });
-    QVERIFY(detachWhenUnused(device));
+    if (!skip.isEmpty())
+        QSKIP(qPrintable(skip));
+    QVERIFY(mounted);
     QStringList files;
     for (const char* name : {"a.pdf", "b.pdf", "c.pdf"}) {
         files << mnt + QStringLiteral("/Docs/") + QLatin1String(name);
@@ -596,21 +612,14 @@ void TestUnendedRuns::killedWhileFillingUnusedSpace()
     if (!why.isEmpty())
         QSKIP(qPrintable(why));
     QVERIFY(freshRecords());
-    const QString image = m_root.base() + QStringLiteral("/space.img");
     const QString mnt = QDir::homePath() + QStringLiteral("/space");
-    QFile imageFile(image);
-    QVERIFY(QDir().mkpath(mnt) && imageFile.open(QIODevice::WriteOnly) && imageFile.resize(64 * 1024 * 1024));
-    imageFile.close();
-    QString discardStaysOn;
-    const QString device = attachWithoutDiscard(image, &discardStaysOn);
-    QVERIFY(!device.isEmpty());
-    if (!runTool(QStringLiteral("mkfs.ext4"), {QStringLiteral("-q"), QStringLiteral("-F"), device})) {
-        detachLoop(device);
-        QSKIP("not installed: mkfs.ext4 (or it fails here)");
-    }
-    QVERIFY(runTool(QStringLiteral("mount"), {device, mnt}));
+    QString skip;
+    const bool mounted = mountScratch(m_root.base() + QStringLiteral("/space.img"), 64, QStringLiteral("mkfs.ext4"),
+                                      {QStringLiteral("-q"), QStringLiteral("-F")}, mnt, &skip);
     const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(mnt).constData(), MNT_DETACH); });
-    QVERIFY(detachWhenUnused(device));
+    if (!skip.isEmpty())
+        QSKIP(qPrintable(skip));
+    QVERIFY(mounted);
     const auto fills = [&mnt] {
         return QDir(mnt).entryList({MainWipeThread::workFolderName() + QLatin1Char('*')},
                                    QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
