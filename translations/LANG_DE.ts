@@ -313,6 +313,10 @@ Die Adresse lautet:
         <source>Entries of other users left untouched: %1</source>
         <translation>Unverändert gelassene Einträge anderer Benutzer: %1</translation>
     </message>
+    <message>
+        <source>Traces of the account: %1</source>
+        <translation>Spuren des Benutzerkontos: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileFolder</name>
@@ -2549,6 +2553,22 @@ Bitte schreiben Sie an:
 <context>
     <name>WipeNote</name>
     <message>
+        <source>Only what belongs to &quot;%1&quot; was erased inside this file; the rest of it was kept.</source>
+        <translation>Nur was zu &quot;%1&quot; gehört, wurde in dieser Datei gelöscht; der Rest blieb erhalten.</translation>
+    </message>
+    <message>
+        <source>it is in use by another program that is open (it holds the file or writes it back when it quits): close that program and erase it again</source>
+        <translation>es wird von einem anderen, geöffneten Programm verwendet (es hält die Datei oder schreibt sie beim Beenden zurück): Beenden Sie dieses Programm und löschen Sie erneut</translation>
+    </message>
+    <message>
+        <source>it is not the kind of file whose part was chosen (%1); it was left as it was</source>
+        <translation>es ist nicht die Art Datei, von der ein Teil ausgewählt wurde (%1); sie blieb, wie sie war</translation>
+    </message>
+    <message>
+        <source>the rest of what it holds could not be kept in a new copy (%1); it was left as it was</source>
+        <translation>der Rest seines Inhalts konnte nicht in einer neuen Kopie bewahrt werden (%1); es blieb, wie es war</translation>
+    </message>
+    <message>
         <source>the link %1 on the way belongs to another user: it was not followed</source>
         <translation>der Link %1 auf dem Weg gehört einem anderen Benutzer: ihm wurde nicht gefolgt</translation>
     </message>
@@ -3598,6 +3618,17 @@ Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
     <message>
         <source>iOS Simulator Logs</source>
         <translation>iOS-Simulator-Protokolle</translation>
+    </message>
+</context>
+<context>
+    <name>SharedTraces</name>
+    <message>
+        <source>With the cookies go the data the sites stored beside them (Local Storage, Service Worker, File System): they cannot be erased apart from each other.</source>
+        <translation>Mit den Cookies werden auch die Daten gelöscht, die die Webseiten daneben gespeichert haben (Local Storage, Service Worker, File System): Beides lässt sich nicht getrennt löschen.</translation>
+    </message>
+    <message>
+        <source>Shares one file with &quot;%1&quot;: the two are ticked and erased together.</source>
+        <translation>Teilt eine Datei mit &quot;%1&quot;: Beide werden zusammen ausgewählt und gelöscht.</translation>
     </message>
 </context>
 </TS>

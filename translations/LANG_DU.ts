@@ -313,6 +313,10 @@ Het adres is:
         <source>Entries of other users left untouched: %1</source>
         <translation>Onaangeroerde items van andere gebruikers: %1</translation>
     </message>
+    <message>
+        <source>Traces of the account: %1</source>
+        <translation>Sporen van gebruikersaccount: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileFolder</name>
@@ -2549,6 +2553,22 @@ Schrijf naar:
 <context>
     <name>WipeNote</name>
     <message>
+        <source>Only what belongs to &quot;%1&quot; was erased inside this file; the rest of it was kept.</source>
+        <translation>Alleen wat bij &quot;%1&quot; hoort, is in dit bestand gewist; de rest is bewaard.</translation>
+    </message>
+    <message>
+        <source>it is in use by another program that is open (it holds the file or writes it back when it quits): close that program and erase it again</source>
+        <translation>het wordt gebruikt door een ander programma dat geopend is (het houdt het bestand vast of schrijft het terug bij afsluiten): sluit dat programma en wis opnieuw</translation>
+    </message>
+    <message>
+        <source>it is not the kind of file whose part was chosen (%1); it was left as it was</source>
+        <translation>het is niet het soort bestand waarvan een deel gekozen is (%1); het is gelaten zoals het was</translation>
+    </message>
+    <message>
+        <source>the rest of what it holds could not be kept in a new copy (%1); it was left as it was</source>
+        <translation>de rest van de inhoud kon niet in een nieuwe kopie bewaard worden (%1); het is gelaten zoals het was</translation>
+    </message>
+    <message>
         <source>the link %1 on the way belongs to another user: it was not followed</source>
         <translation>de koppeling %1 op de weg is van een andere gebruiker: die is niet gevolgd</translation>
     </message>
@@ -3598,6 +3618,17 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
     <message>
         <source>iOS Simulator Logs</source>
         <translation>iOS-simulatorlogs</translation>
+    </message>
+</context>
+<context>
+    <name>SharedTraces</name>
+    <message>
+        <source>With the cookies go the data the sites stored beside them (Local Storage, Service Worker, File System): they cannot be erased apart from each other.</source>
+        <translation>Met de cookies gaan ook de gegevens die de websites ernaast hebben opgeslagen (Local Storage, Service Worker, File System): ze kunnen niet los van elkaar gewist worden.</translation>
+    </message>
+    <message>
+        <source>Shares one file with &quot;%1&quot;: the two are ticked and erased together.</source>
+        <translation>Deelt één bestand met &quot;%1&quot;: de twee worden samen aangevinkt en gewist.</translation>
     </message>
 </context>
 </TS>

@@ -313,6 +313,10 @@ The address is:
         <source>Entries of other users left untouched: %1</source>
         <translation>Entries of other users left untouched: %1</translation>
     </message>
+    <message>
+        <source>Traces of the account: %1</source>
+        <translation>Traces of the account: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileFolder</name>
@@ -2549,6 +2553,22 @@ Please write to:
 <context>
     <name>WipeNote</name>
     <message>
+        <source>Only what belongs to &quot;%1&quot; was erased inside this file; the rest of it was kept.</source>
+        <translation>Only what belongs to &quot;%1&quot; was erased inside this file; the rest of it was kept.</translation>
+    </message>
+    <message>
+        <source>it is in use by another program that is open (it holds the file or writes it back when it quits): close that program and erase it again</source>
+        <translation>it is in use by another program that is open (it holds the file or writes it back when it quits): close that program and erase it again</translation>
+    </message>
+    <message>
+        <source>it is not the kind of file whose part was chosen (%1); it was left as it was</source>
+        <translation>it is not the kind of file whose part was chosen (%1); it was left as it was</translation>
+    </message>
+    <message>
+        <source>the rest of what it holds could not be kept in a new copy (%1); it was left as it was</source>
+        <translation>the rest of what it holds could not be kept in a new copy (%1); it was left as it was</translation>
+    </message>
+    <message>
         <source>the link %1 on the way belongs to another user: it was not followed</source>
         <translation>the link %1 on the way belongs to another user: it was not followed</translation>
     </message>
@@ -3598,6 +3618,17 @@ Restart system to allow changes to take effect.</translation>
     <message>
         <source>iOS Simulator Logs</source>
         <translation>iOS Simulator Logs</translation>
+    </message>
+</context>
+<context>
+    <name>SharedTraces</name>
+    <message>
+        <source>With the cookies go the data the sites stored beside them (Local Storage, Service Worker, File System): they cannot be erased apart from each other.</source>
+        <translation>With the cookies go the data the sites stored beside them (Local Storage, Service Worker, File System): they cannot be erased apart from each other.</translation>
+    </message>
+    <message>
+        <source>Shares one file with &quot;%1&quot;: the two are ticked and erased together.</source>
+        <translation>Shares one file with &quot;%1&quot;: the two are ticked and erased together.</translation>
     </message>
 </context>
 </TS>

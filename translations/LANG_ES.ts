@@ -313,6 +313,10 @@ La dirección es:
         <source>Entries of other users left untouched: %1</source>
         <translation>Elementos de otros usuarios sin tocar: %1</translation>
     </message>
+    <message>
+        <source>Traces of the account: %1</source>
+        <translation>Rastros de la cuenta: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileFolder</name>
@@ -2549,6 +2553,22 @@ Escriba a:
 <context>
     <name>WipeNote</name>
     <message>
+        <source>Only what belongs to &quot;%1&quot; was erased inside this file; the rest of it was kept.</source>
+        <translation>Solo se borró lo que pertenece a &quot;%1&quot; dentro de este archivo; el resto se conservó.</translation>
+    </message>
+    <message>
+        <source>it is in use by another program that is open (it holds the file or writes it back when it quits): close that program and erase it again</source>
+        <translation>lo está usando otro programa abierto (que mantiene el archivo o lo vuelve a escribir al salir): cierre ese programa y vuelva a borrar</translation>
+    </message>
+    <message>
+        <source>it is not the kind of file whose part was chosen (%1); it was left as it was</source>
+        <translation>no es el tipo de archivo del que se eligió una parte (%1); se dejó como estaba</translation>
+    </message>
+    <message>
+        <source>the rest of what it holds could not be kept in a new copy (%1); it was left as it was</source>
+        <translation>el resto de su contenido no se pudo conservar en una copia nueva (%1); se dejó como estaba</translation>
+    </message>
+    <message>
         <source>the link %1 on the way belongs to another user: it was not followed</source>
         <translation>el enlace %1 del camino pertenece a otro usuario: no se siguió</translation>
     </message>
@@ -3598,6 +3618,17 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
     <message>
         <source>iOS Simulator Logs</source>
         <translation>Registros del simulador de iOS</translation>
+    </message>
+</context>
+<context>
+    <name>SharedTraces</name>
+    <message>
+        <source>With the cookies go the data the sites stored beside them (Local Storage, Service Worker, File System): they cannot be erased apart from each other.</source>
+        <translation>Con las cookies se borran también los datos que los sitios guardaron junto a ellas (Local Storage, Service Worker, File System): no se pueden borrar por separado.</translation>
+    </message>
+    <message>
+        <source>Shares one file with &quot;%1&quot;: the two are ticked and erased together.</source>
+        <translation>Comparte un archivo con &quot;%1&quot;: los dos se marcan y se borran juntos.</translation>
     </message>
 </context>
 </TS>

@@ -313,6 +313,10 @@ L&apos;adresse est&#xa0;:
         <source>Entries of other users left untouched: %1</source>
         <translation>Éléments d&apos;autres utilisateurs laissés intacts&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Traces of the account: %1</source>
+        <translation>Traces du compte&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileFolder</name>
@@ -2549,6 +2553,22 @@ Veuillez écrire à&#xa0;:
 <context>
     <name>WipeNote</name>
     <message>
+        <source>Only what belongs to &quot;%1&quot; was erased inside this file; the rest of it was kept.</source>
+        <translation>Seul ce qui relève de «&#xa0;%1&#xa0;» a été effacé dans ce fichier&#xa0;; le reste a été conservé.</translation>
+    </message>
+    <message>
+        <source>it is in use by another program that is open (it holds the file or writes it back when it quits): close that program and erase it again</source>
+        <translation>il est utilisé par un autre programme ouvert (qui garde le fichier ou le réécrit en quittant)&#xa0;: quittez ce programme et effacez de nouveau</translation>
+    </message>
+    <message>
+        <source>it is not the kind of file whose part was chosen (%1); it was left as it was</source>
+        <translation>ce n&apos;est pas le type de fichier dont une partie a été choisie (%1)&#xa0;; il a été laissé tel quel</translation>
+    </message>
+    <message>
+        <source>the rest of what it holds could not be kept in a new copy (%1); it was left as it was</source>
+        <translation>le reste de son contenu n&apos;a pas pu être conservé dans une nouvelle copie (%1)&#xa0;; il a été laissé tel quel</translation>
+    </message>
+    <message>
         <source>the link %1 on the way belongs to another user: it was not followed</source>
         <translation>le lien %1 sur le chemin appartient à un autre utilisateur&#xa0;: il n&apos;a pas été suivi</translation>
     </message>
@@ -3598,6 +3618,17 @@ Redémarrez le système pour appliquer les modifications.</translation>
     <message>
         <source>iOS Simulator Logs</source>
         <translation>Journaux du simulateur iOS</translation>
+    </message>
+</context>
+<context>
+    <name>SharedTraces</name>
+    <message>
+        <source>With the cookies go the data the sites stored beside them (Local Storage, Service Worker, File System): they cannot be erased apart from each other.</source>
+        <translation>Avec les cookies partent les données que les sites ont stockées à côté (Local Storage, Service Worker, File System)&#xa0;: les unes ne peuvent pas être effacées sans les autres.</translation>
+    </message>
+    <message>
+        <source>Shares one file with &quot;%1&quot;: the two are ticked and erased together.</source>
+        <translation>Partage un fichier avec «&#xa0;%1&#xa0;»&#xa0;: les deux sont cochés et effacés ensemble.</translation>
     </message>
 </context>
 </TS>

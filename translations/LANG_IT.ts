@@ -313,6 +313,10 @@ L&apos;indirizzo è:
         <source>Entries of other users left untouched: %1</source>
         <translation>Elementi di altri utenti lasciati intatti: %1</translation>
     </message>
+    <message>
+        <source>Traces of the account: %1</source>
+        <translation>Tracce dell&apos;account: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileFolder</name>
@@ -2549,6 +2553,22 @@ Scrivi a:
 <context>
     <name>WipeNote</name>
     <message>
+        <source>Only what belongs to &quot;%1&quot; was erased inside this file; the rest of it was kept.</source>
+        <translation>Solo ciò che appartiene a &quot;%1&quot; è stato cancellato in questo file; il resto è stato conservato.</translation>
+    </message>
+    <message>
+        <source>it is in use by another program that is open (it holds the file or writes it back when it quits): close that program and erase it again</source>
+        <translation>è in uso da parte di un altro programma aperto (che tiene il file o lo riscrive quando viene chiuso): chiudi quel programma e cancella di nuovo</translation>
+    </message>
+    <message>
+        <source>it is not the kind of file whose part was chosen (%1); it was left as it was</source>
+        <translation>non è il tipo di file di cui è stata scelta una parte (%1); è stato lasciato com&apos;era</translation>
+    </message>
+    <message>
+        <source>the rest of what it holds could not be kept in a new copy (%1); it was left as it was</source>
+        <translation>il resto del contenuto non ha potuto essere conservato in una nuova copia (%1); è stato lasciato com&apos;era</translation>
+    </message>
+    <message>
         <source>the link %1 on the way belongs to another user: it was not followed</source>
         <translation>il collegamento %1 lungo il percorso appartiene a un altro utente: non è stato seguito</translation>
     </message>
@@ -3598,6 +3618,17 @@ Riavvia il sistema per rendere effettive le modifiche.</translation>
     <message>
         <source>iOS Simulator Logs</source>
         <translation>Log del simulatore iOS</translation>
+    </message>
+</context>
+<context>
+    <name>SharedTraces</name>
+    <message>
+        <source>With the cookies go the data the sites stored beside them (Local Storage, Service Worker, File System): they cannot be erased apart from each other.</source>
+        <translation>Con i cookie vengono cancellati anche i dati che i siti hanno salvato accanto a essi (Local Storage, Service Worker, File System): non si possono cancellare separatamente.</translation>
+    </message>
+    <message>
+        <source>Shares one file with &quot;%1&quot;: the two are ticked and erased together.</source>
+        <translation>Condivide un file con &quot;%1&quot;: i due vengono selezionati e cancellati insieme.</translation>
     </message>
 </context>
 </TS>

@@ -313,6 +313,10 @@ The address is:
         <source>Entries of other users left untouched: %1</source>
         <translation>変更されずに残された他のユーザーの項目: %1</translation>
     </message>
+    <message>
+        <source>Traces of the account: %1</source>
+        <translation>アカウントの痕跡: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileFolder</name>
@@ -2549,6 +2553,22 @@ Please write to:
 <context>
     <name>WipeNote</name>
     <message>
+        <source>Only what belongs to &quot;%1&quot; was erased inside this file; the rest of it was kept.</source>
+        <translation>このファイル内の &quot;%1&quot; に属するものだけが消去され、残りは保持されました。</translation>
+    </message>
+    <message>
+        <source>it is in use by another program that is open (it holds the file or writes it back when it quits): close that program and erase it again</source>
+        <translation>開いている別のプログラムが使用中です (ファイルを保持しているか、終了時に書き戻します)。そのプログラムを終了してから、もう一度消去してください</translation>
+    </message>
+    <message>
+        <source>it is not the kind of file whose part was chosen (%1); it was left as it was</source>
+        <translation>一部が選択された種類のファイルではありません (%1)。そのまま残されました</translation>
+    </message>
+    <message>
+        <source>the rest of what it holds could not be kept in a new copy (%1); it was left as it was</source>
+        <translation>残りの内容を新しいコピーに保持できませんでした (%1)。そのまま残されました</translation>
+    </message>
+    <message>
         <source>the link %1 on the way belongs to another user: it was not followed</source>
         <translation>経路上のリンク %1 は別のユーザーのものです。このリンクはたどりませんでした</translation>
     </message>
@@ -3598,6 +3618,17 @@ Restart system to allow changes to take effect.</source>
     <message>
         <source>iOS Simulator Logs</source>
         <translation>iOSシミュレータログ</translation>
+    </message>
+</context>
+<context>
+    <name>SharedTraces</name>
+    <message>
+        <source>With the cookies go the data the sites stored beside them (Local Storage, Service Worker, File System): they cannot be erased apart from each other.</source>
+        <translation>クッキーと一緒に、サイトがその横に保存したデータ (Local Storage、Service Worker、File System) も消去されます。これらは別々に消去できません。</translation>
+    </message>
+    <message>
+        <source>Shares one file with &quot;%1&quot;: the two are ticked and erased together.</source>
+        <translation>&quot;%1&quot; と 1 つのファイルを共有しています。この 2 つは一緒にチェックされ、一緒に消去されます。</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "engine/MainWipeThread.h"
 
+#include "engine/ContentErase.h"
+
 #include "engine/WipeNote.h"
 #include "engine/WipeTypes.h"
 #include "platform/ProcessLimits.h"
@@ -428,6 +430,8 @@ MainWipeThread::Outcome MainWipeThread::wipeFileOrFolder(int i, APPWIPINGINFO& i
         recordFileItem(i, item, Failed, sizeText(0), folder ? -1 : work.nameLength);
         return Failed;
     }
+    if (!folder && SharedTraces::isPartEntry(item.name))
+        return wipeContentItem(i, item);
     // A folder's size is what it holds before the work; a file's is
     // what its erasure finds (0 when it is missing or a link).
     const QString folderSize = folder ? folderSizeText(FolderWalk::folderBytes(item.path)) : QString();
@@ -453,6 +457,40 @@ MainWipeThread::Outcome MainWipeThread::wipeFileOrFolder(int i, APPWIPINGINFO& i
     // A walk of a folder later in the run may still erase it.
     if (outcome == Failed && item.inode != 0)
         m_failedItems.insert(qMakePair(item.device, item.inode), i);
+    return outcome;
+}
+
+MainWipeThread::Outcome MainWipeThread::wipeContentItem(int i, APPWIPINGINFO& item)
+{
+    announceItem(item.path);
+    m_itemStartTime = itemTime();
+    if (m_run.ahead)
+        m_run.ahead->reached(i);
+    m_doneMark = m_run.ahead ? m_run.ahead->reachedMark() : -1;
+    // The file is replaced by a new one: no folder held for it stays open.
+    releaseParentFolder();
+    QString file;
+    QList<SharedTraces::Part> parts;
+    SharedTraces::parseEntry(item.name, &file, &parts);
+    const ContentErase::Result result = ContentErase::erase(item.path, parts, item.device, item.inode);
+    bool ok = result.erased;
+    if (result.pathChanged)
+        setNote(NotePathChanged, item.path);
+    else if (!result.erased)
+        setNote(NoteRejected, result.refusal);
+    else
+        setNote(NoteContentErased, SharedTraces::recordLabels(parts));
+    // The old file, its journals and the work copies hold what went: each is
+    // overwritten and removed, whatever became of the part.
+    qint64 bytes = 0;
+    for (const QString& leftover : result.leftovers) {
+        ItemWork work;
+        if (!wipeFileItem(leftover, item.algorithmId, item.verification, work))
+            ok = false;
+        bytes += work.bytes;
+    }
+    const Outcome outcome = ok ? Completed : (m_bStop.load() ? Aborted : Failed);
+    recordFileItem(i, item, outcome, sizeText(bytes), m_items.nameLength(i));
     return outcome;
 }
 

@@ -251,6 +251,9 @@ private:
     // item that is not recorded.
     Outcome wipeItem(int i);
     Outcome wipeFileOrFolder(int i, APPWIPINGINFO& item);
+    // A file several traces share, of which only the parts the item names go
+    // (ContentErase); what held them is overwritten and removed like any file.
+    Outcome wipeContentItem(int i, APPWIPINGINFO& item);
     // Lets the held files go, removes the chosen folders, records the items
     // the walk left and the run's own outcome (anyFailed: failed already).
     void endRun(const RunWalk& walk, bool anyFailed);

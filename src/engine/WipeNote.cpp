@@ -6,6 +6,7 @@
 #include "platform/FileNames.h"
 #include "platform/EntryRoad.h"
 #include "platform/UserTempFolder.h"
+#include "traces/SharedTraces.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -186,6 +187,9 @@ const char* noteSource(int note)
                   "still be read where the file system of its volume keeps copies of what it changed (its journal "
                   "or log, the unused part of the file's inode, or a data cluster): %1. Erase the unused space of "
                   "that volume to finish.");
+    case NoteContentErased:
+        return QT_TRANSLATE_NOOP("WipeNote", "Only what belongs to \"%1\" was erased inside this file; the rest of "
+                  "it was kept.");
     case NoteNoRecordRoom:
         return QT_TRANSLATE_NOOP("WipeNote", "Not erased: it was found during the erasure, and the data folder had "
                   "no room to record it before it would be touched.");
@@ -333,6 +337,15 @@ const char* refusalSource(Refusal reason)
         return EntryRoad::kLinkInOthersFolder;
     case Refusal::LinkOutOfOwn:
         return EntryRoad::kLinkOutOfOwn;
+    case Refusal::FileInUse:
+        return QT_TRANSLATE_NOOP("WipeNote", "it is in use by another program that is open (it holds the file or "
+                                             "writes it back when it quits): close that program and erase it again");
+    case Refusal::NotExpectedFile:
+        return QT_TRANSLATE_NOOP("WipeNote", "it is not the kind of file whose part was chosen (%1); it was left as "
+                                             "it was");
+    case Refusal::ContentNotKept:
+        return QT_TRANSLATE_NOOP("WipeNote", "the rest of what it holds could not be kept in a new copy (%1); it was "
+                                             "left as it was");
     case Refusal::SettingsUnreadable:
         return QT_TRANSLATE_NOOP("WipeNote", "the settings file %1 could not be read (%2), so the erasure method "
                                              "chosen there is not known");
@@ -346,7 +359,8 @@ const Refusal kRefusals[] = {Refusal::ProtectedFolder,  Refusal::OtherUsersEntry
                              Refusal::RecordsListUnmade, Refusal::RecordsListUnlocked, Refusal::NoRoomForRecords, Refusal::HandOffUnwritten,
                              Refusal::HandOffGone,      Refusal::ProgramUnstarted,  Refusal::ListEmpty,
                              Refusal::TempFolderUnusable, Refusal::TempFolderOthers, Refusal::LinkOfOthers,
-                             Refusal::LinkInOthersFolder, Refusal::LinkOutOfOwn, Refusal::SettingsUnreadable};
+                             Refusal::LinkInOthersFolder, Refusal::LinkOutOfOwn, Refusal::FileInUse,
+                             Refusal::NotExpectedFile, Refusal::ContentNotKept, Refusal::SettingsUnreadable};
 
 QString noteText(const APPWIPINGINFO& item, const char* source, bool translated)
 {
@@ -377,6 +391,8 @@ QString noteText(const APPWIPINGINFO& item, const char* source, bool translated)
         const QLocale locale = translated ? QLocale() : QLocale::c();
         return text.arg(subject, locale.toString(item.noteFigure), locale.toString(item.noteBytes));
     }
+    if (item.note == NoteContentErased && translated)
+        return text.arg(SharedTraces::localLabels(item.noteSubject));
     if (item.note == NoteRejected && translated)
         return text.arg(FileNames::shown(localRefusal(item.noteSubject)));
     return text.contains(QLatin1String("%1")) ? text.arg(subject) : text;
@@ -528,6 +544,7 @@ bool isFailureNote(int note)
     case NoteInlineJournal:
     case NoteFillRandom:
     case NoteNameNotOverwritten:
+    case NoteContentErased:
         return false;
     default:
         return true;
@@ -553,7 +570,7 @@ QString wipeNoteRecordText(const APPWIPINGINFO& item)
 namespace {
 
 const int kFirstNote = NotePathChanged;
-const int kLastNote = NoteVolumeGone;
+const int kLastNote = NoteContentErased;
 
 // One note's English text as a pattern: its %1 and %2 become groups. Built
 // once; the reports read it back for every row with a note.

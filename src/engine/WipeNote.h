@@ -81,6 +81,7 @@ enum WipeNote {
     NoteAttributeValuesStay, // overwritten, but earlier values of the attributes named in noteSubject
                           // may stay where the file system keeps copies (journal or log, inode, data cluster)
     NoteVolumeGone,       // the volume noteSubject was unmounted or replaced: nothing more written anywhere
+    NoteContentErased,    // only the parts named in noteSubject were erased inside the file; the rest was kept
 };
 
 // The failure of a call as a note keeps it: its errno and the FailedStep it
@@ -115,6 +116,9 @@ enum class Refusal {
     LinkOfOthers,         // the link %1 on the way is another user's
     LinkInOthersFolder,   // the folder %1 holding the link %2 on the way may be changed by another user
     LinkOutOfOwn,         // a link on the way to %1 leads out of the user's own folders
+    FileInUse,            // another program holds the file (open, locked or writing it back)
+    NotExpectedFile,      // the file is not the kind whose part was chosen; %1 what was found
+    ContentNotKept,       // the rest of the file could not be kept in a new copy; %1 the reason
     SettingsUnreadable,   // the settings file %1 could not be read (%2): the method chosen there is not known
 };
 // The reason in English, with its values, as a record keeps it.

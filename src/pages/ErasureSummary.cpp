@@ -28,7 +28,7 @@ ErasureSummary::ErasureSummary(const EraseRequest& request, QWidget* parent) : E
     // What the run leaves below the chosen folders is said before it starts.
     m_mountPoints = EraseRequestBuilder::mountPointsLeft(m_request.items);
     m_othersLeft = EraseRequestBuilder::othersEntriesLeft(m_request.items);
-    if (!m_mountPoints.isEmpty() || m_othersLeft > 0)
+    if (!m_mountPoints.isEmpty() || m_othersLeft > 0 || !m_request.tracesOf.isEmpty())
         placeVolumeNames();
 }
 
@@ -197,8 +197,10 @@ void ErasureSummary::placeVolumeNames()
     const QStringList& names = mounts ? m_mountPoints : m_volumeNames;
     // And the entries of other users the erasure leaves, counted.
     const int others = mounts ? m_othersLeft : 0;
-    m_volumes->setVisible(!names.isEmpty() || others > 0);
-    if (names.isEmpty() && others == 0)
+    // The administrator erasing another account's traces is told whose they are.
+    const QStringList& owners = m_request.tracesOf;
+    m_volumes->setVisible(!names.isEmpty() || others > 0 || !owners.isEmpty());
+    if (names.isEmpty() && others == 0 && owners.isEmpty())
         return;
     // One line a volume; a long name loses its middle, never its mount point's end.
     const int width = 330;
@@ -215,6 +217,10 @@ void ErasureSummary::placeVolumeNames()
         lines << QStringLiteral("\u2026");
     if (others > 0)
         lines << tr("Entries of other users left untouched: %1").arg(QLocale().toString(others));
+    if (!owners.isEmpty())
+        lines << m_volumes->fontMetrics().elidedText(
+            tr("Traces of the account: %1").arg(owners.join(QStringLiteral(", "))),
+            Qt::ElideMiddle, width);
     m_volumes->setText(lines.join(QLatin1Char('\n')));
     QStringList whole;
     for (const QString& name : names)

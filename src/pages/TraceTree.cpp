@@ -28,6 +28,24 @@ const char* const kUnselected[2][3] = {
 
 // Where an item keeps its name in every interface language.
 constexpr int kNamesRole = Qt::UserRole;
+// Where an item keeps the id of the sibling it is ticked together with.
+constexpr int kTiedRole = Qt::UserRole + 1;
+
+// Two categories that share a file no part of which is only one's follow
+// each other's tick, whoever changes it (the user, a saved selection).
+void followTie(QTreeWidgetItem* item)
+{
+    const int tied = item->data(0, kTiedRole).toInt();
+    QTreeWidgetItem* parent = item->parent();
+    if (tied == 0 || !parent || item->childCount() != 0)
+        return;
+    const Qt::CheckState state = item->checkState(0);
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QTreeWidgetItem* sibling = parent->child(i);
+        if (sibling->text(2).toInt() == tied && sibling->checkState(0) != state)
+            sibling->setCheckState(0, state);
+    }
+}
 
 QTreeWidgetItem* makeItem(const QString& name, const QStringList& names, const QString& icon, int parentId,
                           int id)
@@ -117,6 +135,8 @@ QTreeWidget* build(QWidget* container, const QSize& size, int categoryId, int ro
         copy.id = record.id;
         copy.installed = record.installed;
         copy.unavailable = record.unavailable;
+        copy.note = record.note;
+        copy.tiedWith = record.tiedWith;
         QTreeWidgetItem* parentItem = byId.value(record.parentId, nullptr);
         if (parentItem) {
             QTreeWidgetItem* item = makeItem(copy.name, copy.names, copy.icon, copy.parentId, copy.id);
@@ -125,7 +145,12 @@ QTreeWidget* build(QWidget* container, const QSize& size, int categoryId, int ro
                 // Why it cannot be chosen here, when there is more to say than "not found".
                 if (!record.unavailable.isEmpty())
                     item->setToolTip(0, record.unavailable);
+            } else if (!record.note.isEmpty()) {
+                // What it takes beyond its name, before it is ticked.
+                item->setToolTip(0, record.note);
             }
+            if (copy.tiedWith != 0)
+                item->setData(0, kTiedRole, copy.tiedWith);
             parentItem->addChild(item);
             copy.treeItem = item;
             byId.insert(copy.id, item);
@@ -147,6 +172,10 @@ QTreeWidget* build(QWidget* container, const QSize& size, int categoryId, int ro
             if ((*it)->childCount() == 0)
                 (*it)->setCheckState(0, Qt::Unchecked);
         }
+        QObject::connect(tree, &QTreeWidget::itemChanged, tree, [](QTreeWidgetItem* item, int column) {
+            if (column == 0)
+                followTie(item);
+        });
     }
     return tree;
 }

@@ -167,6 +167,16 @@ QString SystemFacts::userName()
     return QString::fromLocal8Bit(qgetenv("USER"));
 }
 
+QString SystemFacts::accountName(uint uid)
+{
+    struct passwd pwd;
+    struct passwd* result = nullptr;
+    char buf[4096];
+    if (::getpwuid_r(uid_t(uid), &pwd, buf, sizeof buf, &result) == 0 && result)
+        return QString::fromLocal8Bit(result->pw_name);
+    return QString::number(uid);
+}
+
 QStringList SystemFacts::installedApplications()
 {
     QStringList bundles;

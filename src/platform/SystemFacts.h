@@ -26,6 +26,8 @@ public:
     static QString hostName();
     // Short name of the user the process runs as.
     static QString userName();
+    // Short name of an account, or its number where the password database has none.
+    static QString accountName(uint uid);
 
     // The application bundles installed on this computer: every "*.app" folder
     // under the root-prefixed "/Applications" and "/System/Applications" and

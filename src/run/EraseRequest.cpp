@@ -4,6 +4,7 @@
 #include "engine/WipeNote.h"
 #include "platform/EntryRoad.h"
 #include "platform/FolderWalk.h"
+#include "platform/SystemFacts.h"
 #include "traces/TraceCatalog.h"
 
 #include <QDir>
@@ -104,22 +105,6 @@ int othersEntryNote(const QString& path, const struct stat& seen, uid_t user)
                         (folder.st_mode & S_ISVTX);
     return sticky ? NoteOtherUsersSticky : NoteOtherUsersEntry;
 }
-
-// The catalog's own wildcard expansion, for the patterns the request meets.
-class PatternExpander : public TraceCatalog
-{
-public:
-    QStringList expand(const QString& pattern, bool folders)
-    {
-        m_pathList.clear();
-        FindFileFolder(pattern, folders);
-        QStringList out;
-        for (const PATHINFO& node : qAsConst(m_pathList))
-            out << node.path;
-        m_pathList.clear();
-        return out;
-    }
-};
 
 } // namespace
 
@@ -248,8 +233,21 @@ bool EraseRequestBuilder::takeKey(const QString& key, bool named)
 
 bool EraseRequestBuilder::append(const APPWIPINGINFO& item, bool cleanPath)
 {
-    if (!takeKey(cleanPath ? item.path : itemKey(item), isNamedItem(item)))
+    const QString key = cleanPath ? item.path : itemKey(item);
+    if (!takeKey(key, isNamedItem(item))) {
+        // A file taken for some of its parts is erased whole once another
+        // entry names it whole.
+        const int at = isNamedItem(item) ? -1 : m_keys.find(keyHash(key, false));
+        if (at >= 0 && item.type == APPWIPINGINFO::File && !SharedTraces::isPartEntry(item.name)) {
+            APPWIPINGINFO taken = m_request.items.at(at);
+            if (taken.type == APPWIPINGINFO::File && SharedTraces::isPartEntry(taken.name) &&
+                itemKey(taken) == key) {
+                taken.name.clear();
+                m_request.items.replace(at, taken);
+            }
+        }
         return false;
+    }
     m_request.items.append(item);
     return true;
 }
@@ -359,6 +357,12 @@ bool EraseRequestBuilder::addChosenPath(const QString& chosenPath)
     const QFileInfo chosen(path);
     if (!isRealFolder(chosen) || isEmptyFolder(path))
         return addReachedSelection(path, chosen.isFile() && !chosen.isSymLink() ? chosen.size() : 0);
+    return addWalked(path, false);
+}
+
+bool EraseRequestBuilder::addWalked(const QString& path, bool contentsOnly)
+{
+    const QFileInfo chosen(path);
     struct stat chosenSeen;
     if (natureOf(path, &chosenSeen) != Nature::RealFolder)
         return false;
@@ -392,8 +396,10 @@ bool EraseRequestBuilder::addChosenPath(const QString& chosenPath)
     });
     // The chosen folder comes last: its erasure walks what is left by name
     // bytes, so an entry the walk could not name is erased too, and a folder
-    // that cannot be emptied fails instead of being skipped.
-    keepForLater(chosen.absoluteFilePath(), chosenSeen);
+    // that cannot be emptied fails instead of being skipped. A folder whose
+    // contents alone were asked for stays.
+    if (!contentsOnly)
+        keepForLater(chosen.absoluteFilePath(), chosenSeen);
     std::vector<int> order(laterDepth.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return laterDepth[a] > laterDepth[b]; });
@@ -476,11 +482,20 @@ void EraseRequestBuilder::addRefused(const QString& path, const QString& why, bo
 
 void EraseRequestBuilder::addTracePath(const PATHINFO& node, const QString& home)
 {
+    QString file;
+    QList<SharedTraces::Part> parts;
+    if (SharedTraces::parseEntry(node.path, &file, &parts)) {
+        m_request.schedulerEntries << node.path;
+        addTracePart(file, parts);
+        return;
+    }
     if (!node.path.isEmpty()) {
-        // The schedule keeps the pattern as the catalog gives it.
+        // The schedule keeps the pattern as the catalog words it: a
+        // scheduled run expands it anew, as this request does now.
         m_request.schedulerEntries << node.path;
         addPreferenceRemovals(node.path, home);
-        addPattern(node.path);
+        for (const QString& path : TraceCatalog::ExpandPattern(node.path))
+            addTraceEntry(path);
     }
     if (!node.second.isEmpty()) {
         m_request.schedulerEntries << node.second;
@@ -488,6 +503,38 @@ void EraseRequestBuilder::addTracePath(const PATHINFO& node, const QString& home
         item.name = node.second;
         append(item);
     }
+}
+
+void EraseRequestBuilder::addTracePart(const QString& file, const QList<SharedTraces::Part>& parts)
+{
+    // A part names what a database or settings file holds: a link or anything
+    // else at that name is not it, and a missing file holds nothing.
+    struct stat st;
+    if (natureOf(file) != Nature::RegularFile || refusedOnTheWay(file, EntryRoad::Scope::OwnFolders) ||
+        natureOf(file, &st) != Nature::RegularFile)
+        return;
+    const QString key = cleanKey(file);
+    const int at = m_keys.find(keyHash(key, false));
+    if (at >= 0) {
+        APPWIPINGINFO taken = m_request.items.at(at);
+        QList<SharedTraces::Part> more;
+        // Parts of one file ticked in several categories go in one item; a
+        // file erased whole takes its parts with it.
+        if (itemKey(taken) == key && SharedTraces::parseEntry(taken.name, nullptr, &more)) {
+            for (SharedTraces::Part part : parts) {
+                if (!more.contains(part))
+                    more << part;
+            }
+            taken.name = SharedTraces::joinedEntry(more, key);
+            m_request.items.replace(at, taken);
+            return;
+        }
+    }
+    APPWIPINGINFO item = makeItem(APPWIPINGINFO::File, key, qint64(st.st_size));
+    item.name = SharedTraces::joinedEntry(parts, key);
+    item.device = quint64(st.st_dev);
+    item.inode = quint64(st.st_ino);
+    append(item, true);
 }
 
 // Two applications keep preferences the catalog does not name; they are
@@ -521,38 +568,48 @@ void EraseRequestBuilder::addPreferenceRemovals(const QString& path, const QStri
     }
 }
 
-void EraseRequestBuilder::addPattern(const QString& pattern)
+void EraseRequestBuilder::addTraceEntry(const QString& path)
 {
-    PatternExpander expander;
-    if (pattern.endsWith(QLatin1String("/*"))) {
-        const QString folder = pattern.left(pattern.size() - 2);
-        if (!folder.contains(QLatin1Char('*'))) {
-            addFolder(folder);
-            return;
-        }
-        // "<parent>/<prefix>*<suffix>/*": every matching subfolder, as a whole.
-        for (const QString& match : expander.expand(folder, true))
-            addFolder(match.left(match.size() - 2));
+    if (path.endsWith(QLatin1String("/*"))) {
+        const QString folder = path.left(path.size() - 2);
+        if (!folder.isEmpty() && !folder.contains(QLatin1Char('*')))
+            addTraceFolder(folder, true);
         return;
     }
-    if (pattern.contains(QLatin1Char('*'))) {
-        for (const QString& match : expander.expand(pattern, false))
-            addPlain(match);
-        return;
-    }
-    addPlain(pattern);
+    addPlain(path);
 }
 
-void EraseRequestBuilder::addFolder(const QString& folder)
+void EraseRequestBuilder::addTraceFolder(const QString& folder, bool contentsOnly)
 {
-    if (natureOf(folder) != Nature::RealFolder || hasKey(QDir::cleanPath(folder), false))
+    const QString key = QDir::cleanPath(folder);
+    if (natureOf(folder) != Nature::RealFolder || hasKey(key, false) ||
+        (contentsOnly && m_contentsWalked.contains(key)))
         return;
     if (refusedOnTheWay(folder, EntryRoad::Scope::OwnFolders))
         return;
-    // The one walk of this folder: its size is the item's and counts toward the total.
-    const qint64 bytes = FolderWalk::folderBytes(folder, {}, &m_counted);
-    if (append(makeItem(APPWIPINGINFO::Folder, folder, bytes)))
-        m_folderBytes.insert(QDir::cleanPath(folder), bytes);
+    if (contentsOnly)
+        m_contentsWalked.insert(key);
+    noteTraceOwner(folder);
+    // Opened from the folder by the run, like a folder the user chose.
+    m_request.folders << folder;
+    if (isEmptyFolder(folder)) {
+        if (!contentsOnly)
+            addReachedSelection(folder, 0);
+        return;
+    }
+    addWalked(folder, contentsOnly);
+}
+
+void EraseRequestBuilder::noteTraceOwner(const QString& path)
+{
+    if (m_user != 0)
+        return;
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || st.st_uid == 0 ||
+        m_traceOwners.contains(st.st_uid))
+        return;
+    m_traceOwners.insert(st.st_uid);
+    m_request.tracesOf << SystemFacts::accountName(st.st_uid);
 }
 
 void EraseRequestBuilder::addPlain(const QString& path)
@@ -562,12 +619,14 @@ void EraseRequestBuilder::addPlain(const QString& path)
         return;
     switch (natureOf(path, &st)) {
     case Nature::RegularFile:
+        noteTraceOwner(path);
         append(makeItem(APPWIPINGINFO::File, path, FolderWalk::countedBefore(st, m_counted) ? 0 : qint64(st.st_size)));
         break;
     case Nature::RealFolder:
-        addFolder(path);
+        addTraceFolder(path, false);
         break;
     case Nature::Link:
+        noteTraceOwner(path);
         append(makeItem(APPWIPINGINFO::File, path, 0));
         break;
     case Nature::Missing:
@@ -624,9 +683,8 @@ EraseRequest EraseRequestBuilder::finish() const
     }
     const JobList& items = request.items;
     FolderWalk::CountedFiles counted = m_counted;
-    // The file items, in path order: made only when a folder must be walked
-    // here, which a request of chosen folders never needs.
-    QStringList sortedFiles;
+    // The file items: made only when a folder must be walked here, which a
+    // request of chosen folders never needs.
     QSet<QString> listedFiles;
     bool filesKnown = false;
     auto knowFiles = [&] {
@@ -634,20 +692,9 @@ EraseRequest EraseRequestBuilder::finish() const
             return;
         filesKnown = true;
         for (int i = 0; i < items.size(); ++i) {
-            if (items.type(i) == APPWIPINGINFO::File) {
-                const QString path = items.path(i);
-                listedFiles.insert(path);
-                sortedFiles << path;
-            }
+            if (items.type(i) == APPWIPINGINFO::File)
+                listedFiles.insert(items.path(i));
         }
-        std::sort(sortedFiles.begin(), sortedFiles.end());
-    };
-    // Whether a file below the folder is an item of its own: its bytes count there, not here.
-    auto holdsListedFile = [&](const QString& folder) {
-        knowFiles();
-        const QString prefix = QDir::cleanPath(folder) + QLatin1Char('/');
-        const auto next = std::lower_bound(sortedFiles.cbegin(), sortedFiles.cend(), prefix);
-        return next != sortedFiles.cend() && next->startsWith(prefix);
     };
     for (int i = 0; i < items.size(); ++i) {
         const int type = items.type(i);
@@ -657,17 +704,10 @@ EraseRequest EraseRequestBuilder::finish() const
             // A folder whose every entry the walk made an item of holds no bytes of its own.
             if (m_listedFolders.contains(builtAs.empty() ? i : builtAs[size_t(i)]))
                 continue;
-            const QString path = items.path(i);
-            const QString key = cleanKey(path);
-            // A folder walked while building counts what that walk found; one of the files
-            // page, or one with listed files below it, is walked here, once.
-            const auto walked = m_folderBytes.constFind(key);
-            if (walked != m_folderBytes.constEnd() && !holdsListedFile(path)) {
-                request.totalBytes += walked.value();
-            } else {
-                knowFiles();
-                request.totalBytes += FolderWalk::folderBytes(path, listedFiles, &counted);
-            }
+            // Any other folder (of the files page, or a request made
+            // elsewhere) is walked here, once, its listed files left to their items.
+            knowFiles();
+            request.totalBytes += FolderWalk::folderBytes(items.path(i), listedFiles, &counted);
         }
     }
     return request;

@@ -4,6 +4,7 @@
 #include "engine/WipeTypes.h"
 #include "platform/EntryRoad.h"
 #include "platform/FolderWalk.h"
+#include "traces/SharedTraces.h"
 #include "traces/TraceTypes.h"
 
 #include <QHash>
@@ -31,6 +32,9 @@ struct EraseRequest
     // The paths the user chose, as chosen; the run opens what lies below them
     // from them, and removes those left as empty folders.
     QStringList folders;
+    // A request the administrator makes for traces: the accounts, other than
+    // the administrator's, that the traces it erases belong to, in the order met.
+    QStringList tracesOf;
 };
 
 // Turns a selection into an EraseRequest: files and folders of the files page
@@ -65,9 +69,18 @@ public:
     // no path at all (asWritten) is known by its text as it is: never cleaned
     // into another entry's path and never taken for a repeat of one.
     void addRefused(const QString& path, const QString& why, bool asWritten = false);
-    // One path entry of a checked trace: a path or pattern, and/or a property list.
-    // home is the user's home folder, for the preferences two applications keep aside.
+    // One entry of a checked trace as the catalog words it: a path or pattern,
+    // and/or a property list. The pattern is kept for the traces task list
+    // and expanded now (TraceCatalog::ExpandPattern), each path it names
+    // added as addTraceEntry adds it. home is the user's home folder, for the
+    // preferences two applications keep aside.
     void addTracePath(const PATHINFO& node, const QString& home);
+    // One path a trace pattern names now. "<folder>/*" is the folder's
+    // contents: every entry below it is an item of its own, the folder
+    // stays. A folder goes whole, each entry below it an item of its own,
+    // the folder last. A file or a link is one item; anything else, or a
+    // path that is not there, is nothing to erase.
+    void addTraceEntry(const QString& path);
     // The free space of a mounted volume.
     void addVolume(const QString& mountPoint, qint64 freeBytes, qint64 volumeBytes, const QString& label,
                    int count);
@@ -111,8 +124,12 @@ private:
     // Whether an item of that key was taken; takeKey also takes it.
     bool hasKey(const QString& key, bool named) const;
     bool takeKey(const QString& key, bool named);
-    void addPattern(const QString& pattern);
-    void addFolder(const QString& folder);
+    // The walk of a chosen or trace folder: every entry below it an item, the
+    // folder itself last unless contentsOnly. False when it is no folder.
+    bool addWalked(const QString& path, bool contentsOnly);
+    void addTraceFolder(const QString& folder, bool contentsOnly);
+    // The owner of a trace the administrator erases, when another account.
+    void noteTraceOwner(const QString& path);
     // A folder below a chosen one where something else is mounted: an item
     // that fails untouched, so it has its row, unless it is chosen itself.
     void addMountPoint(const QString& path, bool cleanPath, int note);
@@ -122,6 +139,9 @@ private:
     // Room for `more` items yet to come, in the list and the key table.
     void makeRoom(size_t more);
     void addPreferenceRemovals(const QString& path, const QString& home);
+    // Parts of a file several traces share: one item for the file, naming
+    // every part chosen of it (see SharedTraces).
+    void addTracePart(const QString& file, const QList<SharedTraces::Part>& parts);
 
     int m_algorithm;
     int m_verification;
@@ -154,11 +174,12 @@ private:
     KeyTable m_keys;
     size_t m_room = 0; // the items room was made for
     QSet<QString> m_otherKeys;
-    QHash<QString, qint64> m_folderBytes; // folder items whose walk was made while building
     // Folders below a chosen path (and the path itself) whose entries were all
     // made items by its walk, by their items' numbers: their bytes are those of the items.
     QSet<int> m_listedFolders;
     FolderWalk::CountedFiles m_counted;   // files of several names taken so far
     // The mount points met below chosen folders, by key, with their items.
     QHash<QString, int> m_mountPoints;
+    QSet<QString> m_contentsWalked; // trace folders whose contents were walked, by key
+    QSet<uid_t> m_traceOwners;
 };

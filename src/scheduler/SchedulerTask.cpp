@@ -19,6 +19,7 @@
 #include "records/RecordsJournal.h"
 #include "run/RunController.h"
 #include "traces/SchedulerList.h"
+#include "traces/TraceCatalog.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -741,27 +742,6 @@ bool removeSavedPassword()
     return gone;
 }
 
-namespace {
-
-// The paths a trace pattern of the catalog matches now.
-QStringList expandEntry(const QString& entry)
-{
-    const int slash = entry.lastIndexOf(QLatin1Char('/'));
-    const QString name = entry.mid(slash + 1);
-    const bool wildcard = name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?')) ||
-                          name.contains(QLatin1Char('['));
-    if (!wildcard || slash < 0)
-        return {entry};
-    QStringList matches;
-    const QDir folder(entry.left(slash).isEmpty() ? QStringLiteral("/") : entry.left(slash));
-    const QFileInfoList found = folder.entryInfoList(
-        {name}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo& info : found)
-        matches << info.absoluteFilePath();
-    return matches;
-}
-
-} // namespace
 
 namespace {
 
@@ -826,6 +806,18 @@ EraseRequest scheduledRequest(const QStringList& entries, bool traces, int algor
             sinceMeanwhile = 0;
             meanwhile();
         }
+        // A part of a file several traces share is erased as the traces page
+        // erases it: that part alone, the rest of the file kept.
+        if (traces && SharedTraces::isPartEntry(entry)) {
+            if (!refusal.isEmpty()) {
+                builder.addRefused(entry, refusal, true);
+            } else {
+                PATHINFO node;
+                node.path = entry;
+                builder.addTracePath(node, QString());
+            }
+            continue;
+        }
         // An entry that is no full path names nothing for sure: read from "/",
         // "srv/x" would be "/srv/x", and "", "." and ".." the whole file system.
         // It is not erased; its row shows it as written, an empty one as "".
@@ -842,12 +834,17 @@ EraseRequest scheduledRequest(const QStringList& entries, bool traces, int algor
             builder.addRefused(entry, refusal);
             continue;
         }
-        if (traces && entry.contains(QLatin1String("Trash")))
-            entry.remove(QStringLiteral("/*"));
         // A files task's entry is the path the user chose, every character
         // standing for itself ("invoice[2].pdf", "what?.txt"); only the trace
-        // catalog writes patterns.
-        for (const QString& match : traces ? expandEntry(entry) : QStringList{entry}) {
+        // catalog writes patterns, expanded now as the window expands them
+        // when it erases. A list written with the names found back then
+        // holds plain paths, which stand for themselves.
+        for (QString match : traces ? TraceCatalog::ExpandPattern(entry) : QStringList{entry}) {
+            // "<folder>/*": the folder's contents, the folder itself kept;
+            // the road and the checks are those of the folder.
+            const bool contents = traces && match.endsWith(QLatin1String("/*")) && match.size() > 2;
+            if (contents)
+                match.chop(2);
             // The road as written: a link on it that someone else may change
             // or replace is never followed, whatever it points to now.
             const EntryRoad::Reached road =
@@ -869,24 +866,17 @@ EraseRequest scheduledRequest(const QStringList& entries, bool traces, int algor
                 builder.addRefused(path, why);
                 continue;
             }
-            // A files task erases its entries as the files page erases its rows; a
-            // traces folder goes whole, as the traces page gives it. The builder
-            // notes what each path leads to now: the worker erases it only while it still does.
-            bool taken = false;
+            // A files task erases its entries as the files page erases its rows, a
+            // traces task its traces as the traces page does. The builder notes
+            // what each path leads to now: the worker erases it only while it still does.
             if (traces) {
-                const QFileInfo info(path);
-                const qint64 size = info.isDir() && !info.isSymLink() ? FolderWalk::folderBytes(path)
-                                    : info.isFile()                   ? info.size()
-                                                                      : 0;
-                taken = builder.addFileSelection(path, size);
-            } else {
-                taken = builder.addChosenPath(path);
-            }
-            // A files entry the user chose that is gone fails, so the user learns of
-            // it; a trace that is not there is simply nothing to erase, as on the
-            // traces page (the catalog names traces that may or may not exist).
-            if (!taken && !traces)
+                // A trace that is not there is simply nothing to erase, as on
+                // the traces page (the catalog names traces that may or may not exist).
+                builder.addTraceEntry(contents ? path + QStringLiteral("/*") : path);
+            } else if (!builder.addChosenPath(path)) {
+                // A files entry the user chose that is gone fails, so the user learns of it.
                 builder.addRefused(path, QString());
+            }
         }
     }
     return builder.finish();

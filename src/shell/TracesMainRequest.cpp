@@ -94,7 +94,7 @@ void buildFiles(TracesMain* window, EraseRequestBuilder& builder, AfterProceed& 
 class TraceCollector
 {
 public:
-    TraceCollector(TracesMain* window, EraseRequestBuilder& builder) : m_window(window), m_builder(builder)
+    explicit TraceCollector(TracesMain* window) : m_window(window)
     {
         const QVector<APPLICATIONINFO>& all = VantorApp::GetInstance()->m_appList;
         for (int i = 0; i < all.size(); ++i) {
@@ -124,6 +124,9 @@ public:
         return taken;
     }
 
+    // The catalog's entries of every checked item, as the catalog words them.
+    const QVector<PATHINFO>& patterns() const { return m_patterns; }
+
 private:
     // Breadth first from the item's record through every record below it.
     void collectSubtree(int id, const QVector<APPLICATIONINFO>& records, const QHash<int, QVector<int>>& byId,
@@ -141,8 +144,8 @@ private:
                 const int at = m_firstRecord.value(qMakePair(record.id, record.parentId), -1);
                 if (at < 0)
                     continue;
-                for (const PATHINFO& node : all.at(at).paths)
-                    handlePath(node);
+                for (const PATHINFO& node : all.at(at).patterns)
+                    m_patterns.append(node);
             }
             for (int i : byParent.value(q)) {
                 const int child = records.at(i).id;
@@ -154,20 +157,15 @@ private:
         }
     }
 
-    void handlePath(const PATHINFO& node)
-    {
-        m_builder.addTracePath(node, VantorApp::GetInstance()->m_homePath);
-    }
-
     TracesMain* m_window;
-    EraseRequestBuilder& m_builder;
+    QVector<PATHINFO> m_patterns;
     QHash<QPair<int, int>, int> m_firstRecord; // (id, parent id) -> first record of the application list
 };
 
 void buildTraces(TracesMain* window, EraseRequestBuilder& builder, AfterProceed& after)
 {
     VantorApp* app = VantorApp::GetInstance();
-    TraceCollector collector(window, builder);
+    TraceCollector collector(window);
     const struct
     {
         int categoryId;
@@ -189,6 +187,16 @@ void buildTraces(TracesMain* window, EraseRequestBuilder& builder, AfterProceed&
         inform(TracesMain::tr("Select to Erase"), TracesMain::tr("Select traces you want to erase."));
         return;
     }
+    // What the patterns name is looked for now, not when the catalog was
+    // built: a file that appeared since the window opened is erased too. A
+    // cache of many thousand files takes a while to walk; the window stays
+    // live meanwhile.
+    const QVector<PATHINFO>& patterns = collector.patterns();
+    const QString home = app->m_homePath;
+    BusyWork::run([&builder, &patterns, &home] {
+        for (const PATHINFO& node : patterns)
+            builder.addTracePath(node, home);
+    });
     after.writeSchedulerList = true;
 }
 

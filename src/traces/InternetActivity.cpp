@@ -19,6 +19,7 @@ constexpr auto Second = EntryKind::Second;
 constexpr auto Files = EntryKind::Files;
 constexpr auto Folders = EntryKind::Folders;
 constexpr auto Containing = EntryKind::FilesContaining;
+using Part = SharedTraces::Part;
 
 // Labels shared by several browsers.
 constexpr LabelDef kCookies = {"Cookies", "Cookies", "クッキー", "Cookies", "Cookies", "Cookie", nullptr};
@@ -151,6 +152,8 @@ struct ProfileEntry
     bool inCache;
     EntryKind kind;
     const char* literal;
+    // A file several categories share: only this part of it (see SharedTraces).
+    SharedTraces::Part part = SharedTraces::Part::None;
 };
 
 const LabelDef kChromeLabels[] = {
@@ -198,7 +201,9 @@ const ProfileEntry kChromeEntries[] = {
 
 // Chrome on Linux keeps its profiles alike; newer versions moved the cookies
 // into the profile's "Network" folder, and its disk cache lies in the cache
-// folder (~/.cache/google-chrome/<profile>/Cache).
+// folder (~/.cache/google-chrome/<profile>/Cache). History, Top Sites and
+// Download List each take their own part of the one History database (and
+// its journal), never the whole file.
 const ProfileEntry kChromeEntriesLinux[] = {
     {1, false, Files, "/Cookies*"},          {1, false, Files, "/Network/Cookies*"},
     {1, false, Path, "/Local Storage/*"},    {1, false, Path, "/Service Worker/*"},
@@ -207,13 +212,16 @@ const ProfileEntry kChromeEntriesLinux[] = {
     {2, false, Files, "/Sessions/Session*"}, {3, false, Files, "/Tabs*"},
     {3, false, Files, "/Sessions/Tabs*"},    {4, false, Files, "/Web Data*"},
     {5, false, Path, "/GPUCache/*"},         {5, true, Folders, "/Cache*"},
-    {5, true, Folders, "/Code Cache*"},      {6, false, Files, "/History*"},
+    {5, true, Folders, "/Code Cache*"},
+    {6, false, Path, "/History", Part::ChromeHistory},
+    {6, false, Path, "/History Provider Cache"},
     {6, false, Path, "/Visited Links"},      {6, false, Files, "/Shortcuts*"},
     {7, false, Files, "/Favicons*"},         {8, false, Files, "/Top Sites*"},
-    {8, false, Files, "/History*"},          {9, false, Files, "/Login Data*"},
+    {8, false, Path, "/History", Part::ChromeTopSites},
+    {9, false, Files, "/Login Data*"},
     {10, false, Files, "/Bookmarks*"},       {11, false, Path, "/Download Service/*"},
     {11, false, Path, "/shared_proto_db/*"}, {11, false, Files, "/DownloadMetadata*"},
-    {11, false, Files, "/History*"},
+    {11, false, Path, "/History", Part::ChromeDownloads},
 };
 
 const LabelDef kFirefoxLabels[] = {
@@ -231,16 +239,17 @@ const ProfileEntry kFirefoxEntries[] = {
 };
 
 // The same on Linux; current versions keep the sites' icons apart from the
-// history, in favicons.sqlite.
+// history, in favicons.sqlite. History, bookmarks and downloads live in one
+// database, places.sqlite: each category erases its own part of it.
 const ProfileEntry kFirefoxEntriesLinux[] = {
     {1, false, Files, "/cookies.sqlite*"},
     {2, false, Files, "/downloads*"},
-    {2, false, Files, "/places.sqlite*"},
+    {2, false, Path, "/places.sqlite", Part::PlacesDownloads},
     {3, true, Folders, "/Cache*"},
-    {4, false, Files, "/places.sqlite*"},
+    {4, false, Path, "/places.sqlite", Part::PlacesHistory},
     {4, false, Files, "/favicons.sqlite*"},
     {5, false, Files, "/formhistory*"},
-    {6, false, Files, "/places.sqlite*"},
+    {6, false, Path, "/places.sqlite", Part::PlacesBookmarks},
     {6, false, Path, "/bookmarkbackups/*"},
     {7, false, Files, "/session*"},
     {7, false, Path, "/sessionstore-backups/*"},
@@ -346,11 +355,13 @@ const EntryDef kOperaEntriesLinux[] = {
     {3001, Config, Path, OL "/Local Storage/*"},   {3001, Config, Path, OL "/Service Worker/*"},
     {3001, Config, Path, OL "/File System/*"},
 
-    {3002, Config, Path, OL "/shared_proto_db/*"}, {3002, Config, Files, OL "/History*"},
+    {3002, Config, Path, OL "/shared_proto_db/*"},
+    {3002, Config, Path, OL "/History", Part::ChromeDownloads},
 
     {3003, Cache, Folders, OL "/Cache*"},          {3003, Config, Path, OL "/GPUCache/*"},
 
-    {3004, Config, Files, OL "/History*"},         {3004, Config, Files, OL "/Shortcuts*"},
+    {3004, Config, Path, OL "/History", Part::ChromeHistory},
+    {3004, Config, Files, OL "/Shortcuts*"},
     {3004, Config, Files, OL "/Visited Links*"},
 
     {3005, Config, Files, OL "/Bookmarks*"},
@@ -485,25 +496,54 @@ void buildFixedCategories(internetactivity& catalog, int appId, const LabelDef* 
     catalog.m_matchList.clear();
 }
 
+// The record of category id in the records built so far, or null.
+APPLICATIONINFO* categoryRecord(internetactivity& catalog, int id)
+{
+    for (APPLICATIONINFO& record : catalog.m_recordList) {
+        if (record.id == id)
+            return &record;
+    }
+    return nullptr;
+}
+
+// Two categories that name one file no part of which is only one's: the
+// page ticks them together and says so on each.
+void tieCategories(internetactivity& catalog, int first, int second)
+{
+    APPLICATIONINFO* a = categoryRecord(catalog, first);
+    APPLICATIONINFO* b = categoryRecord(catalog, second);
+    if (!a || !b)
+        return;
+    a->tiedWith = second;
+    b->tiedWith = first;
+    a->note = SharedTraces::tiedNote(b->name);
+    b->note = SharedTraces::tiedNote(a->name);
+}
+
 // The categories of one profile from its data and cache folders. Without a
-// home folder both are empty and the categories stay without paths.
+// home folder both are empty and the categories stay without paths. The
+// first category is the cookies, which take the sites' stored data along.
 void buildProfileCategories(internetactivity& catalog, const APPUSERPROFILE& profile, const LabelDef* labels,
                             int count, const ProfileEntry* entries, int entryCount, const QString& dataFolder,
-                            const QString& cacheFolder)
+                            const QString& cacheFolder, bool cookiesTakeSiteData = false)
 {
     for (int c = 1; c <= count; ++c) {
-        catalog.m_pathList.clear();
+        catalog.ClearPathList();
         for (int i = 0; i < entryCount && !dataFolder.isEmpty(); ++i) {
             const ProfileEntry& e = entries[i];
             if (e.category != c)
                 continue;
             const QString full = (e.inCache ? cacheFolder : dataFolder) + QLatin1String(e.literal);
-            if (e.kind == Files || e.kind == Folders)
+            if (e.part != Part::None)
+                catalog.AppendPart(e.part, full);
+            else if (e.kind == Files || e.kind == Folders)
                 catalog.FindFileFolder(full, e.kind == Folders);
             else
                 catalog.AppendPath(full, e.kind);
         }
         catalog.AddLabelledCategory(labels[c - 1], profile.id, profile.id + c);
+        if (c == 1 && cookiesTakeSiteData)
+            catalog.m_recordList.last().note = SharedTraces::siteDataNote();
     }
 }
 
@@ -671,10 +711,10 @@ bool internetactivity::AddListForGoogleChrome()
     for (const APPUSERPROFILE& profile : qAsConst(m_profileList)) {
         if (OnMacOSTables())
             buildProfileCategories(*this, profile, kChromeLabels, categoryCount, kChromeEntries,
-                                   countOf(kChromeEntries), profile.dataFolder, profile.cacheFolder);
+                                   countOf(kChromeEntries), profile.dataFolder, profile.cacheFolder, true);
         else
             buildProfileCategories(*this, profile, kChromeLabels, categoryCount, kChromeEntriesLinux,
-                                   countOf(kChromeEntriesLinux), profile.dataFolder, profile.cacheFolder);
+                                   countOf(kChromeEntriesLinux), profile.dataFolder, profile.cacheFolder, true);
     }
     m_matchList.clear();
     return FreeAppUserProfileList();
@@ -759,6 +799,12 @@ bool internetactivity::AddListForOpera()
     else
         buildFixedCategories(*this, 3000, kOperaLabels, countOf(kOperaLabels), kOperaEntriesLinux,
                              sizeof kOperaEntriesLinux / sizeof kOperaEntriesLinux[0]);
+    if (APPLICATIONINFO* cookies = categoryRecord(*this, 3001))
+        cookies->note = SharedTraces::siteDataNote();
+    // The page history and the typed history both live in "Shortcuts", whose
+    // every row is an address typed and the page it led to.
+    if (!OnMacOSTables())
+        tieCategories(*this, 3004, 3007);
     return true;
 }
 

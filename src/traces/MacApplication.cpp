@@ -247,10 +247,10 @@ const EntryDef kMacEntriesLinux[] = {
     {301001, Data, Files, "/recently-used.xbel*"},
     {301001, Data, Path, "/RecentDocuments/*"},
 
-    // The file managers' remembered places and servers.
-    {303001, Config, Path, "/gtk-3.0/bookmarks"},
+    // The servers the file managers remember having connected to. The
+    // sidebar's places (GTK's gtk-3.0/bookmarks, KDE's user-places.xbel) are
+    // bookmarks the user made, not a record of use: they are never erased.
     {303001, Data, Path, "/gtk-3.0/servers"},
-    {303001, Data, Files, "/user-places.xbel*"},
 
     {304001, Data, Path, "/rhythmbox/rhythmdb.xml"},
     {304001, Data, Files, "/elisa/elisaDatabase.db*"},

@@ -97,10 +97,10 @@ const EntryDef kOtherEntries[] = {
 
 // VLC keeps its recently played media in its interface state file (the
 // "RecentsMRL" group, beside the window layout), not in its preferences
-// (vlcrc). MPlayer's own interface keeps its playlist, the addresses it
+// (vlcrc): only that group of the file is erased. MPlayer's own interface keeps its playlist, the addresses it
 // opened and its recent folders in three files of its folder.
 const EntryDef kOtherEntriesLinux[] = {
-    {501001, Config, Path, "/vlc/vlc-qt-interface.conf"},
+    {501001, Config, Path, "/vlc/vlc-qt-interface.conf", SharedTraces::Part::VlcRecent},
     {502001, Home, Path, "/.macromedia/Flash_Player/#SharedObjects/*"},
     {502001, Home, Path, "/.macromedia/Flash_Player/macromedia.com/support/*"},
     {502002, Home, Path, "/.adobe/Flash_Player/AssetCache/*"},

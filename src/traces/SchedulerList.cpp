@@ -150,7 +150,7 @@ QStringList patternsOf(int id, const QVector<APPLICATIONINFO>& categoryList,
                 for (const APPLICATIONINFO& entry : appList) {
                     if (entry.id != node.id || entry.parentId != node.parentId)
                         continue;
-                    for (const PATHINFO& path : entry.paths) {
+                    for (const PATHINFO& path : entry.patterns) {
                         if (!path.path.isEmpty())
                             patterns << path.path;
                         if (!path.second.isEmpty())

@@ -61,7 +61,8 @@ namespace SchedulerList {
 // The path patterns a scheduled traces erasure takes for the catalog node `id`
 // and every node below it, breadth first: for each node, in the order of
 // `categoryList`, the patterns of its entry in `appList` (same id and parent
-// id), each path and then its second string where not empty.
+// id), as the catalog words them (wildcards kept: a run expands them anew),
+// each path and then its second string where not empty.
 QStringList patternsOf(int id, const QVector<APPLICATIONINFO>& categoryList,
                        const QVector<APPLICATIONINFO>& appList);
 

@@ -143,7 +143,7 @@ QStringList volumeMountPoints()
 
 bool systemtraces::AddPathForTrashLinux()
 {
-    m_pathList.clear();
+    ClearPathList();
     const QString home = HomePath();
     // The freedesktop.org trash: the removed files and, beside them, the
     // records of where they came from, which name them as well.
@@ -177,7 +177,7 @@ bool systemtraces::AddPathForTrashLinux()
 
 bool systemtraces::AddPathForTrash()
 {
-    m_pathList.clear();
+    ClearPathList();
     const QString home = HomePath();
     const QString userTrash = home.isEmpty() ? QString() : home + QStringLiteral("/.Trash/*");
     // The volume mounted at "/" keeps its trash per user; every other volume
@@ -225,7 +225,7 @@ bool systemtraces::SystemTracesListLinux(int parentId)
         if (category.id == kTrashCategoryId) {
             AddPathForTrashLinux();
         } else if (!hasLinuxTraces(category.id)) {
-            m_pathList.clear();
+            ClearPathList();
             unavailable = NoSuchTracesText();
         } else {
             AssembleCategory(kSystemEntriesLinux, kSystemEntryLinuxCount, category.id);
@@ -240,7 +240,7 @@ bool systemtraces::SystemTracesListLinux(int parentId)
         }
         if (!unavailable.isEmpty()) {
             // Offered to nobody: no pattern, so even a ticked parent erases nothing of it.
-            m_pathList.clear();
+            ClearPathList();
             AddCategoryRecord(kContext, category, parentId);
             m_recordList.last().installed = false;
             m_recordList.last().unavailable = unavailable;

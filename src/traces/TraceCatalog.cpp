@@ -178,40 +178,95 @@ bool TraceCatalog::CheckApplicationInstallation(const QString& path)
     return info.exists();
 }
 
-bool TraceCatalog::FindFileFolder(const QString& pattern, bool folders)
-{
-    const int slash = pattern.lastIndexOf(QLatin1Char('/'));
-    const QString folder = slash < 0 ? QString() : pattern.left(slash);
-    const QString segment = pattern.mid(slash + 1);
-    const int firstStar = segment.indexOf(QLatin1Char('*'));
-    const int lastStar = segment.lastIndexOf(QLatin1Char('*'));
-    const QString prefix = (firstStar < 0 ? segment : segment.left(firstStar)).toLower();
-    const QString suffix = lastStar < 0 ? QString() : segment.mid(lastStar + 1).toLower();
+namespace {
 
-    // The test is on the entry's own name only: a prefix that happens to occur
-    // in the folder's path (".../Caches/" for "Cache*") must not make every
-    // entry of the folder a match. Linked folders are never listed, so an
-    // expansion can never reach outside the folder it names.
+// Whether a name matches a glob whose only wildcard is "*", case-blind.
+bool globMatches(const QString& name, const QString& glob)
+{
+    const QStringList parts = glob.toLower().split(QLatin1Char('*'));
+    const QString lower = name.toLower();
+    if (parts.size() == 1)
+        return lower == parts.first();
+    if (!lower.startsWith(parts.first()) || !lower.endsWith(parts.last()) ||
+        lower.size() < parts.first().size() + parts.last().size())
+        return false;
+    int at = parts.first().size();
+    const int end = lower.size() - parts.last().size();
+    for (int i = 1; i + 1 < parts.size(); ++i) {
+        const int found = lower.indexOf(parts.at(i), at);
+        if (found < 0 || found + parts.at(i).size() > end)
+            return false;
+        at = found + parts.at(i).size();
+    }
+    return true;
+}
+
+// The entries directly in the pattern's folder that its last name matches:
+// files (hidden ones excluded), or real subfolders as "<subfolder>/*". The
+// test is on the entry's own name only: a prefix that happens to occur in
+// the folder's path (".../Caches/" for "Cache*") must not make every entry
+// of the folder a match. Linked folders are never listed, so an expansion
+// can never reach outside the folder it names.
+QStringList globMatchesIn(const QString& pattern, bool folders)
+{
+    QStringList matches;
+    const int slash = pattern.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return matches;
+    const QString folder = slash == 0 ? QStringLiteral("/") : pattern.left(slash);
+    const QString glob = pattern.mid(slash + 1);
     const QDir::Filters filter =
         folders ? (QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks) : QDir::Files;
-    if (!folder.isEmpty()) {
-        QDirIterator it(folder, filter);
-        while (it.hasNext()) {
-            const QString full = it.next();
-            const QString name = it.fileName().toLower();
-            if (name.size() < prefix.size() + suffix.size() || !name.startsWith(prefix) ||
-                !name.endsWith(suffix))
-                continue;
-            m_matchList.append(folders ? full + QStringLiteral("/*") : full);
-        }
+    QDirIterator it(folder, filter);
+    while (it.hasNext()) {
+        const QString full = it.next();
+        if (globMatches(it.fileName(), glob))
+            matches.append(folders ? full + QStringLiteral("/*") : full);
     }
+    return matches;
+}
+
+} // namespace
+
+bool TraceCatalog::FindFileFolder(const QString& pattern, bool folders)
+{
+    m_matchList = globMatchesIn(pattern, folders);
     for (const QString& match : qAsConst(m_matchList)) {
         PATHINFO node;
         node.path = match;
         m_pathList.append(node);
     }
     m_matchList.clear();
+    PATHINFO worded;
+    worded.path = folders ? pattern + QStringLiteral("/*") : pattern;
+    m_patternList.append(worded);
     return true;
+}
+
+QStringList TraceCatalog::ExpandPattern(const QString& pattern)
+{
+    if (!pattern.contains(QLatin1Char('*')))
+        return {pattern};
+    const int slash = pattern.lastIndexOf(QLatin1Char('/'));
+    const QString last = pattern.mid(slash + 1);
+    if (last == QLatin1String("*") && slash > 0) {
+        const QString folder = pattern.left(slash);
+        if (!folder.contains(QLatin1Char('*')))
+            return {pattern};
+        // "<parent>/<glob>/*": the contents of every matching subfolder.
+        if (folder.lastIndexOf(QLatin1Char('*')) > folder.lastIndexOf(QLatin1Char('/')))
+            return globMatchesIn(folder, true);
+        return {};
+    }
+    if (pattern.left(slash).contains(QLatin1Char('*')))
+        return {}; // the catalog puts wildcards in the last name alone
+    return globMatchesIn(pattern, false);
+}
+
+void TraceCatalog::ClearPathList()
+{
+    m_pathList.clear();
+    m_patternList.clear();
 }
 
 bool TraceCatalog::IsUsableHome(const QString& home)
@@ -238,6 +293,15 @@ void TraceCatalog::AppendPath(const QString& fullPath, EntryKind kind)
         node.isFolder = info.isDir() && !info.isSymLink();
     }
     m_pathList.append(node);
+    m_patternList.append(node);
+}
+
+void TraceCatalog::AppendPart(SharedTraces::Part part, const QString& file)
+{
+    PATHINFO node;
+    node.path = SharedTraces::entryText(part, file);
+    m_pathList.append(node);
+    m_patternList.append(node);
 }
 
 void TraceCatalog::AppendEntry(const EntryDef& entry)
@@ -251,7 +315,9 @@ void TraceCatalog::AppendEntry(const EntryDef& entry)
             fulls << RootFolder(root, entry.base) + QLatin1String(entry.literal);
     }
     for (const QString& full : qAsConst(fulls)) {
-        if (entry.kind == EntryKind::Files || entry.kind == EntryKind::Folders)
+        if (entry.part != SharedTraces::Part::None)
+            AppendPart(entry.part, full);
+        else if (entry.kind == EntryKind::Files || entry.kind == EntryKind::Folders)
             FindFileFolder(full, entry.kind == EntryKind::Folders);
         else if (entry.kind == EntryKind::FilesContaining)
             FindFilesContaining(full);
@@ -262,7 +328,7 @@ void TraceCatalog::AppendEntry(const EntryDef& entry)
 
 void TraceCatalog::AssembleCategory(const EntryDef* table, std::size_t count, int categoryId)
 {
-    m_pathList.clear();
+    ClearPathList();
     for (std::size_t i = 0; i < count; ++i) {
         if (table[i].categoryId == categoryId)
             AppendEntry(table[i]);
@@ -274,7 +340,7 @@ bool TraceCatalog::SetTestedAppAttributes(const QString& name, const QVector<PAT
                                           const QStringList& names)
 {
     const bool installed = !candidates.isEmpty() && CheckApplicationInstallation(candidates.first().path);
-    m_pathList.clear();
+    ClearPathList();
     if (!installed)
         return false;
     // An installed application's record carries no paths of its own: they live in its categories.
@@ -289,6 +355,7 @@ bool TraceCatalog::SetUntestedAppAttributes(const QString& name, const QVector<P
     record.name = name;
     record.names = names;
     record.paths = paths;
+    record.patterns = paths;
     record.parentId = parentId;
     record.id = id;
     record.installed = installed;
@@ -301,7 +368,10 @@ bool TraceCatalog::SetContentAttributes(const QString& name, const QVector<PATHI
                                         int id, const QString& iconPath, const QStringList& names)
 {
     SetUntestedAppAttributes(name, paths, parentId, id, iconPath, true, names);
-    m_pathList.clear();
+    // The working list's entries keep their wording with the record.
+    if (&paths == &m_pathList)
+        m_recordList.last().patterns = m_patternList;
+    ClearPathList();
     return true;
 }
 
@@ -318,13 +388,17 @@ bool TraceCatalog::FindFilesContaining(const QString& pattern)
     const int slash = pattern.lastIndexOf(QLatin1Char('/'));
     if (slash <= 0)
         return true;
-    const QString part = pattern.mid(slash + 1);
-    QDirIterator it(pattern.left(slash), QDir::Files);
-    while (it.hasNext()) {
-        const QString full = it.next();
-        if (it.fileName().contains(part, Qt::CaseInsensitive))
-            AppendPath(full);
+    // Worded as the glob that matches the same files, so an erasure made
+    // later finds those that appeared since.
+    const QString glob = pattern.left(slash) + QStringLiteral("/*") + pattern.mid(slash + 1) + QLatin1Char('*');
+    for (const QString& full : globMatchesIn(glob, false)) {
+        PATHINFO node;
+        node.path = full;
+        m_pathList.append(node);
     }
+    PATHINFO worded;
+    worded.path = glob;
+    m_patternList.append(worded);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "traces/SharedTraces.h"
 #include "traces/TraceTypes.h"
 
 #include <QString>
@@ -71,6 +72,8 @@ struct EntryDef
     EntryBase base;
     EntryKind kind;
     const char* literal; // begins with "/"
+    // A file several entries share: the entry erases only this part of it.
+    SharedTraces::Part part = SharedTraces::Part::None;
 };
 
 // One step of finding an application: a fixed bundle location, or a search
@@ -174,6 +177,7 @@ public:
     virtual ~TraceCatalog();
 
     QVector<PATHINFO> m_pathList;          // working path list
+    QVector<PATHINFO> m_patternList;       // the working list's entries as worded, wildcards kept
     QStringList m_matchList;               // scratch list of FindFileFolder; empty between calls
     QVector<APPLICATIONINFO> m_recordList; // the family's records, in build order
     // The sandboxes of the application whose categories are being built; the
@@ -208,6 +212,19 @@ public:
     // or unreadable folder yields nothing. Always true.
     bool FindFileFolder(const QString& pattern, bool folders);
 
+    // What one entry of the catalog, as worded, names now: the one expansion
+    // an erasure from the window and a scheduled traces run both make, at the
+    // moment they are made. A path without "*" is itself; "<folder>/*" (no
+    // other "*") stays as it is, the folder's contents; "<folder>/<glob>/*"
+    // gives "<subfolder>/*" for every real subfolder the glob matches; a
+    // glob in the last name gives the matching files. A glob's "*" stands
+    // for any run of characters, compared case-blind, and never matches a
+    // hidden entry; links to folders are never listed as folders.
+    static QStringList ExpandPattern(const QString& pattern);
+
+    // Empties the working path list and its worded entries together.
+    void ClearPathList();
+
     // The home folder every per-user pattern rests on, or an empty text when
     // there is no usable one (unset, relative, or the file-system root):
     // per-user patterns must then be left out, never rooted at "/".
@@ -217,6 +234,8 @@ public:
     // Appends one node holding fullPath in the slot(s) kind names. A plain
     // path that is an existing folder (not a link) is marked as a folder.
     void AppendPath(const QString& fullPath, EntryKind kind = EntryKind::Path);
+    // Appends the node of one part of a file several entries share.
+    void AppendPart(SharedTraces::Part part, const QString& file);
     // Appends one table entry (rooted at home or the installation root,
     // wildcards expanded); an entry under home is skipped without a home.
     void AppendEntry(const EntryDef& entry);

@@ -31,6 +31,11 @@ struct APPLICATIONINFO
     // profile, a volume): it stands for itself in every language.
     QStringList names;
     QVector<PATHINFO> paths;             // implicitly shared between a record and its copies
+    // The same entries as the catalog words them, wildcards kept: what an
+    // erasure expands when it is made (TraceCatalog::ExpandPattern), so a
+    // file that appeared since the catalog was built is found, and what the
+    // traces task list keeps. paths holds what they matched when it was built.
+    QVector<PATHINFO> patterns;
     QTreeWidgetItem* treeItem = nullptr; // set only in a tree's private copies
     int parentId = 0;
     int id = 0;
@@ -40,6 +45,12 @@ struct APPLICATIONINFO
     // or traces on this system, or files only an administrator may remove);
     // empty for a program that is simply not found.
     QString unavailable;
+    // What the page says of a category beyond its name (its tooltip): what
+    // else erasing it takes, or that it goes together with a sibling.
+    QString note;
+    // The sibling category (its id) that names the same file, which cannot be
+    // divided between them: the two are ticked together. 0: none.
+    int tiedWith = 0;
 };
 
 // One top node of the traces trees (a category, or a volume under "Erase Now").

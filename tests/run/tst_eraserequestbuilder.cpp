@@ -67,14 +67,15 @@ private slots:
             << QStringList{"F docs/a.txt 3000", "F docs/sub/b.dat 5000", "F docs/link 0", "F docs/fifo 0",
                            "D docs/empty 0", "D docs/sub 0", "D docs 0"}
             << qint64(8100) << QStringList();
-        // A folder pattern is one folder item with the size its one walk found; a link is
-        // erased as itself and what it points to is never counted; a trace that is not
-        // there is no item (the schedule keeps it: it may be there next time).
+        // A pattern for a folder's contents makes each entry below it an item and
+        // leaves the folder; a link is erased as itself and what it points to is
+        // never counted; a trace that is not there is no item (the schedule keeps
+        // it: it may be there next time).
         QTest::newRow("traces")
             << "traces"
             << QStringList{"docs/sub/*|", "docs/*.TXT|", "|docs/prefs.plist", "docs/link|", "docs/fifo|",
                            "docs/gone|", "docs/sub/*|"}
-            << QStringList{"D docs/sub 5000", "F docs/a.txt 3000", "P docs/prefs.plist 0", "F docs/link 0"}
+            << QStringList{"F docs/sub/b.dat 5000", "F docs/a.txt 3000", "P docs/prefs.plist 0", "F docs/link 0"}
             << qint64(8000)
             << QStringList{"docs/sub/*", "docs/*.TXT", "docs/prefs.plist", "docs/link", "docs/fifo",
                            "docs/gone", "docs/sub/*"};

@@ -1127,12 +1127,14 @@ void TestScheduleErasingDialog::fiftyThousandEntries()
 // The catalog names traces that may not be there (the Trash's
 // "directorysizes" appears only once a folder was trashed): one that is
 // missing is nothing to erase, so the run erases the others and is Completed.
+// The Trash's folders are kept, their files erased with a row each.
 void TestScheduleErasingDialog::missingTraceIsLeftOut()
 {
     VantorApp* app = VantorApp::GetInstance();
     const QString trash = m_root.home() + "/.local/share/Trash";
     QDir(trash).removeRecursively();
     QVERIFY(TestRoot::writeFile(trash + "/files/old.txt", QByteArray(900, 'o')));
+    QVERIFY(TestRoot::writeFile(trash + "/files/older.txt", QByteArray(300, 'p')));
     QVERIFY(TestRoot::writeFile(trash + "/info/old.txt.trashinfo", "[Trash Info]\nPath=/old.txt\n"));
     QVERIFY(SchedulerTask::writeList(app->m_tracesSchedulerPath,
                                      {trash + "/files/*", trash + "/info/*", trash + "/directorysizes"}));
@@ -1144,8 +1146,11 @@ void TestScheduleErasingDialog::missingTraceIsLeftOut()
     for (const QString& row : fileRows(run.run()->processId()))
         rows << row.section('|', 0, 1); // path and status; a note may follow
     rows.sort();
-    QCOMPARE(rows, QStringList({trash + "/files|Completed", trash + "/info|Completed"}));
+    QCOMPARE(rows, QStringList({trash + "/files/old.txt|Completed", trash + "/files/older.txt|Completed",
+                                trash + "/info/old.txt.trashinfo|Completed"}));
     QVERIFY(!QFileInfo::exists(trash + "/files/old.txt"));
+    QVERIFY(QDir(trash + "/files").isEmpty());
+    QVERIFY(QDir(trash + "/info").isEmpty());
     QVERIFY(db().OnSelectFromProcessInfo(run.run()->processId()));
     const ProcessDataInfo row = db().m_processDataInfo.first();
     QCOMPARE(row.Status, QStringLiteral("Completed"));

@@ -14,6 +14,7 @@
 #include "support/ScratchMounts.h"
 #include "support/TestRoot.h"
 #include "traces/SchedulerList.h"
+#include "traces/TraceCatalog.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -73,6 +74,7 @@ private slots:
     void listBoundShared();
     void scheduledItems_data();
     void scheduledItems();
+    void tracesListFindsLaterFiles();
     void listOfNothingFails_data();
     void listOfNothingFails();
 
@@ -1333,7 +1335,9 @@ void TestSchedulerTask::scheduledItems_data()
     QTest::newRow("file, folder, duplicate")
         << false << QStringList{"/docs/a.txt", "/docs", "/docs/a.txt"}
         << QStringList{"0:/docs/a.txt:10", "0:/docs/sub/b.txt:20", "1:/docs/sub:0", "1:/docs:0"};
-    QTest::newRow("traces folder goes whole") << true << QStringList{"/docs"} << QStringList{"1:/docs:30"};
+    QTest::newRow("traces folder: each entry an item, the folder last")
+        << true << QStringList{"/docs"}
+        << QStringList{"0:/docs/a.txt:10", "0:/docs/sub/b.txt:20", "1:/docs/sub:0", "1:/docs:0"};
     QTest::newRow("letter case differs") << false << QStringList{"/docs/a.txt", "/docs/A.txt"}
                                          << QStringList{"0:/docs/a.txt:10", "0:/docs/A.txt:0"};
     QTest::newRow("gone since saved: a file item that will fail, never free space")
@@ -1342,12 +1346,16 @@ void TestSchedulerTask::scheduledItems_data()
         << false << QStringList{"/gone", "/gone"} << QStringList{"0:/gone:0"};
     QTest::newRow("trace not there: left out, the others erased")
         << true << QStringList{"/gone", "/docs/a.txt"} << QStringList{"0:/docs/a.txt:10"};
-    QTest::newRow("Trash contents become the Trash folder")
-        << true << QStringList{"/Trash/*"} << QStringList{"1:/Trash:5"};
-    QTest::newRow("lower-case trash keeps its wildcard, expanded")
-        << true << QStringList{"/trash/*"} << QStringList{"0:/trash/t.bin:7"};
+    QTest::newRow("folder contents: each entry an item, the folder kept")
+        << true << QStringList{"/Trash/*", "/docs/*"}
+        << QStringList{"0:/Trash/x:5", "0:/docs/a.txt:10", "0:/docs/sub/b.txt:20", "1:/docs/sub:0"};
+    QTest::newRow("file pattern") << true << QStringList{"/docs/*.TXT", "/trash/t*"}
+                                  << QStringList{"0:/docs/a.txt:10", "0:/trash/t.bin:7"};
+    QTest::newRow("list of the names found back then")
+        << true << QStringList{"/docs/a.txt", "/docs/sub/b.txt"}
+        << QStringList{"0:/docs/a.txt:10", "0:/docs/sub/b.txt:20"};
     // A files task names what the user chose: "*" there is a name like any other.
-    QTest::newRow("Trash rule only for traces") << false << QStringList{"/Trash/*"}
+    QTest::newRow("no pattern in a files task") << false << QStringList{"/Trash/*"}
                                                 << QStringList{"0:/Trash/*:0"};
     QTest::newRow("link with a final slash is the link")
         << false << QStringList{"/link/", "/link/."} << QStringList{"0:/link:0"};
@@ -1375,7 +1383,38 @@ void TestSchedulerTask::scheduledItems()
         QCOMPARE(item.verification, 2);
         seen << QStringLiteral("%1:%2:%3").arg(item.type).arg(item.path.mid(base.size())).arg(item.size);
     }
+    // A traces folder's entries come in the order the file system lists them.
+    if (traces)
+        seen.sort();
     QCOMPARE(seen, items);
+}
+
+// The traces task list keeps the catalog's wording: its run finds the
+// files that appeared since the task was set, as the window would.
+void TestSchedulerTask::tracesListFindsLaterFiles()
+{
+    struct Catalog : TraceCatalog
+    {
+    } catalog;
+    const QString profile = m_root.path("/profile");
+    QDir(profile).removeRecursively();
+    QVERIFY(TestRoot::writeFile(profile + "/History", QByteArray(10, 'h')));
+    const EntryDef entries[] = {{7, EntryBase::System, EntryKind::Files, "/profile/History*"},
+                                {7, EntryBase::System, EntryKind::Folders, "/profile/Cache*"}};
+    catalog.AssembleCategory(entries, 2, 7);
+    catalog.AddCategoryRecord("Test", CategoryDef{1, 7, {"History", nullptr}}, 1);
+    const QString list = m_root.data("/vxf_tracesscheduler.plist");
+    QVERIFY(SchedulerList::write(list, SchedulerList::patternsOf(7, catalog.m_recordList, catalog.m_recordList)));
+
+    QVERIFY(TestRoot::writeFile(profile + "/History-wal", QByteArray(20, 'w')));
+    QVERIFY(TestRoot::writeFile(profile + "/Cache_Data/f_000001", QByteArray(30, 'c')));
+    QStringList seen;
+    const EraseRequest request = SchedulerTask::scheduledRun(list, true, 4, 2);
+    for (const APPWIPINGINFO& item : request.items.toList())
+        seen << QStringLiteral("%1:%2:%3").arg(item.type).arg(item.path.mid(profile.size())).arg(item.size);
+    seen.sort();
+    QCOMPARE(seen, QStringList({"0:/Cache_Data/f_000001:30", "0:/History-wal:20", "0:/History:10"}));
+    QDir(profile).removeRecursively();
 }
 
 // A task whose list names nothing runs nothing: the run is one failed item,

@@ -50,6 +50,7 @@ APPLICATIONINFO record(const QString& name, int parentId, int id, bool installed
         p.path = paths.value(i);
         p.second = seconds.value(i);
         r.paths << p;
+        r.patterns << p;
     }
     return r;
 }

@@ -45,6 +45,7 @@
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -70,6 +71,7 @@ APPLICATIONINFO record(const QString& name, int parentId, int id, const QVector<
     r.id = id;
     r.installed = true;
     r.paths = paths;
+    r.patterns = paths;
     return r;
 }
 
@@ -129,6 +131,8 @@ private slots:
     void scheduledAsInteractive();
     void traces_data();
     void traces();
+    void rootToldWhoseTraces_data();
+    void rootToldWhoseTraces();
     void freeSpace_data();
     void freeSpace();
     void freeSpaceCardsHeldUnderConfirmation();
@@ -485,32 +489,42 @@ void TestEraseRequest::traces_data()
     QTest::addColumn<QStringList>("checked");
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("madeLater"); // files made after the page was shown
 
     const QString p1 = "2 name=~/p1.plist path= size=0";
     const QString p2 = "2 name=~/p2.plist path= size=0";
-    const QString cache = "1 name= path=~/cache size=150";
+    // A pattern for a folder's contents: every entry below it an item of its own, the folder kept.
+    const QStringList cache{"0 name= path=~/cache/loop size=0", "0 name= path=~/cache/one.bin size=100",
+                            "0 name= path=~/cache/sub/again size=0", "0 name= path=~/cache/sub/two.bin size=50",
+                            "1 name= path=~/cache/sub size=0"};
     const QStringList logs{"0 name= path=~/logs/a.log size=7", "0 name= path=~/logs/b.log size=8"};
-    const QStringList caches{"1 name= path=~/Caches/CacheA size=5", "1 name= path=~/Caches/CacheB size=6"};
+    const QStringList caches{"0 name= path=~/Caches/CacheA/x size=5", "0 name= path=~/Caches/CacheB/y size=6"};
     const QString history =
         "0 name= path=~/Library/Containers/com.apple.QuickTimePlayerX/Data/history size=6";
     const QString playerPrefs = "2 name=~/Library/Preferences/com.apple.QuickTimePlayerX.plist path= size=0";
 
     QTest::newRow("two property lists")
-        << QStringList{"App/Prefs", "App/More prefs"} << QStringList{p1, p2} << QString();
-    QTest::newRow("folder pattern with link loops")
-        << QStringList{"App/Cache"} << QStringList{cache} << QString();
-    QTest::newRow("file wildcard") << QStringList{"App/Logs"} << logs << QString();
-    QTest::newRow("folder wildcard") << QStringList{"App/Browser caches"} << caches << QString();
+        << QStringList{"App/Prefs", "App/More prefs"} << QStringList{p1, p2} << QString() << QStringList();
+    QTest::newRow("folder pattern with link loops") << QStringList{"App/Cache"} << cache << QString() << QStringList();
+    QTest::newRow("file wildcard") << QStringList{"App/Logs"} << logs << QString() << QStringList();
+    QTest::newRow("folder wildcard") << QStringList{"App/Browser caches"} << caches << QString() << QStringList();
     QTest::newRow("player and its preferences")
-        << QStringList{"App/Player"} << QStringList{history, playerPrefs} << QString();
-    QStringList all = QStringList{cache, p1, p2, history, playerPrefs} + logs + caches;
+        << QStringList{"App/Player"} << QStringList{history, playerPrefs} << QString() << QStringList();
+    QStringList all = QStringList{p1, p2, history, playerPrefs} + cache + logs + caches;
     all.sort();
-    QTest::newRow("parent and all children, each once") << QStringList{"App"} << all << QString();
+    QTest::newRow("parent and all children, each once") << QStringList{"App"} << all << QString() << QStringList();
     QTest::newRow("FIFO and missing path")
         << QStringList{"App/Pipe"} << QStringList{}
-        << QStringLiteral("The selection holds nothing that can be erased.");
+        << QStringLiteral("The selection holds nothing that can be erased.") << QStringList();
     QTest::newRow("nothing checked") << QStringList{} << QStringList{}
-                                     << QStringLiteral("Select traces you want to erase.");
+                                     << QStringLiteral("Select traces you want to erase.") << QStringList();
+    QTest::newRow("made after the page was shown")
+        << QStringList{"App/Logs", "App/Pipe", "App/Browser caches"}
+        << QStringList{"0 name= path=~/Caches/CacheA/x size=5", "0 name= path=~/Caches/CacheB/y size=6",
+                       "0 name= path=~/Caches/CacheC/w size=5", "0 name= path=~/gone size=5",
+                       "0 name= path=~/logs/a.log size=7", "0 name= path=~/logs/b.log size=8",
+                       "0 name= path=~/logs/d.log size=5"}
+        << QString() << QStringList{"logs/d.log", "gone", "Caches/CacheC/w"};
 }
 
 void TestEraseRequest::traces()
@@ -518,9 +532,12 @@ void TestEraseRequest::traces()
     QFETCH(QStringList, checked);
     QFETCH(QStringList, items);
     QFETCH(QString, message);
+    QFETCH(QStringList, madeLater);
 
     makeTraceFixtures();
     checkTraces(checked);
+    for (const QString& file : madeLater)
+        QVERIFY(TestRoot::writeFile(m_home + '/' + file, "later"));
     const Seen seen = request();
     QCOMPARE(seen.items, items);
     QCOMPARE(seen.confirmation, !items.isEmpty());
@@ -530,6 +547,36 @@ void TestEraseRequest::traces()
         QVERIFY2(seen.messages.isEmpty(), qPrintable(seen.messages.join('\n')));
     else
         QVERIFY2(seen.messages.join('\n').contains(message), qPrintable(seen.messages.join('\n')));
+}
+
+// The administrator erasing another account's traces is told whose they
+// are before Proceed.
+void TestEraseRequest::rootToldWhoseTraces_data()
+{
+    QTest::addColumn<uint>("owner");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("another account's") << 65534u << true;
+    QTest::newRow("the administrator's own") << 0u << false;
+}
+
+void TestEraseRequest::rootToldWhoseTraces()
+{
+    if (::geteuid() != 0)
+        QSKIP("only the administrator erases the traces of another account");
+    QFETCH(uint, owner);
+    QFETCH(bool, told);
+    makeTraceFixtures();
+    for (const char* path : {"/logs", "/logs/a.log", "/logs/b.log"})
+        QCOMPARE(::lchown(QFile::encodeName(m_home + path).constData(), owner, owner), 0);
+    checkTraces({"App/Logs"});
+    const Seen seen = request(0);
+    QVERIFY(seen.confirmation);
+    const struct passwd* account = ::getpwuid(owner);
+    QVERIFY(account);
+    const QString line = "Traces of the account: " + QString::fromLocal8Bit(account->pw_name);
+    QCOMPARE(seen.confirmationText.contains(line), told);
+    QCOMPARE(seen.confirmationText.contains("Traces of the account"), told);
+    QVERIFY(QFileInfo::exists(m_home + "/logs/a.log"));
 }
 
 // ---------------------------------------------------------------- free-space page

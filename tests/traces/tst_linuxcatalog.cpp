@@ -15,6 +15,7 @@
 #include "support/RecordingCommandRunner.h"
 #include "support/ScriptedDiskTool.h"
 #include "support/TestRoot.h"
+#include "engine/WipeNote.h"
 #include "traces/InternetActivity.h"
 #include "traces/SystemTraces.h"
 #include "traces/TraceCatalog.h"
@@ -24,6 +25,8 @@
 
 #include <QPushButton>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
@@ -47,6 +50,27 @@ class TestLinuxCatalog : public QObject
     void file(const QString& relative, const QByteArray& data = "trace")
     {
         QVERIFY2(TestRoot::writeFile(m_home + QLatin1Char('/') + relative, data), qPrintable(relative));
+    }
+
+    // A small database of Chrome's History: an address visited and a download.
+    void chromeHistory(const QString& relative)
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+            db.setDatabaseName(m_home + QLatin1Char('/') + relative);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            for (const char* sql :
+                 {"CREATE TABLE meta (key LONGVARCHAR NOT NULL UNIQUE PRIMARY KEY, value LONGVARCHAR)",
+                  "CREATE TABLE urls (id INTEGER PRIMARY KEY, url LONGVARCHAR)",
+                  "CREATE TABLE downloads (id INTEGER PRIMARY KEY, target_path LONGVARCHAR)",
+                  "INSERT INTO meta VALUES ('version', '67')",
+                  "INSERT INTO urls VALUES (1, 'https://visited.example/')",
+                  "INSERT INTO downloads VALUES (1, '/home/me/Downloads/kept.iso')"})
+                QVERIFY(q.exec(QLatin1String(sql)));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
     }
 
     void package(const char* name)
@@ -98,7 +122,8 @@ class TestLinuxCatalog : public QObject
              R"({"profile":{"info_cache":{"Default":{},"Profile 1":{}}}})");
         for (const char* p : {"Default", "Profile 1"}) {
             const QString dir = QStringLiteral(".config/google-chrome/") + QLatin1String(p);
-            file(dir + "/History");
+            QVERIFY(QDir().mkpath(m_home + QLatin1Char('/') + dir));
+            chromeHistory(dir + "/History");
             file(dir + "/Network/Cookies");
             file(dir + "/Preferences", "{}");
             file(QStringLiteral(".cache/google-chrome/") + QLatin1String(p) + "/Cache/Cache_Data/f_000001");
@@ -112,7 +137,8 @@ class TestLinuxCatalog : public QObject
         file(".config/skypeforlinux/Cookies");
         file(".config/skypeforlinux/Cache/Cache_Data/index");
         file(".config/skypeforlinux/settings.json", "{}");
-        file(".config/vlc/vlc-qt-interface.conf", "[RecentsMRL]\nlist=file:///home/me/film.mkv\ntimes=0\n");
+        file(".config/vlc/vlc-qt-interface.conf",
+             "[General]\ngeometry=x\n\n[RecentsMRL]\nlist=file:///home/me/film.mkv\ntimes=0\n");
         file(".config/vlc/vlcrc", "[core]\n");
 
         // The trash with a file and its record, the shell history, the desktop's recent files.
@@ -266,8 +292,31 @@ private slots:
                                      << QStringList{"~/.cache/opera/Cache/*", "~/.config/opera/GPUCache/*"};
         QTest::newRow("Skype cookies")
             << 403002 << true << "Cookies" << QStringList{"~/.config/skypeforlinux/Cookies"};
+        // Files several categories share: each names its own part of the file.
         QTest::newRow("VLC recent files")
-            << 501001 << true << "Recent File" << QStringList{"~/.config/vlc/vlc-qt-interface.conf"};
+            << 501001 << true << "Recent File"
+            << QStringList{"part:vlc-recent:~/.config/vlc/vlc-qt-interface.conf"};
+        QTest::newRow("Firefox history")
+            << 2044 << true << "History"
+            << QStringList{"part:places-history:" + ff + "/places.sqlite"};
+        QTest::newRow("Firefox download list")
+            << 2042 << true << "Download List"
+            << QStringList{"part:places-downloads:" + ff + "/places.sqlite"};
+        QTest::newRow("Firefox bookmarks")
+            << 2046 << true << "Bookmarks"
+            << QStringList{"part:places-bookmarks:" + ff + "/places.sqlite", ff + "/bookmarkbackups/*"};
+        QTest::newRow("Chrome top sites")
+            << 1028 << true << "Top Sites"
+            << QStringList{"part:chrome-top-sites:" + chrome + "/Default/History"};
+        QTest::newRow("Chrome download list")
+            << 1031 << true << "Download List"
+            << QStringList{chrome + "/Default/Download Service/*", chrome + "/Default/shared_proto_db/*",
+                           "part:chrome-downloads:" + chrome + "/Default/History"};
+        QTest::newRow("Opera page history")
+            << 3004 << true << "Page History" << QStringList{"part:chrome-history:~/.config/opera/History"};
+        // The sidebar's places are the user's own bookmarks, never a trace.
+        QTest::newRow("file manager's servers")
+            << 303001 << true << "Recent Folder/Server" << QStringList{"~/.local/share/gtk-3.0/servers"};
         QTest::newRow("file manager under its own name") << 303000 << true << "Files" << QStringList{};
         QTest::newRow("desktop recent items") << 301001 << false << QString() << QStringList{};
         QTest::newRow("trash") << 601000 << true << "Trash"
@@ -318,6 +367,48 @@ private slots:
             QCOMPARE(r->unavailable, TraceCatalog::NoSuchProgramText());
         else
             QCOMPARE(r->unavailable, TraceCatalog::NotInstalledText());
+    }
+
+    // What the page says of categories that take more than their name: the
+    // cookies take the sites' stored data, and two categories that share a
+    // file no part of which is only one's are ticked together.
+    void sharedFileNotes()
+    {
+        makeFixture();
+        build();
+        const struct
+        {
+            int id;
+            int tiedWith;
+            QString note;
+        } cases[] = {
+            {1021, 0, SharedTraces::siteDataNote()},
+            {3001, 0, SharedTraces::siteDataNote()},
+            {3004, 3007, SharedTraces::tiedNote(QStringLiteral("Typed History"))},
+            {3007, 3004, SharedTraces::tiedNote(QStringLiteral("Page History"))},
+            {2044, 0, QString()},
+            {1026, 0, QString()},
+        };
+        for (const auto& c : cases) {
+            const APPLICATIONINFO* r = find(c.id);
+            QVERIFY2(r, qPrintable(QString::number(c.id)));
+            QCOMPARE(r->tiedWith, c.tiedWith);
+            QCOMPARE(r->note, c.note);
+        }
+        // The tree says it before anything is ticked, and ticks the two together either way.
+        QVERIFY(app()->InitSettings(false));
+        QFile::remove(TraceTree::selectionFilePath());
+        buildIn(LangEnglish);
+        Setting window;
+        QCOMPARE(settingsItem(window, 1021)->toolTip(0), SharedTraces::siteDataNote());
+        QTreeWidgetItem* page = settingsItem(window, 3004);
+        QTreeWidgetItem* typed = settingsItem(window, 3007);
+        QVERIFY(page && typed);
+        page->setCheckState(0, Qt::Checked);
+        QCOMPARE(typed->checkState(0), Qt::Checked);
+        QCOMPARE(settingsItem(window, 3002)->checkState(0), Qt::Unchecked);
+        typed->setCheckState(0, Qt::Unchecked);
+        QCOMPARE(page->checkState(0), Qt::Unchecked);
     }
 
     // The desktop's own programs show a picture of their task, not the letter
@@ -394,6 +485,10 @@ private slots:
             schedule = TestRoot::readFile(app()->m_tracesSchedulerPath);
             QVERIFY(selection.contains("<string>System Traces/Trash</string>"));
             QVERIFY(schedule.contains("Trash/files/*"));
+            // The catalog's pattern, not the names it matched when the window opened.
+            QVERIFY(schedule.contains("a1.default-esr/cookies.sqlite*</string>"));
+            // The task erases the player's recent files as the page does: that part alone.
+            QVERIFY(schedule.contains("part:vlc-recent:"));
         }
 
         buildIn(language);
@@ -456,20 +551,20 @@ private slots:
             }
         }
         QCOMPARE(ticked, chosen.size());
+        // Made after the window found the traces: erased all the same.
+        QVERIFY(TestRoot::writeFile(m_home + "/.config/google-chrome/Default/Shortcuts-journal", "later"));
+        QVERIFY(TestRoot::writeFile(m_home + "/.mozilla/firefox/a1.default-esr/cookies.sqlite-shm", "later"));
 
         QStringList expected = homeEntries();
         const QStringList gone = {
             ".mozilla/firefox/a1.default-esr/cookies.sqlite",
             ".mozilla/firefox/a1.default-esr/cookies.sqlite-wal",
-            // A folder pattern erases the folder's content and then the emptied folder.
-            ".cache/mozilla/firefox/a1.default-esr/cache2",
+            // A pattern for a folder's contents erases them and keeps the folder.
             ".cache/mozilla/firefox/a1.default-esr/cache2/entries",
             ".cache/mozilla/firefox/a1.default-esr/cache2/entries/0A1B",
-            ".config/google-chrome/Default/History",
-            ".config/vlc/vlc-qt-interface.conf",
-            ".local/share/Trash/files",
+            ".config/google-chrome/Default/Shortcuts-journal",
+            ".mozilla/firefox/a1.default-esr/cookies.sqlite-shm",
             ".local/share/Trash/files/old letter.odt",
-            ".local/share/Trash/info",
             ".local/share/Trash/info/old letter.odt.trashinfo",
             ".bash_history",
         };
@@ -491,7 +586,8 @@ private slots:
                 script.texts().join('\n')),
             20000);
         for (const APPWIPINGINFO& item : wizard->run()->items())
-            QCOMPARE(item.status, QStringLiteral("Completed"));
+            QVERIFY2(item.status == QStringLiteral("Completed"),
+                     qPrintable(item.path + QLatin1Char(' ') + wipeNoteRecordText(item)));
 
         const QStringList after = homeEntries();
         for (const QString& e : expected)
@@ -499,6 +595,14 @@ private slots:
         for (const QString& e : after)
             QVERIFY2(expected.contains(e), qPrintable("left: " + e));
         QCOMPARE(TestRoot::readFile(m_home + "/Documents/report.odt"), QByteArray("my work"));
+        // The traces task list takes the catalog's patterns, for a scheduled run to expand anew.
+        QVERIFY(TestRoot::readFile(a->m_tracesSchedulerPath).contains("/Default/Shortcuts*</string>"));
+        // Files other categories share lose only the ticked category's part.
+        QCOMPARE(TestRoot::readFile(m_home + "/.config/vlc/vlc-qt-interface.conf"),
+                 QByteArray("[General]\ngeometry=x\n\n"));
+        const QByteArray history = TestRoot::readFile(m_home + "/.config/google-chrome/Default/History");
+        QVERIFY(!history.contains("visited.example"));
+        QVERIFY(history.contains("kept.iso"));
     }
 };
 

@@ -41,6 +41,18 @@ class TestTraceCatalog : public QObject
         }
     }
 
+    // What the catalog's one worded entry names now, below folder, sorted.
+    static QStringList expandedBelow(const TraceCatalog& catalog, const QString& folder)
+    {
+        if (catalog.m_patternList.size() != 1)
+            return {QStringLiteral("worded entries: %1").arg(catalog.m_patternList.size())};
+        QStringList got = TraceCatalog::ExpandPattern(catalog.m_patternList.first().path);
+        for (QString& p : got)
+            p = p.mid(folder.size() + 1);
+        got.sort();
+        return got;
+    }
+
 private slots:
     void initTestCase() { QVERIFY(m_root.isValid()); }
 
@@ -117,6 +129,35 @@ private slots:
         QVERIFY(catalog.m_matchList.isEmpty());
         for (const PATHINFO& p : catalog.m_pathList)
             QVERIFY(p.second.isEmpty());
+
+        // The entry keeps its wording; expanded when an erasure is made, it
+        // names what the catalog found.
+        QCOMPARE(expandedBelow(catalog, folder), expected);
+    }
+
+    // Entries that are no file or folder glob keep their wording, expanded later alike.
+    void expandPattern_data()
+    {
+        QTest::addColumn<QString>("entry"); // "contains:<name part>", or a path below the folder
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("files containing") << "contains: Data" << QStringList{"Web Data", "Web Data-journal"};
+        QTest::newRow("a plain path is itself, there or not") << "gone.db" << QStringList{"gone.db"};
+        QTest::newRow("a folder's contents stay one entry") << "sub/*" << QStringList{"sub/*"};
+        QTest::newRow("a glob above the last name matches nothing") << "s*/x*" << QStringList{};
+    }
+
+    void expandPattern()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QStringList, expected);
+        const QString folder = m_root.base() + QStringLiteral("/expandlater");
+        makeEntries(folder, {"f:Web Data", "f:Web Data-journal", "f:.Web Data", "f:History", "d:sub", "f:sub/xa"});
+        Catalog catalog;
+        if (entry.startsWith(QLatin1String("contains:")))
+            QVERIFY(catalog.FindFilesContaining(folder + QLatin1Char('/') + entry.mid(9)));
+        else
+            catalog.AppendPath(folder + QLatin1Char('/') + entry);
+        QCOMPARE(expandedBelow(catalog, folder), expected);
     }
 
     void usableHome_data()
