@@ -2251,6 +2251,18 @@ Bitte schreiben Sie an:
         <source>On the Reports page, each erasure has a row for every item it erased or left partly overwritten.</source>
         <translation>Auf der Seite „Berichte“ hat jeder Löschvorgang eine Zeile für jedes Element, das er gelöscht oder teilweise überschrieben zurückgelassen hat.</translation>
     </message>
+    <message>
+        <source>Erasure %1, started %2, ran to its end, but its records could not all be stored then: %3 items erased, %4 not erased.</source>
+        <translation>Löschvorgang %1, gestartet %2, lief bis zu seinem Ende, aber seine Protokolle konnten damals nicht alle gespeichert werden: %3 Elemente gelöscht, %4 nicht gelöscht.</translation>
+    </message>
+    <message>
+        <source>The fill files it left could not be removed: %1. The volume stays full until that folder is removed.</source>
+        <translation>Die zurückgelassenen Fülldateien konnten nicht entfernt werden: %1. Das Volume bleibt voll, bis dieser Ordner entfernt ist.</translation>
+    </message>
+    <message>
+        <source>The records database cannot take the rows of these items now. They are written at a later start.</source>
+        <translation>Die Protokolldatenbank kann die Zeilen dieser Elemente jetzt nicht aufnehmen. Sie werden bei einem späteren Start geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFetch</name>
@@ -2439,8 +2451,8 @@ Bitte schreiben Sie an:
         <translation>Die Einstellungsdatei enthielt einen ungültigen Wert für &quot;%1&quot;. Stattdessen wird der Standardwert verwendet.</translation>
     </message>
     <message>
-        <source>The settings file &quot;%1&quot; could not be read (%2). It was left as it is; the program uses the settings it read before (at a start, its default settings) and does not save them over the file.</source>
-        <translation>Die Einstellungsdatei &quot;%1&quot; konnte nicht gelesen werden (%2). Sie blieb unverändert; das Programm verwendet die zuvor gelesenen Einstellungen (beim Start seine Standardeinstellungen) und speichert sie nicht über die Datei.</translation>
+        <source>The settings file &quot;%1&quot; could not be read (%2). It was left as it is, and no settings are saved over it. Until it can be read, or you choose an erasure method in Settings, nothing is erased.</source>
+        <translation>Die Einstellungsdatei &quot;%1&quot; konnte nicht gelesen werden (%2). Sie blieb unverändert, und es werden keine Einstellungen über sie gespeichert. Bis sie gelesen werden kann oder Sie in den Einstellungen einen Löschalgorithmus wählen, wird nichts gelöscht.</translation>
     </message>
 </context>
 <context>
@@ -2983,6 +2995,10 @@ Bitte schreiben Sie an:
     <message>
         <source>the name %1, where this user&apos;s own folder must be, is taken by the user %2. Ask the administrator to remove what stands there</source>
         <translation>der Name %1, an dem der eigene Ordner dieses Benutzers sein muss, ist vom Benutzer %2 belegt. Bitten Sie den Administrator, zu entfernen, was dort steht</translation>
+    </message>
+    <message>
+        <source>the settings file %1 could not be read (%2), so the erasure method chosen there is not known</source>
+        <translation>die Einstellungsdatei %1 konnte nicht gelesen werden (%2), daher ist der dort gewählte Löschalgorithmus nicht bekannt</translation>
     </message>
 </context>
 <context>

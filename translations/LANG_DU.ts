@@ -2251,6 +2251,18 @@ Schrijf naar:
         <source>On the Reports page, each erasure has a row for every item it erased or left partly overwritten.</source>
         <translation>Op de pagina Rapporten heeft elke wissing een rij voor elk item dat ze heeft gewist of gedeeltelijk overschreven heeft achtergelaten.</translation>
     </message>
+    <message>
+        <source>Erasure %1, started %2, ran to its end, but its records could not all be stored then: %3 items erased, %4 not erased.</source>
+        <translation>Wissing %1, gestart %2, liep tot het einde, maar de registraties ervan konden toen niet alle worden opgeslagen: %3 items gewist, %4 niet gewist.</translation>
+    </message>
+    <message>
+        <source>The fill files it left could not be removed: %1. The volume stays full until that folder is removed.</source>
+        <translation>De achtergelaten vulbestanden konden niet worden verwijderd: %1. Het volume blijft vol tot die map is verwijderd.</translation>
+    </message>
+    <message>
+        <source>The records database cannot take the rows of these items now. They are written at a later start.</source>
+        <translation>De registratiedatabase kan de rijen van deze items nu niet opnemen. Ze worden bij een latere start geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFetch</name>
@@ -2439,8 +2451,8 @@ Schrijf naar:
         <translation>Het instellingenbestand bevatte een waarde buiten het bereik voor &quot;%1&quot;. De standaardwaarde wordt gebruikt.</translation>
     </message>
     <message>
-        <source>The settings file &quot;%1&quot; could not be read (%2). It was left as it is; the program uses the settings it read before (at a start, its default settings) and does not save them over the file.</source>
-        <translation>Het instellingenbestand &quot;%1&quot; kon niet worden gelezen (%2). Het is gelaten zoals het is; het programma gebruikt de eerder gelezen instellingen (bij het starten de standaardinstellingen) en slaat ze niet op over het bestand.</translation>
+        <source>The settings file &quot;%1&quot; could not be read (%2). It was left as it is, and no settings are saved over it. Until it can be read, or you choose an erasure method in Settings, nothing is erased.</source>
+        <translation>Het instellingenbestand &quot;%1&quot; kon niet worden gelezen (%2). Het is gelaten zoals het is, en er worden geen instellingen over opgeslagen. Tot het kan worden gelezen, of tot u in Instellingen een wisalgoritme kiest, wordt niets gewist.</translation>
     </message>
 </context>
 <context>
@@ -2983,6 +2995,10 @@ Schrijf naar:
     <message>
         <source>the name %1, where this user&apos;s own folder must be, is taken by the user %2. Ask the administrator to remove what stands there</source>
         <translation>de naam %1, waar de eigen map van deze gebruiker moet staan, is bezet door de gebruiker %2. Vraag de beheerder te verwijderen wat daar staat</translation>
+    </message>
+    <message>
+        <source>the settings file %1 could not be read (%2), so the erasure method chosen there is not known</source>
+        <translation>het instellingenbestand %1 kon niet worden gelezen (%2), dus het daar gekozen wisalgoritme is niet bekend</translation>
     </message>
 </context>
 <context>

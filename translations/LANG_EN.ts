@@ -2251,6 +2251,18 @@ Please write to:
         <source>On the Reports page, each erasure has a row for every item it erased or left partly overwritten.</source>
         <translation>On the Reports page, each erasure has a row for every item it erased or left partly overwritten.</translation>
     </message>
+    <message>
+        <source>Erasure %1, started %2, ran to its end, but its records could not all be stored then: %3 items erased, %4 not erased.</source>
+        <translation>Erasure %1, started %2, ran to its end, but its records could not all be stored then: %3 items erased, %4 not erased.</translation>
+    </message>
+    <message>
+        <source>The fill files it left could not be removed: %1. The volume stays full until that folder is removed.</source>
+        <translation>The fill files it left could not be removed: %1. The volume stays full until that folder is removed.</translation>
+    </message>
+    <message>
+        <source>The records database cannot take the rows of these items now. They are written at a later start.</source>
+        <translation>The records database cannot take the rows of these items now. They are written at a later start.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFetch</name>
@@ -2439,8 +2451,8 @@ Please write to:
         <translation>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</translation>
     </message>
     <message>
-        <source>The settings file &quot;%1&quot; could not be read (%2). It was left as it is; the program uses the settings it read before (at a start, its default settings) and does not save them over the file.</source>
-        <translation>The settings file &quot;%1&quot; could not be read (%2). It was left as it is; the program uses the settings it read before (at a start, its default settings) and does not save them over the file.</translation>
+        <source>The settings file &quot;%1&quot; could not be read (%2). It was left as it is, and no settings are saved over it. Until it can be read, or you choose an erasure method in Settings, nothing is erased.</source>
+        <translation>The settings file &quot;%1&quot; could not be read (%2). It was left as it is, and no settings are saved over it. Until it can be read, or you choose an erasure method in Settings, nothing is erased.</translation>
     </message>
 </context>
 <context>
@@ -2983,6 +2995,10 @@ Please write to:
     <message>
         <source>the name %1, where this user&apos;s own folder must be, is taken by the user %2. Ask the administrator to remove what stands there</source>
         <translation>the name %1, where this user&apos;s own folder must be, is taken by the user %2. Ask the administrator to remove what stands there</translation>
+    </message>
+    <message>
+        <source>the settings file %1 could not be read (%2), so the erasure method chosen there is not known</source>
+        <translation>the settings file %1 could not be read (%2), so the erasure method chosen there is not known</translation>
     </message>
 </context>
 <context>

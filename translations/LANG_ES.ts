@@ -2251,6 +2251,18 @@ Escriba a:
         <source>On the Reports page, each erasure has a row for every item it erased or left partly overwritten.</source>
         <translation>En la página de informes, cada borrado tiene una fila por cada elemento que borró o dejó sobrescrito en parte.</translation>
     </message>
+    <message>
+        <source>Erasure %1, started %2, ran to its end, but its records could not all be stored then: %3 items erased, %4 not erased.</source>
+        <translation>Borrado %1, iniciado el %2, llegó a su fin, pero entonces no se pudieron guardar todos sus registros: %3 elementos borrados, %4 no borrados.</translation>
+    </message>
+    <message>
+        <source>The fill files it left could not be removed: %1. The volume stays full until that folder is removed.</source>
+        <translation>No se pudieron eliminar los archivos de relleno que dejó: %1. El volumen sigue lleno hasta que se elimine esa carpeta.</translation>
+    </message>
+    <message>
+        <source>The records database cannot take the rows of these items now. They are written at a later start.</source>
+        <translation>La base de datos de registros no puede aceptar ahora las filas de estos elementos. Se escribirán en un inicio posterior.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFetch</name>
@@ -2439,8 +2451,8 @@ Escriba a:
         <translation>El archivo de configuración contenía un valor fuera de rango para &quot;%1&quot;. Se usa el valor predeterminado.</translation>
     </message>
     <message>
-        <source>The settings file &quot;%1&quot; could not be read (%2). It was left as it is; the program uses the settings it read before (at a start, its default settings) and does not save them over the file.</source>
-        <translation>No se pudo leer el archivo de ajustes &quot;%1&quot; (%2). Se dejó tal como está; el programa usa los ajustes que leyó antes (al iniciarse, sus ajustes predeterminados) y no los guarda sobre el archivo.</translation>
+        <source>The settings file &quot;%1&quot; could not be read (%2). It was left as it is, and no settings are saved over it. Until it can be read, or you choose an erasure method in Settings, nothing is erased.</source>
+        <translation>No se pudo leer el archivo de ajustes &quot;%1&quot; (%2). Se dejó tal como está y no se guarda ningún ajuste sobre él. Hasta que se pueda leer, o hasta que elija un algoritmo de borrado en Configuración, no se borra nada.</translation>
     </message>
 </context>
 <context>
@@ -2983,6 +2995,10 @@ Escriba a:
     <message>
         <source>the name %1, where this user&apos;s own folder must be, is taken by the user %2. Ask the administrator to remove what stands there</source>
         <translation>el nombre %1, donde debe estar la carpeta propia de este usuario, está ocupado por el usuario %2. Pida al administrador que elimine lo que hay allí</translation>
+    </message>
+    <message>
+        <source>the settings file %1 could not be read (%2), so the erasure method chosen there is not known</source>
+        <translation>no se pudo leer el archivo de ajustes %1 (%2), por lo que no se conoce el algoritmo de borrado elegido en él</translation>
     </message>
 </context>
 <context>

@@ -2251,6 +2251,18 @@ Veuillez écrire à&#xa0;:
         <source>On the Reports page, each erasure has a row for every item it erased or left partly overwritten.</source>
         <translation>Dans la page Rapports, chaque effacement a une ligne pour chaque élément qu’il a effacé ou laissé partiellement écrasé.</translation>
     </message>
+    <message>
+        <source>Erasure %1, started %2, ran to its end, but its records could not all be stored then: %3 items erased, %4 not erased.</source>
+        <translation>L&apos;effacement %1, commencé le %2, est allé jusqu&apos;au bout, mais ses enregistrements n&apos;ont pas tous pu être stockés à ce moment-là&#xa0;: %3 éléments effacés, %4 non effacés.</translation>
+    </message>
+    <message>
+        <source>The fill files it left could not be removed: %1. The volume stays full until that folder is removed.</source>
+        <translation>Les fichiers de remplissage laissés n&apos;ont pas pu être supprimés&#xa0;: %1. Le volume reste plein jusqu&apos;à ce que ce dossier soit supprimé.</translation>
+    </message>
+    <message>
+        <source>The records database cannot take the rows of these items now. They are written at a later start.</source>
+        <translation>La base de données des enregistrements ne peut pas prendre les lignes de ces éléments maintenant. Elles seront écrites lors d&apos;un prochain démarrage.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFetch</name>
@@ -2439,8 +2451,8 @@ Veuillez écrire à&#xa0;:
         <translation>Le fichier de paramètres contenait une valeur hors limites pour &quot;%1&quot;. La valeur par défaut est utilisée à la place.</translation>
     </message>
     <message>
-        <source>The settings file &quot;%1&quot; could not be read (%2). It was left as it is; the program uses the settings it read before (at a start, its default settings) and does not save them over the file.</source>
-        <translation>Le fichier de réglages &quot;%1&quot; n&apos;a pas pu être lu (%2). Il a été laissé tel quel&#xa0;; le programme utilise les réglages lus auparavant (au démarrage, ses réglages par défaut) et ne les enregistre pas par-dessus le fichier.</translation>
+        <source>The settings file &quot;%1&quot; could not be read (%2). It was left as it is, and no settings are saved over it. Until it can be read, or you choose an erasure method in Settings, nothing is erased.</source>
+        <translation>Le fichier de réglages &quot;%1&quot; n&apos;a pas pu être lu (%2). Il a été laissé tel quel, et aucun réglage n&apos;est enregistré par-dessus. Tant qu&apos;il ne peut pas être lu, ou que vous ne choisissez pas d&apos;algorithme d&apos;effacement dans les Paramètres, rien n&apos;est effacé.</translation>
     </message>
 </context>
 <context>
@@ -2983,6 +2995,10 @@ Veuillez écrire à&#xa0;:
     <message>
         <source>the name %1, where this user&apos;s own folder must be, is taken by the user %2. Ask the administrator to remove what stands there</source>
         <translation>le nom %1, où doit se trouver le dossier propre à cet utilisateur, est pris par l&apos;utilisateur %2. Demandez à l&apos;administrateur de supprimer ce qui s&apos;y trouve</translation>
+    </message>
+    <message>
+        <source>the settings file %1 could not be read (%2), so the erasure method chosen there is not known</source>
+        <translation>le fichier de réglages %1 n&apos;a pas pu être lu (%2), l&apos;algorithme d&apos;effacement qui y est choisi n&apos;est donc pas connu</translation>
     </message>
 </context>
 <context>

@@ -2251,6 +2251,18 @@ Scrivi a:
         <source>On the Reports page, each erasure has a row for every item it erased or left partly overwritten.</source>
         <translation>Nella pagina Rapporti, ogni cancellazione ha una riga per ogni elemento che ha cancellato o lasciato parzialmente sovrascritto.</translation>
     </message>
+    <message>
+        <source>Erasure %1, started %2, ran to its end, but its records could not all be stored then: %3 items erased, %4 not erased.</source>
+        <translation>Cancellazione %1, avviata il %2, è arrivata alla fine, ma allora non è stato possibile salvare tutti i suoi registri: %3 elementi cancellati, %4 non cancellati.</translation>
+    </message>
+    <message>
+        <source>The fill files it left could not be removed: %1. The volume stays full until that folder is removed.</source>
+        <translation>Non è stato possibile rimuovere i file di riempimento lasciati: %1. Il volume resta pieno finché quella cartella non viene rimossa.</translation>
+    </message>
+    <message>
+        <source>The records database cannot take the rows of these items now. They are written at a later start.</source>
+        <translation>Il database dei registri non può accogliere ora le righe di questi elementi. Verranno scritte a un avvio successivo.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFetch</name>
@@ -2439,8 +2451,8 @@ Scrivi a:
         <translation>Il file delle impostazioni conteneva un valore fuori intervallo per &quot;%1&quot;. Viene usato il valore predefinito.</translation>
     </message>
     <message>
-        <source>The settings file &quot;%1&quot; could not be read (%2). It was left as it is; the program uses the settings it read before (at a start, its default settings) and does not save them over the file.</source>
-        <translation>Non è stato possibile leggere il file delle impostazioni &quot;%1&quot; (%2). È stato lasciato com&apos;è; il programma usa le impostazioni lette in precedenza (all&apos;avvio, quelle predefinite) e non le salva sul file.</translation>
+        <source>The settings file &quot;%1&quot; could not be read (%2). It was left as it is, and no settings are saved over it. Until it can be read, or you choose an erasure method in Settings, nothing is erased.</source>
+        <translation>Non è stato possibile leggere il file delle impostazioni &quot;%1&quot; (%2). È stato lasciato com&apos;è e nessuna impostazione viene salvata sopra di esso. Finché non può essere letto, o finché non scegli un algoritmo di cancellazione nelle Impostazioni, non viene cancellato nulla.</translation>
     </message>
 </context>
 <context>
@@ -2983,6 +2995,10 @@ Scrivi a:
     <message>
         <source>the name %1, where this user&apos;s own folder must be, is taken by the user %2. Ask the administrator to remove what stands there</source>
         <translation>il nome %1, dove deve trovarsi la cartella di questo utente, è occupato dall&apos;utente %2. Chieda all&apos;amministratore di rimuovere ciò che vi si trova</translation>
+    </message>
+    <message>
+        <source>the settings file %1 could not be read (%2), so the erasure method chosen there is not known</source>
+        <translation>non è stato possibile leggere il file delle impostazioni %1 (%2), quindi l&apos;algoritmo di cancellazione scelto lì non è noto</translation>
     </message>
 </context>
 <context>

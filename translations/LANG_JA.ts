@@ -2251,6 +2251,18 @@ Please write to:
         <source>On the Reports page, each erasure has a row for every item it erased or left partly overwritten.</source>
         <translation>レポート ページでは、各消去に、消去した項目と一部が上書きされたままの項目ごとの行があります。</translation>
     </message>
+    <message>
+        <source>Erasure %1, started %2, ran to its end, but its records could not all be stored then: %3 items erased, %4 not erased.</source>
+        <translation>消去 %1（開始 %2）は最後まで実行されましたが、その時点で記録をすべて保存できませんでした: %3 個の項目を消去、%4 個は消去されていません。</translation>
+    </message>
+    <message>
+        <source>The fill files it left could not be removed: %1. The volume stays full until that folder is removed.</source>
+        <translation>残された埋め込みファイルを削除できませんでした: %1。そのフォルダーが削除されるまで、ボリュームはいっぱいのままです。</translation>
+    </message>
+    <message>
+        <source>The records database cannot take the rows of these items now. They are written at a later start.</source>
+        <translation>記録データベースは現在これらの項目の行を受け付けられません。後の起動時に書き込まれます。</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFetch</name>
@@ -2439,8 +2451,8 @@ Please write to:
         <translation>設定ファイルの &quot;%1&quot; の値が範囲外でした。代わりに既定値を使用します。</translation>
     </message>
     <message>
-        <source>The settings file &quot;%1&quot; could not be read (%2). It was left as it is; the program uses the settings it read before (at a start, its default settings) and does not save them over the file.</source>
-        <translation>設定ファイル &quot;%1&quot; を読み込めませんでした (%2)。ファイルはそのまま残されています。プログラムは以前に読み込んだ設定 (起動時は既定の設定) を使用し、このファイルには保存しません。</translation>
+        <source>The settings file &quot;%1&quot; could not be read (%2). It was left as it is, and no settings are saved over it. Until it can be read, or you choose an erasure method in Settings, nothing is erased.</source>
+        <translation>設定ファイル &quot;%1&quot; を読み込めませんでした (%2)。ファイルはそのまま残され、設定はこのファイルに保存されません。ファイルを読み込めるようになるか、設定で消去アルゴリズムを選ぶまで、何も消去されません。</translation>
     </message>
 </context>
 <context>
@@ -2983,6 +2995,10 @@ Please write to:
     <message>
         <source>the name %1, where this user&apos;s own folder must be, is taken by the user %2. Ask the administrator to remove what stands there</source>
         <translation>このユーザー自身のフォルダーがあるべき名前 %1 は、ユーザー %2 に使われています。そこにあるものを削除するよう管理者に依頼してください</translation>
+    </message>
+    <message>
+        <source>the settings file %1 could not be read (%2), so the erasure method chosen there is not known</source>
+        <translation>設定ファイル %1 を読み込めませんでした (%2)。そのため、そこで選ばれた消去アルゴリズムがわかりません</translation>
     </message>
 </context>
 <context>

@@ -210,6 +210,18 @@ public:
     const QMap<QString, QVariant>* checkedSettings();
     // The message about a settings file moved aside, once: empty afterwards.
     QString takeSettingsNotice();
+    // Why the erasure method is not known: the settings file could not be
+    // read at any look so far (the system's reason), and the user has not
+    // chosen one in the settings window meanwhile. Empty once it is known.
+    // A run does not erase with a method nobody chose.
+    QString settingsUnread() const { return m_settingsUnread; }
+    // The method and verification were just read from the settings file, or
+    // the user chose them in the settings window.
+    void choicesKnown()
+    {
+        m_settingsUnread.clear();
+        m_settingsReadFrom = m_settingsPath;
+    }
     // Makes the records database ready on a thread of its own: its tables,
     // the rows the journal kept, then the runs that never ended, closed as
     // aborted; `before` runs first on that thread, `after` last. Whoever
@@ -299,6 +311,10 @@ private:
     void fixValuesOutOfRange(const QMap<QString, QVariant>& values);
     SettingsNotice m_settingsNotice;
     bool m_settingsUnusable = false;
+    // The settings file the choices came from (or whose absence left the
+    // defaults), once it was read; empty before.
+    QString m_settingsReadFrom;
+    QString m_settingsUnread;
     // The settings file as it was when it was last found sound (identity, size
     // and times); empty while it has not been.
     QString m_settingsCheckedStamp;

@@ -52,6 +52,7 @@ void readErasureChoices(VantorApp& app, const Values& s)
 {
     app.m_algorithmId = number(s, "VXF_Algorithm");
     app.m_verification = number(s, "VXF_Verification");
+    app.choicesKnown();
     app.m_bDarkTheme = number(s, "VXF_Theme") != 0;
     app.m_themeState = number(s, "VXF_State");
     app.m_languageIndex = number(s, "VXF_Language");
@@ -113,11 +114,14 @@ bool VantorApp::checkSettingsFile()
         return true;
     if (state == PlistFormat::FileState::Unreadable) {
         // Nothing is known of its contents: the file stays as it is, and the
-        // program goes on with the settings it has read before (the
-        // defaults at a start), saving none over it.
+        // program goes on with the settings it has read before, saving none
+        // over it. Before it has read any, the defaults stand for nobody's
+        // choice: no run erases with them.
         qWarning().noquote() << "Settings:" << m_settingsPath << "could not be read (" + reason +
                                     "); it is left as it is.";
         m_settingsNotice = {SettingsNotice::Unreadable, reason};
+        if (m_settingsReadFrom != m_settingsPath)
+            m_settingsUnread = reason;
         return false;
     }
 
@@ -271,9 +275,9 @@ QString VantorApp::takeSettingsNotice()
             .arg(notice.keptAs);
     case SettingsNotice::Unreadable:
         return QCoreApplication::translate(
-                   "VantorApp", "The settings file \"%1\" could not be read (%2). It was left as it is; the "
-                                "program uses the settings it read before (at a start, its default settings) "
-                                "and does not save them over the file.")
+                   "VantorApp", "The settings file \"%1\" could not be read (%2). It was left as it is, and "
+                                "no settings are saved over it. Until it can be read, or you choose an erasure "
+                                "method in Settings, nothing is erased.")
             .arg(FileNames::shown(m_settingsPath), notice.keptAs);
     case SettingsNotice::NotMoved:
         return QCoreApplication::translate(

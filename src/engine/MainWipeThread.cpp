@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <limits>
 #ifdef __GLIBC__
+#include <cerrno>
 #include <ctime>
 #include <malloc.h>
 #include <fcntl.h>
@@ -39,6 +40,35 @@ int MainWipeThread::s_deletedPauseMs = 200;
 int MainWipeThread::s_progressIntervalMs = 250;
 
 namespace {
+
+// Whether a file system of that device is mounted anywhere this process sees.
+// Unknown (mountinfo unreadable) counts as mounted: nothing is said then.
+bool deviceMounted(quint64 device)
+{
+    QFile mounts(QStringLiteral("/proc/self/mountinfo"));
+    if (!mounts.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray wanted = QByteArray::number(major(dev_t(device))) + ':' + QByteArray::number(minor(dev_t(device)));
+    for (const QByteArray& line : mounts.readAll().split('\n')) {
+        if (line.split(' ').value(2) == wanted)
+            return true;
+    }
+    return false;
+}
+
+// The deepest folder above the path that is there now: where a volume
+// unmounted under the path was mounted.
+QString deepestThere(const QString& path)
+{
+    QString up = path;
+    for (;;) {
+        const int slash = up.lastIndexOf(QLatin1Char('/'));
+        up = slash > 0 ? up.left(slash) : QStringLiteral("/");
+        struct stat st;
+        if (up == QLatin1String("/") || ::lstat(QFile::encodeName(up).constData(), &st) == 0)
+            return up;
+    }
+}
 
 const char* const kOutcomeTexts[] = {
     QT_TRANSLATE_NOOP("QThread", "Completed"),
@@ -350,8 +380,15 @@ MainWipeThread::Outcome MainWipeThread::wipeItem(int i)
         m_itemStartTime = itemTime();
         m_fillDevice = item.device;
         m_fillVolumeGone = false;
+        // Marked before the fill takes the volume's room: a start after a
+        // kill then looks for the fill it left, and gives the volume its row.
+        if (m_run.ahead)
+            m_run.ahead->reached(i);
+        const qint64 mark = m_run.ahead ? m_run.ahead->reachedMark() : -1;
         const bool ok = OnWipeUnusedSpace(item.path, item.size, item.algorithmId, item.verification);
         outcome = ok ? Completed : (m_bStop.load() ? Aborted : Failed);
+        if (ok && m_run.ahead && mark >= 0)
+            m_run.ahead->done(mark);
         recordVolumeItem(i, item, outcome);
         break;
     }
@@ -413,6 +450,14 @@ MainWipeThread::Outcome MainWipeThread::wipeFileOrFolder(int i, APPWIPINGINFO& i
     const bool ok = folder ? wipeFolderItem(item.path, item.algorithmId, item.verification, work)
                            : wipeFileItem(item.path, item.algorithmId, item.verification, work);
     const Outcome outcome = ok ? Completed : (m_bStop.load() ? Aborted : Failed);
+    // Not found on its way, or found changed, because the volume it lay on
+    // was unmounted (a lazy unmount keeps it whole elsewhere): the item is
+    // not gone, its volume is.
+    const bool notFound = (m_note == NoteRefused && (m_noteBytes & 0xffff) == ENOENT) || m_note == NotePathChanged;
+    if (outcome == Failed && notFound && item.device != 0 && !deviceMounted(item.device)) {
+        clearNote();
+        setNote(NoteVolumeGone, deepestThere(item.path));
+    }
     recordFileItem(i, item, outcome, folder ? folderSize : sizeText(work.bytes), folder ? -1 : work.nameLength);
     // A walk of a folder later in the run may still erase it.
     if (outcome == Failed && item.inode != 0)

@@ -130,8 +130,9 @@ public:
     // user, and the file-system reserve it had lowered is put back. A fill
     // is left over once its owner no longer holds its lock; one of the name
     // earlier versions used, while no run of another process holds the run
-    // lock. Returns how many were removed.
-    static int removeLeftoverWork(const QStringList& mountPoints);
+    // lock. Returns how many were removed; those that could not be (a volume
+    // now read-only) are added to `left`, each with why.
+    static int removeLeftoverWork(const QStringList& mountPoints, QStringList* left = nullptr);
 
     // ---- unused space ----
     bool OnWipeUnusedSpace(const QString& volume, qint64 size, int algorithm, int verification);

@@ -350,7 +350,14 @@ bool MainWipeThread::clearFill(const QString& volume, const QByteArray& reserve,
     if (left > 0) {
         qWarning() << "MainWipeThread:" << left << "fill files could not be removed from" << folder;
         clearNote();
-        setNote(NoteFillFilesLeft, folder, left, freeBytes(volume));
+        // Every free block counts, also those the file system keeps back for
+        // the administrator: a user's share may be used up while a few
+        // megabytes are still free.
+        struct statvfs vfs;
+        const qint64 free = ::statvfs(QFile::encodeName(volume).constData(), &vfs) == 0
+                                ? qint64(vfs.f_bfree) * qint64(vfs.f_frsize)
+                                : 0;
+        setNote(NoteFillFilesLeft, folder, left, free);
     }
     if (!reserveBack) {
         if (m_note == NoteNone || !isFailureNote(m_note)) {
@@ -626,9 +633,21 @@ bool processRuns(qint64 process)
 // The fills of this user on the volume whose owners have ended: their
 // process is gone and nobody holds their lock. A fill folder of the name
 // earlier versions used is one only while no run of another process holds
-// the run lock. Each is cleared (its reserve put back) and removed.
-int clearEndedFills(const QString& volume)
+// the run lock. Each is cleared (its reserve put back) and removed; one
+// that cannot be (a volume now read-only) is added to `left`, with why.
+int clearEndedFills(const QString& volume, QStringList* left)
 {
+    const auto clear = [&volume, left](const QByteArray& folder) {
+        if (clearWorkFolder(volume, folder))
+            return 1;
+        const int error = errno;
+        qWarning().noquote() << "MainWipeThread: the fill an ended run left at" << QFile::decodeName(folder)
+                             << "could not be removed:" << QString::fromLocal8Bit(std::strerror(error));
+        if (left)
+            *left << QStringLiteral("%1 (%2)").arg(QFile::decodeName(folder),
+                                                   QString::fromLocal8Bit(std::strerror(error)));
+        return 0;
+    };
     const QByteArray root = QFile::encodeName(volume == QLatin1String("/") ? QString() : volume);
     const int dir = ::open(root.isEmpty() ? "/" : root.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (dir < 0)
@@ -651,7 +670,7 @@ int clearEndedFills(const QString& volume)
             if (!RunLock::mayClearLeftovers(probe))
                 continue;
             qCDebug(lcVantor) << "MainWipeThread: removing the work folder an earlier run left on" << volume;
-            removed += clearWorkFolder(volume, folder) ? 1 : 0;
+            removed += clear(folder);
             continue;
         }
         if (user != ::geteuid() || processRuns(process))
@@ -663,7 +682,7 @@ int clearEndedFills(const QString& volume)
             continue;
         if (::flock(lock, LOCK_EX | LOCK_NB) == 0) {
             qCDebug(lcVantor) << "MainWipeThread: removing the work folder of an ended fill on" << volume;
-            removed += clearWorkFolder(volume, folder) ? 1 : 0;
+            removed += clear(folder);
         }
         ::close(lock);
     }
@@ -684,7 +703,7 @@ bool MainWipeThread::OnMakeandRemoveDir(const QString& volume, bool remove, bool
         }
         // A fill an ended run left still holds the volume's room: it goes
         // first. Another run's fill, at work, is never touched.
-        clearEndedFills(volume);
+        clearEndedFills(volume, nullptr);
         // A name someone else took (a link, a file or a folder planted on a
         // shared volume) blocks nothing: the next free name is used.
         m_workFolder = base;
@@ -758,11 +777,11 @@ bool MainWipeThread::lockWorkFolder(const QByteArray& folder)
     return false;
 }
 
-int MainWipeThread::removeLeftoverWork(const QStringList& mountPoints)
+int MainWipeThread::removeLeftoverWork(const QStringList& mountPoints, QStringList* left)
 {
     int removed = 0;
     for (const QString& volume : mountPoints)
-        removed += clearEndedFills(volume);
+        removed += clearEndedFills(volume, left);
     return removed;
 }
 

@@ -346,6 +346,9 @@ const char* refusalSource(Refusal reason)
     case Refusal::ContentNotKept:
         return QT_TRANSLATE_NOOP("WipeNote", "the rest of what it holds could not be kept in a new copy (%1); it was "
                                              "left as it was");
+    case Refusal::SettingsUnreadable:
+        return QT_TRANSLATE_NOOP("WipeNote", "the settings file %1 could not be read (%2), so the erasure method "
+                                             "chosen there is not known");
     }
     return "";
 }
@@ -357,7 +360,7 @@ const Refusal kRefusals[] = {Refusal::ProtectedFolder,  Refusal::OtherUsersEntry
                              Refusal::HandOffGone,      Refusal::ProgramUnstarted,  Refusal::ListEmpty,
                              Refusal::TempFolderUnusable, Refusal::TempFolderOthers, Refusal::LinkOfOthers,
                              Refusal::LinkInOthersFolder, Refusal::LinkOutOfOwn, Refusal::FileInUse,
-                             Refusal::NotExpectedFile, Refusal::ContentNotKept};
+                             Refusal::NotExpectedFile, Refusal::ContentNotKept, Refusal::SettingsUnreadable};
 
 QString noteText(const APPWIPINGINFO& item, const char* source, bool translated)
 {

@@ -121,6 +121,7 @@ enum class Refusal {
     FileInUse,            // another program holds the file (open, locked or writing it back)
     NotExpectedFile,      // the file is not the kind whose part was chosen; %1 what was found
     ContentNotKept,       // the rest of the file could not be kept in a new copy; %1 the reason
+    SettingsUnreadable,   // the settings file %1 could not be read (%2): the method chosen there is not known
 };
 // The reason in English, with its values, as a record keeps it.
 QString refusalText(Refusal reason, const QStringList& values = {});

@@ -35,8 +35,10 @@ namespace {
 // The first words of a list. Version 1 had no marks of items reached;
 // versions 1 and 2 wrote each item's whole path instead of its folder and
 // name; versions 1 to 3 had no mark of an item done, and read a reached item
-// that is gone as erased.
-constexpr char kHeader[] = "VantorFile erasing 4";
+// that is gone as erased; versions 1 to 4 kept no unused-space item (a
+// program of version 4 leaves a list of version 5 alone, for this one).
+constexpr char kHeader[] = "VantorFile erasing 5";
+constexpr char kHeaderV4[] = "VantorFile erasing 4";
 constexpr char kHeaderV3[] = "VantorFile erasing 3";
 constexpr char kHeaderV2[] = "VantorFile erasing 2";
 constexpr char kHeaderV1[] = "VantorFile erasing 1";
@@ -56,12 +58,21 @@ constexpr qint64 kMaxBytes = qint64(1) << 30;
 // three tabs, a new line) and a folder line's (a "P", two numbers, three
 // tabs, a new line) take at most.
 constexpr qint64 kLineRoom = 48;
+// The room of the end line: an "E", the run's status, its end time, three tabs, a new line.
+constexpr qint64 kEndRoom = 64;
 
-// Whether the item is a file or folder of the run, and so in its list.
+// Whether the item is a file, folder or volume's unused space of the run,
+// and so in its list.
 bool keptAhead(const JobList& items, int i)
 {
     const int type = items.type(i);
-    return type == APPWIPINGINFO::File || type == APPWIPINGINFO::Folder;
+    return type == APPWIPINGINFO::File || type == APPWIPINGINFO::Folder || type == APPWIPINGINFO::UnusedSpace;
+}
+
+// A volume's line names its mount point whole, in no folder of the list.
+bool isVolume(const JobList& items, int i)
+{
+    return items.type(i) == APPWIPINGINFO::UnusedSpace;
 }
 
 // The row text of an item the request left untouched (refused, something
@@ -214,6 +225,10 @@ bool ErasingList::begin(const QString& processId, const QString& startTime, int 
             ++total;
         if (!keptAhead(items, i))
             continue;
+        if (isVolume(items, i)) {
+            room += roomFor(items.path(i));
+            continue;
+        }
         room += roomFor(items.pathName(i)) + roomFor(untouchedReason(items, i));
         newFoldersOf(items, i, counted, &folders);
         for (const int f : folders)
@@ -243,6 +258,9 @@ bool ErasingList::begin(const QString& processId, const QString& startTime, int 
         *why = refusalText(Refusal::RecordsListUnlocked, {m_path});
         return false;
     }
+    // Room for the run's end as well: a run whose rows could not be stored
+    // (its records folder full) still says that it ran to its end.
+    room += kEndRoom;
     QByteArray header = kHeader;
     header += '\t' + processId.toUtf8() + '\t' + startTime.toUtf8() + '\t' + QByteArray::number(erasureKind) +
               '\t' + QByteArray::number(processMode) + '\t' + QByteArray::number(total) + '\n';
@@ -302,6 +320,15 @@ bool ErasingList::writeItems(const JobList& items)
     for (int i = 0; i < items.size(); ++i) {
         if (!keptAhead(items, i))
             continue;
+        if (isVolume(items, i)) {
+            m_marks[size_t(i)] = quint32(m_written + batch.size() + 1);
+            batch += 'V';
+            batch += kNotReached;
+            batch += '\t' + QByteArray::number(items.itemSize(i)) + "\t-1\t";
+            appendEscaped(batch, items.path(i).toUtf8());
+            batch += '\n';
+            continue;
+        }
         const int folder = items.folderNumber(i);
         newFoldersOf(items, i, m_folderWritten, &unwritten);
         for (const int f : unwritten) {
@@ -437,13 +464,19 @@ void ErasingList::releaseMark(qint64 mark)
         writeAt(mark, m_heldDone.remove(mark) ? kDone : kReached);
 }
 
-void ErasingList::end(bool rowsStored)
+void ErasingList::end(bool rowsStored, const QString& status, const QString& endTime)
 {
     if (m_fd < 0)
         return;
     // Removed while still locked: no start takes a finished run's list.
-    if (rowsStored)
+    if (rowsStored) {
         ::unlink(QFile::encodeName(m_path).constData());
+    } else if (!status.isEmpty()) {
+        // In the room taken at the start: a full volume takes it all the same.
+        const QByteArray line = "E\t" + status.toUtf8().left(16) + '\t' + endTime.toUtf8().left(32) + '\n';
+        if (m_written + line.size() <= m_reserved && FileModes::writeAll(m_fd, line) && ::fdatasync(m_fd) == 0)
+            m_written += line.size();
+    }
     ::close(m_fd);
     m_fd = -1;
 }
@@ -474,21 +507,29 @@ qint64 ErasingList::highestLocalNumber()
     return highest;
 }
 
-bool ErasingList::recover(std::vector<Recovered>* runs)
+bool ErasingList::recover(std::vector<Recovered>* runs, bool lookOnly)
 {
+    bool stored = true;
     const QFileInfo base(LocalDb::databasePath());
     const QStringList lists = QDir(base.absolutePath())
                                   .entryList({base.fileName() + QStringLiteral(".erasing-*")},
                                              QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
     for (const QString& name : lists) {
+        const QString path = base.absolutePath() + QLatin1Char('/') + name;
         Recovered run;
-        const int result = recoverFile(base.absolutePath() + QLatin1Char('/') + name, &run);
-        if (result < 0)
-            return false;
+        int result = lookOnly ? -1 : recoverFile(path, &run, false);
+        if (result < 0) {
+            // The rows cannot be stored now: the list stays for a start that
+            // can, and what it says is still told.
+            stored = lookOnly;
+            run = Recovered();
+            result = recoverFile(path, &run, true);
+            run.stored = false;
+        }
         if (result > 0 && runs && !run.processId.isEmpty())
             runs->push_back(run);
     }
-    return true;
+    return stored;
 }
 
 namespace {
@@ -500,6 +541,7 @@ namespace {
 struct Kept
 {
     bool folder = false;
+    bool volume = false; // a volume's unused space, by its mount point
     char mark = kNotReached;
     qint64 size = 0;
     int inFolder = -1;
@@ -562,9 +604,33 @@ bool isHeld(char m)
     return m == kHeld || m == kDoneHeld;
 }
 
+// The row of a volume whose unused space the run was given. Killed while it
+// filled the volume, the run left its fill there: it goes now (when its
+// volume lets it), and what could not go is told with the run.
+RecordRow volumeRow(const QString& processId, const Kept& k, const QString& volume, ErasingList::Recovered* run)
+{
+    MainWipeThread::Outcome outcome = MainWipeThread::Aborted;
+    qint64 erased = 0;
+    if (k.mark == kNotReached) {
+        ++run->notReached;
+    } else if (markRank(k.mark) >= markRank(kDone)) {
+        // Done means filled, checked and its fill removed: only its row was missing.
+        outcome = MainWipeThread::Completed;
+        erased = k.size;
+        ++run->erased;
+    } else {
+        ++run->partly;
+        QStringList left;
+        MainWipeThread::removeLeftoverWork({volume}, &left);
+        run->fillsLeft += left;
+    }
+    return RecordRows::volumeItem(processId, volume, volume, k.size, erased, MainWipeThread::outcomeText(outcome),
+                                  k.time, k.time);
+}
+
 } // namespace
 
-int ErasingList::recoverFile(const QString& path, Recovered* run)
+int ErasingList::recoverFile(const QString& path, Recovered* run, bool lookOnly)
 {
     const QByteArray native = QFile::encodeName(path);
     const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -605,7 +671,8 @@ int ErasingList::recoverFile(const QString& path, Recovered* run)
     const QList<QByteArray> header = lines.isEmpty() ? QList<QByteArray>() : lines.first().split('\t');
     const QByteArray version = header.value(0);
     // Lists without the done mark keep their own reading: an item reached and gone was erased.
-    const bool marksDone = version == kHeader;
+    const bool keepsVolumes = version == kHeader;
+    const bool marksDone = keepsVolumes || version == kHeaderV4;
     const bool named = marksDone || version == kHeaderV3;
     if (header.size() < 5 || !(named || version == kHeaderV2 || version == kHeaderV1)) {
         qWarning().noquote() << "Records:" << path
@@ -615,6 +682,7 @@ int ErasingList::recoverFile(const QString& path, Recovered* run)
     const QString processId = QString::fromUtf8(header.at(1));
     const QString startTime = QString::fromUtf8(header.at(2));
     run->processId = processId;
+    run->startTime = startTime;
     run->total = header.size() > 5 ? header.at(5).toInt() : 0;
 
     // The items in the order they were kept, each once.
@@ -653,6 +721,12 @@ int ErasingList::recoverFile(const QString& path, Recovered* run)
     qint64 lineAt = lines.isEmpty() ? 0 : lines.first().size() + 1;
     for (int l = 1; l < lines.size(); lineAt += lines.at(l).size() + 1, ++l) {
         const QByteArray& line = lines.at(l);
+        if (line.startsWith("E\t")) {
+            const QList<QByteArray> words = line.split('\t');
+            run->endStatus = QString::fromUtf8(words.value(1));
+            run->endTime = QString::fromUtf8(words.value(2));
+            continue;
+        }
         if (line.startsWith("T\t")) {
             const int tab = line.indexOf('\t', 2);
             if (tab < 0)
@@ -679,6 +753,7 @@ int ErasingList::recoverFile(const QString& path, Recovered* run)
         if (untouched)
             item.reason = QString::fromUtf8(unescaped(words.takeLast()));
         item.folder = line.startsWith('D');
+        item.volume = keepsVolumes && line.startsWith('V');
         // A list of the first version marked nothing: each item counts as reached.
         item.mark = words.at(0).size() > 1 ? line.at(1) : kReached;
         item.size = words.at(1).toLongLong();
@@ -719,8 +794,9 @@ int ErasingList::recoverFile(const QString& path, Recovered* run)
 
     // Rows stored already, with whether they are completed without a note.
     QHash<quint64, bool> recorded;
-    bool processThere = false;
-    {
+    QSet<QString> volumesRecorded;
+    bool processThere = lookOnly;
+    if (!lookOnly) {
         LocalDb::Connection connection(QStringLiteral("ErasingList"));
         if (!connection.isOpen())
             return -1;
@@ -732,6 +808,12 @@ int ErasingList::recoverFile(const QString& path, Recovered* run)
         while (q.next())
             recorded.insert(pathKey(q.value(0).toString()),
                             q.value(1).toString() == QLatin1String("Completed") && q.value(2).toString().isEmpty());
+        q.prepare(QStringLiteral("SELECT DriveLabel FROM VantorDeletedData WHERE ProcessId = ?"));
+        q.addBindValue(processId);
+        if (!q.exec())
+            return -1;
+        while (q.next())
+            volumesRecorded.insert(q.value(0).toString());
         q.prepare(QStringLiteral("SELECT count(*) FROM ProcessInfo WHERE ProcessID = ?"));
         q.addBindValue(processId);
         if (!q.exec() || !q.next())
@@ -754,6 +836,8 @@ int ErasingList::recoverFile(const QString& path, Recovered* run)
     // Stored a part at a time, so that the rows of a deep tree, each with its
     // whole path, are never all held at once.
     const auto store = [&](size_t atLeast) {
+        if (lookOnly)
+            rows.clear();
         if (rows.size() < atLeast)
             return true;
         const bool lost = !writer.writeAll(rows) && writer.rowsLost() > 0;
@@ -766,6 +850,13 @@ int ErasingList::recoverFile(const QString& path, Recovered* run)
         if (!store(1024))
             return -1;
         const QString path = pathOf(k);
+        if (k.volume) {
+            if (volumesRecorded.contains(path))
+                continue;
+            rows.push_back(volumeRow(processId, k, path, run));
+            ++made;
+            continue;
+        }
         WipeItemOutcome outcome;
         APPWIPINGINFO& item = outcome.item;
         item.type = k.folder ? APPWIPINGINFO::Folder : APPWIPINGINFO::File;
@@ -855,6 +946,8 @@ int ErasingList::recoverFile(const QString& path, Recovered* run)
     }
     if (!store(1))
         return -1;
+    if (lookOnly)
+        return 1;
     // In the database, or kept in its journal for the next start; removed
     // while still locked.
     ::unlink(native.constData());

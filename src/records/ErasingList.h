@@ -58,24 +58,39 @@ public:
     void releaseMark(qint64 mark) override;
     qint64 failure() const override { return m_failure; }
     // The run is over. rowsStored: every row of the run is in the database
-    // or its journal; the file then goes. Otherwise it stays for the next start.
-    void end(bool rowsStored);
+    // or its journal; the file then goes. Otherwise it stays for the next
+    // start, with the run's status and end time (when given): it ran to its end.
+    void end(bool rowsStored, const QString& status = QString(), const QString& endTime = QString());
 
     // What a start made of one run's list.
     struct Recovered
     {
         QString processId;
+        QString startTime;
+        // The rows were stored (in the database or its journal); false: the
+        // list was only read, and stays for a start that can store them.
+        bool stored = true;
+        // The run ran to its end with this status (its rows could not all be
+        // stored then); empty: it ended without a word.
+        QString endStatus;
+        QString endTime;
         int total = 0;       // the items the run was given (0: not known)
         int erased = 0;      // rows made "Completed"
         int partly = 0;      // reached and still there, or not to be checked
         int notReached = 0;  // rows made for items the run never reached
+        // The fill folders (each with why) the run left on volumes it was
+        // filling that could not be removed: those volumes stay full.
+        QStringList fillsLeft;
     };
     // At a start, with the journal empty: the rows of the items runs left
     // written ahead without a row (and the attribute note of the files a run
     // held open when it ended), written through the records writer; each
     // file goes once they are stored. A file a live run holds is left alone.
-    // False when rows could not be stored (the files stay).
-    static bool recover(std::vector<Recovered>* runs = nullptr);
+    // False when rows could not be stored (the files stay): those runs are
+    // given all the same, as their lists tell them, not stored. lookOnly
+    // (rows wait in the journal, among them maybe those of a listed item):
+    // the lists are only read.
+    static bool recover(std::vector<Recovered>* runs = nullptr, bool lookOnly = false);
     // The highest number of a local run ("Local<number>") whose list lies in
     // the data folder (going on, or waiting for the next start to give its
     // items their rows); 0 when none does.
@@ -85,7 +100,8 @@ public:
 
 private:
     // 1: recovered (or nothing to do), 0: a live run's, -1: rows not stored.
-    static int recoverFile(const QString& path, Recovered* run);
+    // lookOnly: counted, nothing stored, the file left.
+    static int recoverFile(const QString& path, Recovered* run, bool lookOnly);
     bool writeAt(qint64 offset, char mark);
     // Every item to keep, after the header, on the medium; false (m_failure) when not.
     bool writeItems(const JobList& items);

@@ -483,6 +483,16 @@ RecordRow processEnd(const QString& processId, int totalFiles, int erased, int f
             true};
 }
 
+RecordRow processCounts(const QString& processId, int totalFiles, int erased, int failed)
+{
+    return {"OnUpdateProcessInfo",
+            QStringLiteral("UPDATE ProcessInfo SET TotalFiles = :TotalFiles, SuccesfullErased = :SuccesfullErased, "
+                           "FailedToErase = :FailedToErase WHERE ProcessID = :ProcessID"),
+            {named(":TotalFiles", totalFiles), named(":SuccesfullErased", erased),
+             named(":FailedToErase", failed), named(":ProcessID", sqlText(processId))},
+            true};
+}
+
 RecordRow sendData(const QString& processId, int sendData)
 {
     return {"OnUpdateSendData",

@@ -22,6 +22,8 @@ RecordRow processStart(const QString& processId, int totalFiles, int erased, int
 // The final counts and status of a process; an empty status is stored as "Completed".
 RecordRow processEnd(const QString& processId, int totalFiles, int erased, int failed, const QString& endTime,
                      const QString& status, int sendData);
+// The counts of a process alone, its status and times kept.
+RecordRow processCounts(const QString& processId, int totalFiles, int erased, int failed);
 RecordRow sendData(const QString& processId, int sendData);
 RecordRow fileItem(const QString& processId, const QString& fileName, const QString& filePath,
                    const QString& fileStatus, const QString& startTime, const QString& endTime,

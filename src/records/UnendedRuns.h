@@ -14,8 +14,12 @@ namespace UnendedRuns {
 // rows it left and the items it was given, its end time is the end of its
 // last item (its start when it has none). A run going on in another process
 // (it holds the lock of its list) is left alone, so any start may do this,
-// also beside another instance; nothing is done while rows wait in the
-// records journal (the end of a run may be among them). Returns the ids closed.
+// also beside another instance. While rows wait in the records journal (the
+// end of a run may be among them) nothing is closed, and a run's list is only
+// read and told; rows that go to the journal now (the database takes none)
+// take the ends of their runs with them there. A run a start of another
+// version closed before its items had their rows gets its counts made again.
+// Returns the ids closed.
 QStringList closeAll();
 
 // What the user is told once about the runs closed: which, how many of their

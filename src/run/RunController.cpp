@@ -228,6 +228,12 @@ void RunController::settleProcessAndStart(const QString& initialReply)
     m_ahead = std::make_shared<ErasingList>();
     const bool aheadReady = m_ahead->begin(m_facts.processId, m_facts.processStartTime, m_facts.erasureKind,
                                            m_facts.processMode, m_items, &m_refusal);
+    // A method nobody chose is not used: the settings file that holds the
+    // user's choice could not be read, and nothing was chosen since.
+    const QString unread = app->settingsUnread();
+    const bool methodUnknown = aheadReady && !unread.isEmpty();
+    if (methodUnknown)
+        m_refusal = refusalText(Refusal::SettingsUnreadable, {app->m_settingsPath, unread});
     const int lostBefore = m_writer.rowsLost();
     // The run's row counts every item it was given from the start: a run
     // that never ends still shows them all.
@@ -237,7 +243,7 @@ void RunController::settleProcessAndStart(const QString& initialReply)
     RunRecords::insertInitialRows(m_writer, m_facts);
     // Neither the database nor its journal takes the run's rows: what it
     // erased would have no record, so it erases nothing.
-    if (aheadReady && m_writer.rowsLost() > lostBefore)
+    if (aheadReady && !methodUnknown && m_writer.rowsLost() > lostBefore)
         m_refusal = QStringLiteral("the records of this erasure can be written neither to %1 nor to %2")
                         .arg(LocalDb::databasePath(), RecordsJournal::path());
     // Told once the run has its id and knows whether the cloud takes its records.
@@ -277,7 +283,7 @@ void RunController::settleProcessAndStart(const QString& initialReply)
         QMetaObject::invokeMethod(this, &RunController::finishRun, Qt::QueuedConnection);
         return;
     }
-    if (!aheadReady || m_writer.rowsLost() > lostBefore) {
+    if (!aheadReady || methodUnknown || m_writer.rowsLost() > lostBefore) {
         refuseStart();
         return;
     }
@@ -472,8 +478,15 @@ void RunController::finishRun()
     m_writer.flush();
     // The items kept ahead go once every row is stored; otherwise the next
     // start records them from there.
-    if (m_ahead)
-        m_ahead->end(m_writer.rowsLost() == 0);
+    // A run whose rows could not all be stored leaves them there, with how it
+    // ended as the user was told then: it ran to its end.
+    if (m_ahead) {
+        const QString told = m_outcome == Outcome::Completed ? QStringLiteral("Completed")
+                             : m_outcome == Outcome::Aborted ? QStringLiteral("Aborted")
+                             : m_outcome == Outcome::Failed  ? QStringLiteral("Failed")
+                                                             : QString();
+        m_ahead->end(m_writer.rowsLost() == 0, told, m_facts.processEndTime);
+    }
     VantorApp::GetInstance()->m_bErasureRunning = false;
     if (g_active == this)
         g_active = nullptr;

@@ -132,17 +132,22 @@ void ScheduleErasingDialog::InitScheduleProcess()
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         sinceDrawn.restart();
     };
+    int entries = 0;
     m_request = list.isEmpty() ? EraseRequest()
                                : SchedulerTask::scheduledRun(list, traces, app->m_algorithmId,
-                                                             app->m_verification, keepDrawing);
+                                                             app->m_verification, keepDrawing, &entries);
     // The items the list's entries stand for (a folder is all it holds), told
     // apart from those the check refused: a list of nothing is no item to erase.
     int refused = 0;
     for (int i = 0; i < m_request.items.size(); ++i)
         refused += m_request.items.noted(i) && isLeftUntouched(m_request.items.at(i).note) ? 1 : 0;
-    Logging::event(QStringLiteral("Scheduled erasure of %1: %2 item(s) to erase from what the task list names, "
-                                  "%3 refused, %4 byte(s).")
+    // The entries counted as the list holds them (a folder is one); the
+    // items are what they stand for.
+    Logging::event(QStringLiteral("Scheduled erasure of %1: %2 entr%3 in the task list; %4 item(s) to erase from "
+                                  "them, %5 refused, %6 byte(s).")
                        .arg(QLatin1String(kindText(m_kind)))
+                       .arg(entries)
+                       .arg(entries == 1 ? QStringLiteral("y") : QStringLiteral("ies"))
                        .arg(m_request.items.size() - refused)
                        .arg(refused)
                        .arg(m_request.totalBytes));
@@ -310,7 +315,8 @@ void ScheduleErasingDialog::logEnded()
                   : QStringLiteral("Failed (some items could not be erased)");
         break;
     }
-    SchedulerTask::logRunEnd(facts.processId, how, facts.completed, facts.failed, facts.total);
+    SchedulerTask::logRunEnd(facts.processId, how, facts.completed, facts.failed, facts.total,
+                             m_run->records().rowsLost());
     // What the user chose and did not get erased, each with the reason its record keeps.
     for (const APPWIPINGINFO& item : m_run->items()) {
         if (item.type == APPWIPINGINFO::PlistTrace || item.status.isEmpty() ||

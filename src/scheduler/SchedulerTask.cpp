@@ -14,6 +14,7 @@
 #include "platform/LaunchAgentCron.h"
 #include "platform/Logging.h"
 #include "platform/PlistFormat.h"
+#include "records/ErasingList.h"
 #include "records/LocalDb.h"
 #include "records/RecordsJournal.h"
 #include "run/RunController.h"
@@ -882,10 +883,12 @@ EraseRequest scheduledRequest(const QStringList& entries, bool traces, int algor
 }
 
 EraseRequest scheduledRun(const QString& listPath, bool traces, int algorithm, int verification,
-                          const std::function<void()>& meanwhile)
+                          const std::function<void()>& meanwhile, int* listed)
 {
     QString problem;
     const QStringList entries = readList(listPath, &problem);
+    if (listed)
+        *listed = int(entries.size());
     QString refusal = listRefusal(listPath);
     if (refusal.isEmpty())
         refusal = problem;
@@ -943,10 +946,19 @@ QString recordRefusedRun(bool traces, const QString& why, int* items, int settle
     return run.processId();
 }
 
-void logRunEnd(const QString& processId, const QString& how, int erased, int failed, int total)
+void logRunEnd(const QString& processId, const QString& how, int erased, int failed, int total, int rowsLost)
 {
-    // Where the rows are now: while the journal holds rows, the run's rows wait there too.
-    const QString where = RecordsJournal::isPending()
+    // Where the rows are now: while the journal holds rows, the run's rows
+    // wait there too; rows neither took are never said to wait anywhere.
+    const QString list = ErasingList::path(processId);
+    const QString where =
+        rowsLost > 0 ? QStringLiteral("%1 of its records could be written neither to %2 nor to %3%4")
+                           .arg(rowsLost)
+                           .arg(LocalDb::databasePath(), RecordsJournal::path(),
+                                QFileInfo::exists(list)
+                                    ? QStringLiteral("; the next start records its items from %1").arg(list)
+                                    : QString())
+        : RecordsJournal::isPending()
                               ? QStringLiteral("records kept in %1 until they can be written to %2")
                                     .arg(RecordsJournal::path(), LocalDb::databasePath())
                               : QStringLiteral("records in %1").arg(LocalDb::databasePath());

@@ -119,8 +119,10 @@ EraseRequest scheduledRequest(const QStringList& entries, bool traces, int algor
 // item, the list itself, carrying the reason: the run is recorded "Failed"
 // and erases nothing. The reason also goes to the program's output, which a
 // scheduled run writes to Scheduler.log.
+// entries: how many entries the list holds (a folder is one), 0 when it
+// cannot be read.
 EraseRequest scheduledRun(const QString& listPath, bool traces, int algorithm, int verification,
-                          const std::function<void()>& meanwhile = {});
+                          const std::function<void()>& meanwhile = {}, int* entries = nullptr);
 // The eraser type every record of a scheduled run carries.
 const int kScheduledEraserType = 2;
 
@@ -134,7 +136,7 @@ QString recordRefusedRun(bool traces, const QString& why, int* items = nullptr, 
 JobList scheduledItems(const QStringList& entries, bool traces, int algorithm, int verification);
 // The line of Scheduler.log that says how a scheduled run ended ("Completed",
 // "Failed (...)", ...), its counts and where its report is.
-void logRunEnd(const QString& processId, const QString& how, int erased, int failed, int total);
+void logRunEnd(const QString& processId, const QString& how, int erased, int failed, int total, int rowsLost = 0);
 
 // Why a path (canonical) may not be erased by a scheduled run; empty when it
 // may. The protected folders are resolved once for the whole list.

@@ -708,6 +708,7 @@ void Setting::on_ok_btn_clicked()
 
     app->m_algorithmId = ui->m_Algo_comboBox->currentIndex();
     app->m_verification = ui->m_Verification_comboBox->currentIndex();
+    app->choicesKnown();
     app->m_bDarkTheme = theme != 0;
     app->m_themeState = theme;
     app->m_languageIndex = ui->comboBox_Language->currentIndex();

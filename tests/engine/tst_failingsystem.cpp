@@ -8,6 +8,7 @@
 #include "records/ErasingList.h"
 #include "records/RecordsJournal.h"
 #include "run/EraseRequest.h"
+#include "run/RunController.h"
 #include "scheduler/SchedulerTask.h"
 #include "support/RecordingCommandRunner.h"
 #include "support/RootProcesses.h"
@@ -409,7 +410,8 @@ private slots:
 
     // A settings file the system could not open (a passing input/output
     // error, or one that lasts) is no damaged file: tried again, the values
-    // it holds are read; never readable, it stays as it is and the user is told.
+    // it holds are read; never readable, it stays as it is, the user is
+    // told, and no run erases with a method the user never chose.
     void settingsReadErrors_data()
     {
         QTest::addColumn<QByteArray>("rules");
@@ -445,6 +447,24 @@ private slots:
                  QStringList{QStringLiteral("vxf_setting.plist")});
         if (!read)
             QCOMPARE(TestRoot::readFile(app->m_settingsPath), file);
+
+        const QString victim = folder + QStringLiteral("/victim.txt");
+        QVERIFY(TestRoot::writeFile(victim, "contents"));
+        EraseRequestBuilder builder(app->m_algorithmId, app->m_verification);
+        QVERIFY(builder.addChosenPath(victim));
+        RunController::Options options;
+        options.processType = 2;
+        options.page = PageFilesFolders;
+        RunController run(builder.finish(), options);
+        QSignalSpy finished(&run, &RunController::finished);
+        QVERIFY(run.start());
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(run.outcome(), read ? RunController::Outcome::Completed : RunController::Outcome::NothingErased);
+        QCOMPARE(QFileInfo::exists(victim), !read);
+        if (!read)
+            QVERIFY2(run.refusal().contains(QLatin1String("vxf_setting.plist could not be read")) &&
+                         run.refusal().contains(QLatin1String("method")),
+                     qPrintable(run.refusal()));
     }
 
     // A journal the program could not write its first row in is not left

@@ -9,6 +9,7 @@
 #include "run/RunRecords.h"
 #include "support/RecordingCommandRunner.h"
 #include "support/ScopedSetting.h"
+#include "support/ScratchMounts.h"
 #include "support/TestRoot.h"
 #include "support/WorkerRecords.h"
 
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/sysmacros.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -575,6 +577,51 @@ private slots:
         QCOMPARE(TestRoot::readFile(other + QStringLiteral("/sub/f")), QByteArray("keep me"));
         QCOMPARE(TestRoot::readFile(other + QStringLiteral("/f")), QByteArray("keep me"));
         QCOMPARE(worker.bytesDone(), qint64(0));
+    }
+
+    // The volume a listed item lies on is unmounted (lazily: it lives on,
+    // out of reach) before the run comes to it: the item is not said to be
+    // gone, its volume is, named where it was mounted.
+    void volumeUnmountedUnderTheItem_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("file") << int(APPWIPINGINFO::File);
+        QTest::newRow("folder") << int(APPWIPINGINFO::Folder);
+    }
+
+    void volumeUnmountedUnderTheItem()
+    {
+        QFETCH(int, type);
+        const QString why = enterOwnMountNamespace();
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+        const QString volume = dir(QStringLiteral("unmounted/%1").arg(QTest::currentDataTag()));
+        const QByteArray native = QFile::encodeName(volume);
+        QCOMPARE(::mount("tmpfs", native.constData(), "tmpfs", 0, "size=4m"), 0);
+        const QString path = volume + (type == APPWIPINGINFO::File ? QStringLiteral("/docs/f.txt") : QStringLiteral("/docs"));
+        QVERIFY(TestRoot::writeFile(volume + QStringLiteral("/docs/f.txt"), "contents"));
+        APPWIPINGINFO job = item(type, path);
+        struct stat st;
+        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &st), 0);
+        job.device = st.st_dev;
+        job.inode = st.st_ino;
+        // Held open, the file system lives on after the lazy unmount.
+        const int held = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(held >= 0);
+        const auto close = qScopeGuard([held] { ::close(held); });
+        QCOMPARE(::umount2(native.constData(), MNT_DETACH), 0);
+
+        newProcess();
+        MainWipeThread worker;
+        worker.setItems({job});
+        tune(worker);
+        worker.start();
+        QVERIFY(worker.wait(20000));
+        const APPWIPINGINFO done = worker.items().at(0);
+        QCOMPARE(done.status, QStringLiteral("Failed"));
+        QVERIFY2(done.note == NoteVolumeGone, qPrintable(wipeNoteText(done)));
+        QCOMPARE(done.noteSubject, volume);
+        QCOMPARE(QFile(QStringLiteral("/proc/self/fd/%1/docs/f.txt").arg(held)).size(), qint64(8));
     }
 
     // The listed file item itself, put aside for something else between the

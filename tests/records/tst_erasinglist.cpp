@@ -78,6 +78,22 @@ private:
         return ok;
     }
 
+    // Files f0.txt ... in the folder, made, each an item of the job list
+    // (the list stops short at a file that cannot be made).
+    static JobList filesIn(const QString& folder, int count)
+    {
+        JobList items;
+        for (int i = 0; i < count; ++i) {
+            APPWIPINGINFO item;
+            item.type = APPWIPINGINFO::File;
+            item.path = folder + QStringLiteral("/f%1.txt").arg(i);
+            if (!TestRoot::writeFile(item.path, "x"))
+                break;
+            items.append(item);
+        }
+        return items;
+    }
+
     // A run by hand of one chosen folder, as the files page starts it.
     static std::unique_ptr<RunController> folderRun(const QString& folder)
     {
@@ -211,14 +227,8 @@ private slots:
         LocalDb db;
         QCOMPARE(db.initDb().type(), QSqlError::NoError);
         const QString folder = m_root.home() + QStringLiteral("/given");
-        JobList items;
-        for (int i = 0; i < 300; ++i) {
-            APPWIPINGINFO item;
-            item.type = APPWIPINGINFO::File;
-            item.path = folder + QStringLiteral("/f%1.txt").arg(i);
-            QVERIFY(TestRoot::writeFile(item.path, "x"));
-            items.append(item);
-        }
+        JobList items = filesIn(folder, 300);
+        QCOMPARE(items.size(), 300);
         APPWIPINGINFO chosen;
         chosen.type = APPWIPINGINFO::Folder;
         chosen.path = folder;
@@ -500,6 +510,216 @@ private slots:
         QCOMPARE(rowPaths(id, "Completed"), QSet<QString>{erased});
         QCOMPARE(rowPaths(id, "Aborted"), QSet<QString>{untouched});
         QVERIFY(QFileInfo::exists(untouched));
+    }
+
+    // A volume whose unused space the run was given has its row after a
+    // kill, by how far the run got; a fill it left goes, and one its volume
+    // (now read-only) keeps is told.
+    void volumeKeptAheadGetsItsRow_data()
+    {
+        QTest::addColumn<QString>("mark");  // "", "reached", "done"
+        QTest::addColumn<bool>("readOnly"); // the volume is read-only at the next start
+        QTest::addColumn<QString>("status");
+        QTest::newRow("not reached") << "" << false << "Aborted";
+        QTest::newRow("killed while filling") << "reached" << false << "Aborted";
+        QTest::newRow("killed while filling, volume now read-only") << "reached" << true << "Aborted";
+        QTest::newRow("filled, its row not stored") << "done" << false << "Completed";
+    }
+
+    void volumeKeptAheadGetsItsRow()
+    {
+        QFETCH(QString, mark);
+        QFETCH(bool, readOnly);
+        QFETCH(QString, status);
+        if (readOnly) {
+            const QString why = enterOwnMountNamespace();
+            if (!why.isEmpty())
+                QSKIP(qPrintable(why));
+        }
+        QVERIFY(!emptyDataFolder().isEmpty());
+        LocalDb db;
+        QCOMPARE(db.initDb().type(), QSqlError::NoError);
+        const QString volume = m_root.home() + QStringLiteral("/volume%1").arg(QTest::currentDataTag()).remove(' ');
+        // The fill of a process that has ended (no process has that number).
+        const QString fill = volume + QLatin1Char('/') + MainWipeThread::workFolderName() +
+                             QStringLiteral("-%1-2147483000").arg(::geteuid());
+        const QString file = volume + QStringLiteral("/kept.txt");
+        QVERIFY(TestRoot::writeFile(file, "x"));
+        if (mark == QLatin1String("reached"))
+            QVERIFY(TestRoot::writeFile(fill + QStringLiteral("/fill0"), QByteArray(4096, 'f')));
+        JobList items;
+        APPWIPINGINFO item;
+        item.type = APPWIPINGINFO::File;
+        item.path = file;
+        items.append(item);
+        item.type = APPWIPINGINFO::UnusedSpace;
+        item.path = volume;
+        item.size = 5000;
+        items.append(item);
+        const QString id = QStringLiteral("Local45");
+        QVERIFY(db.OnInsertIntoProcessInfo(id, 2, 0, 0, "2026-01-02 10:00:00", "", 4, 1, QString(), 0));
+        QVERIFY(db.OnInsertIntoVantorFileData(id, "kept.txt", file, "Failed", "s", "e", "1", "why"));
+        {
+            ErasingList list;
+            QString why;
+            QVERIFY2(list.begin(id, "2026-01-02 10:00:00", 4, 1, items, &why), qPrintable(why));
+            QVERIFY(list.keep(items, 0, 2));
+            if (!mark.isEmpty())
+                list.reached(1);
+            if (mark == QLatin1String("done"))
+                list.done(list.reachedMark());
+        }
+        const QByteArray native = QFile::encodeName(volume);
+        if (readOnly) {
+            QCOMPARE(::mount(native.constData(), native.constData(), nullptr, MS_BIND, nullptr), 0);
+            QCOMPARE(::mount(nullptr, native.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
+        }
+        auto unmount = qScopeGuard([&] {
+            if (readOnly)
+                ::umount2(native.constData(), MNT_DETACH);
+        });
+        UnendedRuns::takeNotice();
+        QCOMPARE(UnendedRuns::closeAll(), QStringList{id});
+        QCOMPARE(listsLeft(), QStringList());
+        QCOMPARE(dbRows(QStringLiteral("SELECT DriveLabel, Status, ErasedUnusedSpace FROM VantorDeletedData")),
+                 (QList<QStringList>{{volume, status, status == QLatin1String("Completed") ? "5000" : "0"}}));
+        const bool erased = status == QLatin1String("Completed");
+        QCOMPARE(dbRows(QStringLiteral("SELECT TotalFiles, SuccesfullErased, FailedToErase, Status FROM ProcessInfo")),
+                 (QList<QStringList>{{"2", erased ? "1" : "0", erased ? "1" : "2", "Aborted"}}));
+        QCOMPARE(QFileInfo::exists(fill), readOnly);
+        const QString notice = UnendedRuns::takeNotice();
+        QVERIFY2(notice.contains(id), qPrintable(notice));
+        QCOMPARE(notice.contains(QLatin1String("could not be removed: ") + fill), readOnly);
+    }
+
+    // However the records store fails at the next start, a killed run is
+    // told as its list tells it; its rows follow once the store takes them,
+    // and a store that reads but cannot be written keeps them, with the
+    // run's end, in its journal.
+    void killedRunToldWhateverTheStore_data()
+    {
+        QTest::addColumn<QString>("store");
+        QTest::newRow("database no database") << "folder";
+        QTest::newRow("rows waiting in the journal") << "journal";
+        QTest::newRow("database read-only") << "read-only";
+    }
+
+    void killedRunToldWhateverTheStore()
+    {
+        QFETCH(QString, store);
+        if (store == QLatin1String("read-only")) {
+            const QString why = enterOwnMountNamespace();
+            if (!why.isEmpty())
+                QSKIP(qPrintable(why));
+        }
+        QVERIFY(!emptyDataFolder().isEmpty());
+        LocalDb db;
+        QCOMPARE(db.initDb().type(), QSqlError::NoError);
+        const QString folder = m_root.home() + QStringLiteral("/told/") + store;
+        JobList items = filesIn(folder, 3);
+        QCOMPARE(items.size(), 3);
+        const QString id = QStringLiteral("Local46");
+        QVERIFY(db.OnInsertIntoProcessInfo(id, 3, 0, 0, "2026-01-02 10:00:00", "", 2, 1, QString(), 0));
+        {
+            ErasingList list;
+            QString why;
+            QVERIFY2(list.begin(id, "2026-01-02 10:00:00", 2, 1, items, &why), qPrintable(why));
+            QVERIFY(list.keep(items, 0, 3));
+            list.reached(0);
+            list.done(list.reachedMark());
+            QVERIFY(QFile::remove(items.path(0)));
+            list.reached(1);
+        }
+        const QString database = LocalDb::databasePath();
+        const QByteArray native = QFile::encodeName(database);
+        const QString aside = database + QStringLiteral(".aside");
+        if (store == QLatin1String("folder")) {
+            QVERIFY(QFile::rename(database, aside));
+            QVERIFY(QDir().mkpath(database));
+        } else if (store == QLatin1String("journal")) {
+            QVERIFY(RecordsJournal::keep("test", QStringLiteral("UPDATE ProcessInfo SET SendData = 0 WHERE ProcessID = ?"),
+                                         {{QString(), QStringLiteral("Local1")}}));
+        } else {
+            QCOMPARE(::mount(native.constData(), native.constData(), nullptr, MS_BIND, nullptr), 0);
+            QCOMPARE(::mount(nullptr, native.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
+        }
+        UnendedRuns::takeNotice();
+        UnendedRuns::closeAll();
+        const QString notice = UnendedRuns::takeNotice();
+        QVERIFY2(notice.contains(QStringLiteral("Erasure %1, started 2026-01-02 10:00:00: 1 items erased, 1 left "
+                                                "partly overwritten (erase them again), 1 not reached.")
+                                     .arg(id)),
+                 qPrintable(notice));
+        // The store takes rows again.
+        if (store == QLatin1String("folder")) {
+            QVERIFY(QDir(database).removeRecursively());
+            QVERIFY(QFile::rename(aside, database));
+        } else if (store == QLatin1String("read-only")) {
+            QCOMPARE(::umount2(native.constData(), MNT_DETACH), 0);
+        }
+        QVERIFY(RecordsJournal::replay());
+        UnendedRuns::closeAll();
+        QCOMPARE(listsLeft(), QStringList());
+        QCOMPARE(rowPaths(id, "Completed"), QSet<QString>{items.path(0)});
+        QCOMPARE(rowPaths(id, "Aborted"), (QSet<QString>{items.path(1), items.path(2)}));
+        QCOMPARE(dbRows(QStringLiteral("SELECT TotalFiles, SuccesfullErased, FailedToErase, Status FROM ProcessInfo "
+                                       "WHERE ProcessID = '%1'").arg(id)),
+                 (QList<QStringList>{{"3", "1", "2", "Aborted"}}));
+        // Told once: the start that recorded the rows in the journal closed the run there.
+        const QString later = UnendedRuns::takeNotice();
+        QCOMPARE(later.contains(id), store != QLatin1String("read-only"));
+    }
+
+    // A run that ran to its end but could not store all its rows then (its
+    // records folder full) is closed as it ended, not as one cut short; and
+    // a run a start of another version closed before its items had their
+    // rows gets the counts of those rows.
+    void runsClosedAsTheyEnded_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("ran to its end") << "end" << "Failed" << "ran to its end, but its records could not";
+        QTest::newRow("closed before by another version") << "closed" << "Aborted" << "2 items erased";
+    }
+
+    void runsClosedAsTheyEnded()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, status);
+        QFETCH(QString, told);
+        QVERIFY(!emptyDataFolder().isEmpty());
+        LocalDb db;
+        QCOMPARE(db.initDb().type(), QSqlError::NoError);
+        const QString folder = m_root.home() + QStringLiteral("/ended/") + how;
+        JobList items = filesIn(folder, 2);
+        QCOMPARE(items.size(), 2);
+        const QString id = QStringLiteral("Local47");
+        QVERIFY(db.OnInsertIntoProcessInfo(id, 2, 0, 0, "2026-01-02 10:00:00", "", 2, 1,
+                                           how == QLatin1String("closed") ? QStringLiteral("Aborted") : QString(), 0));
+        {
+            ErasingList list;
+            QString why;
+            QVERIFY2(list.begin(id, "2026-01-02 10:00:00", 2, 1, items, &why), qPrintable(why));
+            QVERIFY(list.keep(items, 0, 2));
+            for (int i = 0; i < 2; ++i) {
+                list.reached(i);
+                list.done(list.reachedMark());
+                QVERIFY(QFile::remove(items.path(i)));
+            }
+            if (how == QLatin1String("end"))
+                list.end(false, QStringLiteral("Failed"), QStringLiteral("2026-01-02 10:05:00"));
+        }
+        UnendedRuns::takeNotice();
+        QCOMPARE(UnendedRuns::closeAll(), QStringList{id});
+        QCOMPARE(dbRows(QStringLiteral("SELECT TotalFiles, SuccesfullErased, FailedToErase, Status FROM ProcessInfo")),
+                 (QList<QStringList>{{"2", "2", "0", status}}));
+        const QString notice = UnendedRuns::takeNotice();
+        QVERIFY2(notice.contains(told), qPrintable(notice));
+        QCOMPARE(notice.contains(QLatin1String("ended before an erasure was finished")), how != QLatin1String("end"));
+        if (how == QLatin1String("end"))
+            QCOMPARE(dbRows(QStringLiteral("SELECT ProcessEndTime FROM ProcessInfo")),
+                     (QList<QStringList>{{"2026-01-02 10:05:00"}}));
     }
 
     // Files added to a chosen folder while the run goes on, on a data folder

@@ -24,6 +24,7 @@
 
 #include <csignal>
 #include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <sys/types.h>
 #include <sys/xattr.h>
 
@@ -78,7 +79,19 @@ int runErasureUntilKilled()
     options.page = PageFilesFolders;
     EraseRequest request;
     const QByteArray kind = qgetenv(kChildVariable);
-    if (kind == "many" || kind == "held") {
+    if (kind == "space") {
+        // The unused space of the volume mounted at the folder, one random pass.
+        const QString volume = qEnvironmentVariable(kFolderVariable);
+        struct statvfs vfs;
+        if (::statvfs(QFile::encodeName(volume).constData(), &vfs) != 0)
+            return 5;
+        EraseRequestBuilder builder(0, 0);
+        builder.addVolume(volume, qint64(vfs.f_bavail) * qint64(vfs.f_frsize),
+                          qint64(vfs.f_blocks) * qint64(vfs.f_frsize), QStringLiteral("Scratch"), 1);
+        request = builder.finish();
+        options.processType = 1;
+        options.page = PageUnusedSpace;
+    } else if (kind == "many" || kind == "held") {
         // One random pass: thousands of files go by while the parent looks.
         EraseRequestBuilder builder(0, 0);
         if (!builder.addChosenPath(qEnvironmentVariable(kFolderVariable, manyFolder())))
@@ -196,6 +209,29 @@ bool freshRecords()
     return QDir().mkpath(app->m_dataPath) && app->m_localDb.initDb().type() == QSqlError::NoError;
 }
 
+// A new file system (mkfs with its options) on an image of that many MiB,
+// mounted at the folder; the loop device goes with its last user. False with
+// *skip when the tool cannot make one here; false alone when a step failed.
+bool mountScratch(const QString& image, int mebibytes, const QString& mkfs, const QStringList& options,
+                  const QString& folder, QString* skip)
+{
+    QFile imageFile(image);
+    if (!QDir().mkpath(folder) || !imageFile.open(QIODevice::WriteOnly) ||
+        !imageFile.resize(qint64(mebibytes) * 1024 * 1024))
+        return false;
+    imageFile.close();
+    QString discardStaysOn;
+    const QString device = attachWithoutDiscard(image, &discardStaysOn);
+    if (device.isEmpty())
+        return false;
+    if (!runTool(mkfs, options + QStringList{device})) {
+        detachLoop(device);
+        *skip = QStringLiteral("not installed: %1 (or it fails here)").arg(mkfs);
+        return false;
+    }
+    return runTool(QStringLiteral("mount"), {device, folder}) && detachWhenUnused(device);
+}
+
 // What a start said in the log (a scheduled start has nobody to click).
 QStringList s_logged;
 void keepLogged(QtMsgType, const QMessageLogContext&, const QString& text)
@@ -217,6 +253,7 @@ private slots:
     void everyFileGoneHasItsRowAfterAKill();
     void recoveredBesideAnotherInstance();
     void killedWhileXfsWritesTheCoverHome();
+    void killedWhileFillingUnusedSpace();
 
 private:
     TestRoot m_root;
@@ -460,21 +497,14 @@ void TestUnendedRuns::killedWhileXfsWritesTheCoverHome()
         QSKIP(qPrintable(why));
     QVERIFY(freshRecords());
     const QString data = VantorApp::GetInstance()->m_dataPath;
-    const QString image = m_root.base() + QStringLiteral("/xfs.img");
     const QString mnt = QDir::homePath() + QStringLiteral("/xfs");
-    QFile imageFile(image);
-    QVERIFY(QDir().mkpath(mnt) && imageFile.open(QIODevice::WriteOnly) && imageFile.resize(300 * 1024 * 1024));
-    imageFile.close();
-    QString discardStaysOn;
-    const QString device = attachWithoutDiscard(image, &discardStaysOn);
-    QVERIFY(!device.isEmpty());
-    if (!runTool(QStringLiteral("mkfs.xfs"), {QStringLiteral("-f"), QStringLiteral("-q"), device})) {
-        detachLoop(device);
-        QSKIP("not installed: mkfs.xfs (or it fails here)");
-    }
-    QVERIFY(runTool(QStringLiteral("mount"), {device, mnt}));
+    QString skip;
+    const bool mounted = mountScratch(m_root.base() + QStringLiteral("/xfs.img"), 300, QStringLiteral("mkfs.xfs"),
+                                      {QStringLiteral("-f"), QStringLiteral("-q")}, mnt, &skip);
     const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(mnt).constData(), MNT_DETACH); });
-    QVERIFY(detachWhenUnused(device));
+    if (!skip.isEmpty())
+        QSKIP(qPrintable(skip));
+    QVERIFY(mounted);
     QStringList files;
     for (const char* name : {"a.pdf", "b.pdf", "c.pdf"}) {
         files << mnt + QStringLiteral("/Docs/") + QLatin1String(name);
@@ -571,6 +601,70 @@ void TestUnendedRuns::killedWhileXfsWritesTheCoverHome()
     const QStringList runs = processRows();
     QCOMPARE(runs.size(), 1);
     QCOMPARE(runs.first().section(QLatin1Char('|'), 1), QStringLiteral("3|3|0|Aborted|1"));
+}
+
+// Killed while it fills a volume's unused space, a run leaves its fill
+// there: the next start gives the volume its row, not erased, removes the
+// fill, and tells the run.
+void TestUnendedRuns::killedWhileFillingUnusedSpace()
+{
+    const QString why = enterOwnMountNamespace();
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why));
+    QVERIFY(freshRecords());
+    const QString mnt = QDir::homePath() + QStringLiteral("/space");
+    QString skip;
+    const bool mounted = mountScratch(m_root.base() + QStringLiteral("/space.img"), 64, QStringLiteral("mkfs.ext4"),
+                                      {QStringLiteral("-q"), QStringLiteral("-F")}, mnt, &skip);
+    const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(mnt).constData(), MNT_DETACH); });
+    if (!skip.isEmpty())
+        QSKIP(qPrintable(skip));
+    QVERIFY(mounted);
+    const auto fills = [&mnt] {
+        return QDir(mnt).entryList({MainWipeThread::workFolderName() + QLatin1Char('*')},
+                                   QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    const auto freeBytes = [&mnt] {
+        struct statvfs vfs;
+        return ::statvfs(QFile::encodeName(mnt).constData(), &vfs) == 0 ? qint64(vfs.f_bavail) * qint64(vfs.f_frsize)
+                                                                       : qint64(-1);
+    };
+    const qint64 freeBefore = freeBytes();
+
+    ChildProcess child;
+    startChild(child, QStringLiteral("space"), mnt);
+    QVERIFY(child.waitForStarted());
+    // Killed once the fill has taken a part of the volume.
+    QTRY_VERIFY_WITH_TIMEOUT(freeBytes() < freeBefore - 8 * 1024 * 1024 || child.state() == QProcess::NotRunning,
+                             60000);
+    QCOMPARE(child.state(), QProcess::Running);
+    QCOMPARE(::kill(pid_t(child.processId()), SIGKILL), 0);
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(fills().size(), 1);
+
+    s_logged.clear();
+    {
+        LaunchRecorder launches;
+        ModalAnswerer answerer;
+        const QtMessageHandler previous = qInstallMessageHandler(keepLogged);
+        const int started = Startup::start(QStringLiteral("VantorLauncher"), QStringLiteral(VANTOR_INNER_MACOS_DIR));
+        qInstallMessageHandler(previous);
+        QCOMPARE(started, 0);
+    }
+    QCOMPARE(fills(), QStringList());
+    QVERIFY(freeBytes() >= freeBefore - 1024 * 1024);
+    const QStringList runs = processRows();
+    QCOMPARE(runs.size(), 1);
+    QCOMPARE(runs.first().section(QLatin1Char('|'), 1), QStringLiteral("1|0|1|Aborted|1"));
+    LocalDb::Connection c(QStringLiteral("check"));
+    QSqlQuery q(c.db());
+    QVERIFY(q.exec(QStringLiteral("SELECT DriveLabel, Status FROM VantorDeletedData")));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), mnt);
+    QCOMPARE(q.value(1).toString(), QStringLiteral("Aborted"));
+    QVERIFY(!q.next());
+    const QString told = s_logged.join(QLatin1Char('\n'));
+    QVERIFY2(told.contains(QStringLiteral("0 items erased, 1 left partly overwritten")), qPrintable(told));
 }
 
 int main(int argc, char** argv)

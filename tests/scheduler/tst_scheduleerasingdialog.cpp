@@ -713,6 +713,12 @@ void TestScheduleErasingDialog::schedulerLogReadable()
     for (const QString& line : lines)
         QVERIFY2(stamp.match(line).hasMatch(), qPrintable(all));
     QCOMPARE(all.count("Scheduled task due (files and folders)"), 1);
+    // The list is counted as it holds its entries (the folder is one), the items apart.
+    static const QRegularExpression listed(
+        "Scheduled erasure of files and folders: 2 entries in the task list; (\\d+) item\\(s\\) to erase from "
+        "them, 0 refused");
+    const QRegularExpressionMatch counted = listed.match(all);
+    QVERIFY2(counted.hasMatch() && counted.captured(1).toInt() >= 2, qPrintable(all));
     QCOMPARE(all.count("runs a scheduled task for user"), 1);
     QVERIFY2(all.contains("No display could be reached: the erasure runs without a window."),
              qPrintable(all));
