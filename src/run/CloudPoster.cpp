@@ -74,7 +74,7 @@ quint64 CloudPoster::post(const QString& operation, const QString& json, const Q
     ++g_pending;
     QMetaObject::invokeMethod(
         m_worker,
-        [this, ticket, operation, json, processId, lock] {
+        [this, ticket, operation, json, processId, lock]() mutable {
             // A post the records cannot mark is not sent: the cloud could
             // otherwise take a record twice, and Upload sends it later.
             const QStringList keys = processId.isEmpty() ? QStringList() : CloudPosts::keys(operation, json);
@@ -82,6 +82,11 @@ quint64 CloudPoster::post(const QString& operation, const QString& json, const Q
             const CloudReply reply = marked ? send(operation, json) : CloudReply();
             if (marked)
                 CloudPosts::markOutcome(processId, keys, reply);
+            // The run's hold on sending is let go of here, not when this call
+            // is destroyed after the reply was delivered: the run settles on
+            // the reply and hands its records to Upload, which another sender
+            // holding the run would turn away.
+            lock.reset();
             --g_pending;
             const bool answered = reply.delivery == CloudReply::Delivery::Answered && reply.httpStatus < 400;
             emit replied(ticket, operation, answered ? reply.text : QString());
