@@ -548,7 +548,7 @@ void TestUnendedRuns::killedWhileXfsWritesTheCoverHome()
     for (const QString& file : qAsConst(files))
         QVERIFY2(!QFileInfo::exists(file), qPrintable(file));
     QCOMPARE(::kill(pid_t(run), SIGKILL), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(processesOfRoot(m_root.root()).isEmpty(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(processEnded(run) && processesOfRoot(m_root.root()).isEmpty(), 30000);
 
     // The files the run still held when it was killed, as its list kept them.
     const QFileInfo base(LocalDb::databasePath());
