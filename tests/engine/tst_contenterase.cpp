@@ -30,7 +30,8 @@ class TestContentErase : public QObject
     Q_OBJECT
 
 private:
-    TestRoot m_root;
+    // Short and beside /tmp: another account reaches it whatever the checkout's folders allow.
+    TestRoot m_root{TestRoot::Short};
     RecordingCommandRunner m_runner;
     int m_made = 0;
 
