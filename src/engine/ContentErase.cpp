@@ -1,6 +1,7 @@
 #include "engine/ContentErase.h"
 
 #include "engine/WipeNote.h"
+#include "platform/FileModes.h"
 #include "platform/FileNames.h"
 
 #include <QAtomicInt>
@@ -645,15 +646,7 @@ Result eraseSettings(const QString& file, const QList<Part>& parts, const struct
         return refuse(Refusal::ContentNotKept, {systemReason(error)});
     result.leftovers << kept;
     const int out = ::open(FileNames::encode(kept).constData(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
-    bool written = out >= 0;
-    for (qint64 done = 0; written && done < rest.size();) {
-        const ssize_t n = ::write(out, rest.constData() + done, size_t(rest.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        written = n > 0;
-        done += n > 0 ? n : 0;
-    }
-    written = written && ::fsync(out) == 0;
+    const bool written = out >= 0 && FileModes::writeAll(out, rest) && ::fsync(out) == 0;
     error = errno;
     if (out >= 0)
         ::close(out);
