@@ -535,8 +535,7 @@ void TestUnendedRuns::killedWhileXfsWritesTheCoverHome()
     QCOMPARE(start.exitCode(), 0);
     const auto stoppedRun = [this] {
         for (qint64 pid : processesOfRoot(m_root.root())) {
-            const QByteArray stat = TestRoot::readFile(QStringLiteral("/proc/%1/stat").arg(pid));
-            if (stat.mid(stat.lastIndexOf(')') + 2, 1) == "T")
+            if (processState(pid) == 'T')
                 return pid;
         }
         return qint64(0);

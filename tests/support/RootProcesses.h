@@ -25,19 +25,26 @@ inline QList<qint64> processesOfRoot(const QString& root)
     return pids;
 }
 
+// A process's state letter as the kernel shows it (R, S, D, T, Z ...), or
+// 0 when there is no such process any more.
+inline char processState(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = stat.readAll();
+    const int close = text.lastIndexOf(')');
+    return close >= 0 && close + 2 < text.size() ? text.at(close + 2) : 0;
+}
+
 // Whether a process has ended as far as its files go: gone, or a zombie.
 // A killed process gives up its memory (and with it the environment that
 // processesOfRoot reads) before it closes its files, so a lock it held may
 // still be held for a moment after processesOfRoot no longer lists it.
 inline bool processEnded(qint64 pid)
 {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray text = stat.readAll();
-    const int close = text.lastIndexOf(')');
-    const char state = close >= 0 && close + 2 < text.size() ? text.at(close + 2) : 'X';
-    return state == 'Z' || state == 'X';
+    const char state = processState(pid);
+    return state == 0 || state == 'Z' || state == 'X';
 }
 
 // What each of the root's processes is doing, thread by thread (the kernel's
