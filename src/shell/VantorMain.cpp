@@ -945,6 +945,21 @@ void VantorMain::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
+void VantorMain::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    if (!visible || m_shownBefore || !isVisible())
+        return;
+    m_shownBefore = true;
+    // Showing the window and each widget in it asked for each to be drawn
+    // again a moment later. The window's first exposure, which comes after,
+    // draws all of it: those requests would only draw the whole screen a
+    // second time.
+    QCoreApplication::removePostedEvents(this, QEvent::UpdateLater);
+    for (QWidget* widget : findChildren<QWidget*>())
+        QCoreApplication::removePostedEvents(widget, QEvent::UpdateLater);
+}
+
 void VantorMain::mousePressEvent(QMouseEvent* event)
 {
     m_drag.press(this, event);

@@ -26,6 +26,8 @@ class VantorMain : public QWidget
     Q_OBJECT
 
 public:
+    // The first show leaves the first picture to the window's first exposure.
+    void setVisible(bool visible) override;
     explicit VantorMain(QWidget* parent = nullptr);
     ~VantorMain() override;
 
@@ -157,6 +159,7 @@ private:
     bool m_setUp = false; // finishSetup() has run
     bool m_lookOnlyAtPolish = false; // the polish gave the look only
     int m_themeAtPolish = -1; // the index applied at the polish of the show under way, else -1
+    bool m_shownBefore = false;
     connecttocloud* cloudPanel();
     connecttocloud* m_cloudPanel = nullptr; // made when the cloud button is first used
     Setting* settingWindow();

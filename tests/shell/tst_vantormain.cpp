@@ -30,6 +30,7 @@ private slots:
     void exitQuestion_data();
     void exitQuestion();
     void firstFocusOnTheFirstTile();
+    void drawnOnceWhenFirstShown();
     void themeFromSettingsAndSwitch_data();
     void themeFromSettingsAndSwitch();
     void cloudRelogin_data();
@@ -140,6 +141,37 @@ void TestVantorMain::firstFocusOnTheFirstTile()
     QVERIFY(QTest::qWaitForWindowActive(&home));
     QVERIFY(QApplication::focusWidget());
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("pushButton_filefolder"));
+}
+
+// Showing the screen asks each widget to be drawn again later; the first
+// exposure draws all of it already, so a second full picture only delays
+// whatever the start does next.
+void TestVantorMain::drawnOnceWhenFirstShown()
+{
+    class PaintCounter : public QObject
+    {
+    public:
+        QHash<QString, int> paints;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++paints[watched->objectName()];
+            return false;
+        }
+    } counter;
+    VantorMain home;
+    qApp->installEventFilter(&counter);
+    // Shown from within the event loop, as the start shows it.
+    QTimer::singleShot(0, &home, [&home] { home.show(); });
+    QTRY_VERIFY(home.windowHandle() && home.windowHandle()->isExposed());
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    qApp->removeEventFilter(&counter);
+    QCOMPARE(counter.paints.value(QStringLiteral("VantorMain")), 1);
+    QCOMPARE(counter.paints.value(QStringLiteral("central_wedget")), 1);
+    QCOMPARE(counter.paints.value(QStringLiteral("main_frame")), 1);
 }
 
 void TestVantorMain::themeFromSettingsAndSwitch_data()
