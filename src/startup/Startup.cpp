@@ -1147,6 +1147,12 @@ int main(int argc, char** argv)
         DisplayProbe::useRuntimeFolder();
         // Under way while Qt and the settings are made ready.
         Theme::beginFontSetUp();
+        // A start that shows windows draws its first ones with these sheets:
+        // the focus ring's, given to the whole application right after it
+        // is made, the splash's and the home screen's. They are compiled in.
+        if (roleOf(taskName) != Role::HandOff)
+            Theme::beginReadingSheetsOf(
+                {QStringLiteral("Focus"), QStringLiteral("SplashScreenDlg"), QStringLiteral("VantorMain")});
     }
     // The windows' pictures are decoded, scaled and blurred at start in
     // buffers of one to a few megabytes that live only for a moment. Served

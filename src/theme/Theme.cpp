@@ -353,6 +353,13 @@ void Theme::readSheetsOf(const QStringList& windows)
         loadSheets(store(), window);
 }
 
+void Theme::beginReadingSheetsOf(const QStringList& windows)
+{
+    static std::future<void> reading;
+    if (!reading.valid())
+        reading = std::async(std::launch::async, [windows] { readSheetsOf(windows); });
+}
+
 void Theme::applyFormSheets(QWidget* root, const QString& window)
 {
     const QString prefix = window + QStringLiteral("/form.");

@@ -63,6 +63,9 @@ public:
     // Reads the sheets of the windows named, as their first sheet would: for
     // a start that has time to spare before the first window is made.
     static void readSheetsOf(const QStringList& windows);
+    // The same on a thread of its own, begun before the application object
+    // is made: the first sheet asked for waits for it.
+    static void beginReadingSheetsOf(const QStringList& windows);
 
     // Gives the interface a family whose Latin letters are proportional: in
     // Japanese one that also holds kana and kanji, in every language when the
