@@ -36,6 +36,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <future>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -482,9 +483,33 @@ private:
 
 // Who other than root can change what a start of the program as root runs
 // or loads; false for any other user, whose starts run as that user alone.
+struct RootCheck
+{
+    QString program;
+    bool changeable = false;
+    QString who;
+    QString what;
+};
+
+std::future<RootCheck>& rootCheckAhead()
+{
+    static std::future<RootCheck> check;
+    return check;
+}
+
 bool changeableByOthers(const QString& program, QString* who, QString* what)
 {
-    return ::geteuid() == 0 && RootTrust().changeable(program, who, what);
+    if (::geteuid() != 0)
+        return false;
+    if (rootCheckAhead().valid()) {
+        const RootCheck check = rootCheckAhead().get();
+        if (check.program == program) {
+            *who = check.who;
+            *what = check.what;
+            return check.changeable;
+        }
+    }
+    return RootTrust().changeable(program, who, what);
 }
 
 } // namespace
@@ -502,6 +527,18 @@ QString programRefusal(const QString& program)
                "root whatever is put there. Install Vantor File Eraser in a folder only the "
                "administrator can change (such as /opt) and schedule the task from there")
         .arg(who, what);
+}
+
+void beginRootCheck(const QString& program)
+{
+    if (::geteuid() != 0 || rootCheckAhead().valid())
+        return;
+    rootCheckAhead() = std::async(std::launch::async, [program] {
+        RootCheck check;
+        check.program = program;
+        check.changeable = RootTrust().changeable(program, &check.who, &check.what);
+        return check;
+    });
 }
 
 QString rootStartRefusal(const QString& program)
