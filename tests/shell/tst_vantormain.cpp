@@ -154,7 +154,9 @@ void TestVantorMain::drawnOnceWhenFirstShown()
         QHash<QString, int> paints;
         bool eventFilter(QObject* watched, QEvent* event) override
         {
-            if (event->type() == QEvent::Paint)
+            // Whole pictures only: a focus moving draws a part again.
+            if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+                static_cast<QPaintEvent*>(event)->rect() == static_cast<QWidget*>(watched)->rect())
                 ++paints[watched->objectName()];
             return false;
         }
