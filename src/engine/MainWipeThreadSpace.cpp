@@ -870,7 +870,8 @@ qint64 MainWipeThread::fillFile(int fd, const QString& volume, qint64 basis, int
         const ChunkPlan plan = schedule.plan(offset);
         qint64 length = chunk;
         bool sequenceOk = false;
-        const bool counted = runChunk(offset, length, algorithm, verification, plan, volume, &sequenceOk);
+        const bool counted =
+            m_overwrite.runChunk(offset, length, algorithm, verification, plan, volume, &sequenceOk);
         if (counted) {
             result.written += length;
         } else if (length > 0 || !(m_ctx.volumeFull || m_ctx.fileLimitHit)) {
