@@ -116,7 +116,8 @@ QString volumePathForSystem(const QString& path)
 
 MainWipeThread::MainWipeThread(QObject* parent)
     : QThread(parent),
-      m_overwrite(*this, ItemOverwrite::RunState{m_ctx, m_bStop, m_bytesDone, m_run, m_itemIndex})
+      m_overwrite(*this, ItemOverwrite::RunState{m_ctx, m_bStop, m_bytesDone, m_run, m_itemIndex}),
+      m_fill(*this, UnusedSpaceFill::RunState{m_ctx, m_bStop, m_bytesDone, m_workFolder})
 {
     m_ctx.stopFlag = &m_bStop;
     m_ctx.holdPoint = [this] { holdIfAsked(); };
@@ -344,8 +345,7 @@ MainWipeThread::Outcome MainWipeThread::wipeItem(int i)
         m_items.replace(i, item);
         announceItem(item.path);
         m_itemStartTime = itemTime();
-        m_fillDevice = item.device;
-        m_fillVolumeGone = false;
+        m_fill.setVolume(item.device);
         // Marked before the fill takes the volume's room: a start after a
         // kill then looks for the fill it left, and gives the volume its row.
         if (m_run.ahead)
@@ -689,6 +689,17 @@ void MainWipeThread::recordVolumeItem(int index, APPWIPINGINFO& item, Outcome ou
         pause(s_deletedPauseMs);
     }
     reportOutcome();
+}
+
+bool MainWipeThread::runChunk(qint64 offset, qint64& length, int algorithm, int verification,
+                              const ChunkPlan& plan, const QString& progressPath, bool* sequenceOk)
+{
+    return m_overwrite.runChunk(offset, length, algorithm, verification, plan, progressPath, sequenceOk);
+}
+
+void MainWipeThread::volumeStep(int step, const QString& volume)
+{
+    emit WipingStep(step, volume);
 }
 
 void MainWipeThread::waitingForVolume(const QString& volume)

@@ -3,6 +3,7 @@
 #include "engine/CompressingFill.h"
 #include "engine/ItemOverwrite.h"
 #include "engine/JobList.h"
+#include "engine/UnusedSpaceFill.h"
 #include "engine/WipeFs.h"
 #include "engine/WipeIo.h"
 #include "engine/WipeTypes.h"
@@ -31,8 +32,9 @@
 // (the run controller) writes the records from them. The owner starts it once
 // and stops it by requestStop() and wait(); WipingComplete() is always its last
 // act, whatever happened before, and the items, outcomes and result may be read
-// once it has finished. Each file's own erasure is its ItemOverwrite's.
-class MainWipeThread : public QThread, private ItemOverwrite::Run
+// once it has finished. Each file's own erasure is its ItemOverwrite's, the
+// writing of a volume's unused space its UnusedSpaceFill's.
+class MainWipeThread : public QThread, private ItemOverwrite::Run, private UnusedSpaceFill::Run
 {
     Q_OBJECT
 
@@ -148,7 +150,7 @@ public:
     // The work folder of this process's fills: it names its owner (user and
     // process), and the fill holds a lock on it while it works.
     static QString ownWorkFolderName();
-    static QString tempFilePrefix() { return QStringLiteral("$$SWUSTEMP"); }
+    static QString tempFilePrefix() { return UnusedSpaceFill::filePrefix(); }
 
 signals:
     void WipingStart(QString path);
@@ -173,25 +175,6 @@ protected:
     void run() override;
 
 private:
-    struct FillResult
-    {
-        qint64 written = 0;
-        bool failed = false;
-        int error = 0;        // why it failed: the errno and the FailedStep (failureCode)
-        int step = 0;
-        bool quota = false;   // it ended at this user's disk quota, not at a full volume
-        QString largest; // the fill file that took the most
-        qint64 largestSize = 0;
-        qint64 released = 0; // bytes of the fill given back before the end
-        bool neverFull = false; // the volume took more than it holds without running full
-        // Marks the fill failed with its reason, unless it failed before.
-        void fail(int errorNumber, int failedStep);
-        // Flushes the volume of the open folder dir, which the small files
-        // of a fill's later steps are on the medium only after; a flush that
-        // fails fails the fill, with its reason.
-        bool flush(int dir);
-    };
-
     // What the run knows of a file or folder item before its erasure, handed
     // down the calls that erase it.
     struct ItemWork
@@ -259,13 +242,17 @@ private:
     QByteArray lowerReserveForFill(const QString& volume, qint64* recordFailure);
     // Once the fill holds every block it could get: whether the volume's
     // unused space is erased, and the note that says what is left.
-    void judgeFill(const QString& volume, FillResult& fill, const FillSteps& steps);
+    void judgeFill(const QString& volume, UnusedSpaceFill::FillResult& fill, const FillSteps& steps);
 
     // What the item overwrite asks of the run (ItemOverwrite::Run).
     bool prepareBuffers() override;
     void markFileDone() override;
     void waitingForVolume(const QString& volume) override;
     void attributesStay(int index, const QString& volume) override;
+    // What the unused-space fill asks of the run (UnusedSpaceFill::Run).
+    bool runChunk(qint64 offset, qint64& length, int algorithm, int verification, const ChunkPlan& plan,
+                  const QString& progressPath, bool* sequenceOk) override;
+    void volumeStep(int step, const QString& volume) override;
     // The end of the batch of items kept ahead that starts at from.
     int aheadBatchEnd(int from) const;
     void pause(int ms);
@@ -303,39 +290,6 @@ private:
     // a later walk, a note it earned later): it is stored, and its row told
     // again, as of `time`.
     void reviseItem(int index, const APPWIPINGINFO& item, const QString& time);
-    // Fills the open fill file fd until the volume (or the file size limit)
-    // ends it, a failure or a stop; basis: the size the check schedule
-    // works on. The bytes it took; a failure that ends the fill sets hardError.
-    qint64 fillFile(int fd, const QString& volume, qint64 basis, int algorithm, int verification,
-                    const CompressingFill& compressing, FillResult& result, bool& hardError);
-    FillResult FillDataInFile(const QString& volume, qint64 size, int algorithm, int verification);
-    // Makes the volume's log (XFS) come round once, so what it kept of
-    // earlier changes, names of deleted files among them, is written over.
-    // True when it came round or the volume has no such log.
-    bool rewriteJournal(const QString& volume);
-    // Fills the free room of the file system's own trees (btrfs) with small
-    // files in the work folder; the bytes they hold.
-    qint64 fillTrees(const QString& volume, FillResult& fill);
-    // Gives every free record of the file table (NTFS) to a small file of
-    // the work folder; the bytes they hold, and in *left how many free
-    // records still hold a deleted file afterwards (-1: not known).
-    qint64 fillFileTable(const QString& volume, FillResult& fill, qint64* left);
-    // Gives every free inode to an empty file of the fill's own
-    // (FreeInodeFill), for a volume with a table of inodes (hasInodeTable).
-    // *left: the free inodes it could not take (-1: the step could not start).
-    qint64 fillFreeInodes(const QString& volume, FillResult& fill, qint64* left);
-    // Adds bytes an unused-space erasure wrote besides its fill files to the
-    // progress, which shows them.
-    void countWritten(const QString& volume, qint64 bytes);
-    // Gives the end of the largest fill file back to the volume, for the
-    // bookkeeping of the small files that follow; the bytes given back.
-    qint64 releaseFillRoom(FillResult& fill, qint64 bytes);
-    int OnCreateFile(QString* createdPath);
-    // Whether the volume of the unused-space item is still the one the user
-    // confirmed (m_fillDevice) at its mount point: the fill writes nowhere else.
-    bool fillVolumeThere(const QString& volume);
-    quint64 m_fillDevice = 0; // the confirmed volume's device; 0: not known
-    bool m_fillVolumeGone = false;
 
     // Outcomes: one per file, folder and volume item, and the run's result at
     // the end. The owner files them as records; the worker writes no rows.
@@ -408,8 +362,10 @@ private:
     int m_parentFolder = -1;    // its number in the run's list, -1: not known
     QByteArray m_leaf;          // the name of the file item at work, in bytes
     int m_itemIndex = -1;       // the run's item at work, -1 outside a run
-    // Each file's erasure; after the state of the run it is given.
+    // Each file's erasure and the unused-space fill; after the state of the
+    // run they are given.
     ItemOverwrite m_overwrite;
+    UnusedSpaceFill m_fill;
     JobList m_items;
     // What an outcome adds to its item, kept small: a run may have a hundred
     // thousand of them. outcomes() puts the two together again.
