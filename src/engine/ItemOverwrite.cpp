@@ -34,8 +34,10 @@ QString childPath(const QString& parent, const QByteArray& name)
 
 } // namespace
 
-ItemOverwrite::ItemOverwrite(Run& run, const RunState& state)
-    : m_run(run), m_state(state), m_attributeCover(state.io.rng)
+ItemOverwrite::ItemOverwrite(Run& run, const WipeRunShared& shared, const WipeRunContext& context,
+                             const int& itemAtWork)
+    : m_run(run), m_shared(shared), m_context(context), m_itemAtWork(itemAtWork),
+      m_attributeCover(shared.io.rng)
 {
 }
 
@@ -63,7 +65,7 @@ bool ItemOverwrite::wipeFileAt(int dirFd, const QByteArray& name, const QString&
     if (!readyToOverwrite(algorithm, displayPath))
         return refuse();
 
-    m_run.reportProgress(displayPath, m_state.bytesDone.load(), false);
+    m_run.reportProgress(displayPath, m_shared.bytesDone.load(), false);
     struct stat opened = st;
     if (fd < 0) {
         fd = openToOverwrite(dirFd, name, displayPath, st, opened);
@@ -192,12 +194,12 @@ int ItemOverwrite::openToOverwrite(int dirFd, const QByteArray& name, const QStr
 bool ItemOverwrite::overwriteWhole(int fd, const QString& displayPath, int algorithm, int verification,
                                    struct stat& opened)
 {
-    m_state.io.lastError = 0;
-    m_state.io.lastStep = WipeStepNone;
-    m_state.io.wroteAny = false;
-    m_state.io.fd = fd;
-    m_state.io.mayEndShort = false;
-    m_state.io.stopped = false;
+    m_shared.io.lastError = 0;
+    m_shared.io.lastStep = WipeStepNone;
+    m_shared.io.wroteAny = false;
+    m_shared.io.fd = fd;
+    m_shared.io.mayEndShort = false;
+    m_shared.io.stopped = false;
     bool stopped = false;
     qint64 covered = opened.st_size;
     bool allCounted = overwriteData(0, covered, covered, algorithm, verification, displayPath, stopped);
@@ -221,7 +223,7 @@ bool ItemOverwrite::overwriteWhole(int fd, const QString& displayPath, int algor
                      allCounted;
         covered = opened.st_size;
     }
-    m_state.io.fd = -1;
+    m_shared.io.fd = -1;
     if (!stopped && settled && allCounted)
         return true;
     // Stopped, still growing, or not overwritten as asked (a write, a flush
@@ -232,26 +234,26 @@ bool ItemOverwrite::overwriteWhole(int fd, const QString& displayPath, int algor
         m_run.setNote(NoteLeftAfterError, displayPath, failureCode(sizeUnknown, WipeStepStat));
     else if (!settled)
         m_run.setNote(NoteKeptGrowing, displayPath);
-    else if (m_state.io.lastError == 0 && m_state.io.lastStep != WipeStepCompare)
+    else if (m_shared.io.lastError == 0 && m_shared.io.lastStep != WipeStepCompare)
         m_run.setNote(NoteIncomplete, displayPath);
     else
-        m_run.setNote(m_state.io.wroteAny ? NoteLeftAfterError : NoteRefused, displayPath,
-                      failureCode(m_state.io.lastError, m_state.io.lastStep));
+        m_run.setNote(m_shared.io.wroteAny ? NoteLeftAfterError : NoteRefused, displayPath,
+                      failureCode(m_shared.io.lastError, m_shared.io.lastStep));
     return false;
 }
 
 bool ItemOverwrite::overwriteData(qint64 from, qint64 to, qint64 sizeBasis, int algorithm, int verification,
                                   const QString& displayPath, bool& stopped)
 {
-    const qint64 chunk = m_state.io.chunkSize;
+    const qint64 chunk = m_shared.io.chunkSize;
     ChunkSchedule schedule(sizeBasis, chunk, verification);
     bool allCounted = true;
     // Only what holds data is written: a hole has nothing to erase, and
     // filling it could take more room than the volume has left.
-    for (const auto& range : dataRanges(m_state.io.fd, from, to)) {
+    for (const auto& range : dataRanges(m_shared.io.fd, from, to)) {
         for (qint64 offset = range.first; offset < range.second; offset += chunk) {
             m_run.holdIfAsked();
-            if (m_state.stop.load()) {
+            if (m_shared.stop.load()) {
                 stopped = true;
                 return false;
             }
@@ -263,7 +265,7 @@ bool ItemOverwrite::overwriteData(qint64 from, qint64 to, qint64 sizeBasis, int 
             // A chunk rescued by the fallback write did not get the chosen passes.
             allCounted = allCounted && counted && sequenceOk;
             schedule.advance(plan);
-            if (m_state.io.stopped) {
+            if (m_shared.io.stopped) {
                 stopped = true;
                 return false;
             }
@@ -275,7 +277,7 @@ bool ItemOverwrite::overwriteData(qint64 from, qint64 to, qint64 sizeBasis, int 
 bool ItemOverwrite::runChunk(qint64 offset, qint64& length, int algorithm, int verification,
                              const ChunkPlan& plan, const QString& progressPath, bool* sequenceOk)
 {
-    const qint64 base = m_state.bytesDone.load();
+    const qint64 base = m_shared.bytesDone.load();
     // The share only grows: a fallback write after a broken sequence starts
     // its own count, and the bar must not run backwards for it. It is a share
     // of the chunk as it stands: a fill that finds the volume full ends the
@@ -293,16 +295,16 @@ bool ItemOverwrite::runChunk(qint64 offset, qint64& length, int algorithm, int v
     // The chunk's last byte counts only once the chunk is done, and is shown
     // by what follows it (the next chunk, or the end of the item): the whole
     // of a run is shown only when its last item has ended.
-    m_state.io.onBlockWritten = [state = &shown](double done) {
+    m_shared.io.onBlockWritten = [state = &shown](double done) {
         state->share = std::max(state->share, done);
         const qint64 part = static_cast<qint64>(state->share * double(state->length));
         state->run->reportProgress(
             state->path, state->base + std::min(part, std::max<qint64>(0, state->length - 1)), false);
     };
-    const bool counted = wipeChunk(m_state.io, offset, length, algorithm, verification, plan, sequenceOk);
-    m_state.io.onBlockWritten = nullptr;
+    const bool counted = wipeChunk(m_shared.io, offset, length, algorithm, verification, plan, sequenceOk);
+    m_shared.io.onBlockWritten = nullptr;
     if (counted)
-        m_state.bytesDone += length;
+        m_shared.bytesDone += length;
     return counted;
 }
 
@@ -353,7 +355,7 @@ bool ItemOverwrite::removeOverwritten(int dirFd, const QByteArray& name, const Q
     bool hold = false;
     QByteArrayList valued;
     const QByteArrayList attributesKept =
-        eraseAttributes(fd, m_attributeCover, m_state.io.rng, &attributePlaces, &hold, &valued);
+        eraseAttributes(fd, m_attributeCover, m_shared.io.rng, &attributePlaces, &hold, &valued);
     if (!attributesKept.isEmpty())
         m_run.setNote(NoteAttributesKept,
                       displayPath + QLatin1String(": ") + QString::fromUtf8(attributesKept.join(", ")));
@@ -409,7 +411,7 @@ bool ItemOverwrite::mayChangeEntry(int dirFd, int fd, const struct stat& st, con
 
 void ItemOverwrite::holdUntilWrittenHome(int fd, int dirFd, quint64 device, const QString& volume)
 {
-    if (!m_attributeCover.hold(fd, dirFd, device, volume, m_state.itemAtWork, m_state.context.ahead.get())) {
+    if (!m_attributeCover.hold(fd, dirFd, device, volume, m_itemAtWork, m_context.ahead.get())) {
         m_run.setNote(NoteAttributesStay, volume);
         return;
     }
@@ -422,13 +424,13 @@ void ItemOverwrite::releaseHeldFiles(bool waitForAll)
 {
     const auto waiting = [this](const QString& volume) { m_run.waitingForVolume(volume); };
     const QVector<XfsAttributeCover::NotHome> notHome =
-        m_attributeCover.release(waitForAll, m_state.context.ahead.get(), m_state.stop, waiting);
+        m_attributeCover.release(waitForAll, m_context.ahead.get(), m_shared.stop, waiting);
     QSet<int> noted;
     for (const XfsAttributeCover::NotHome& held : notHome) {
         qCInfo(lcVantor) << "MainWipeThread: the cover of extended attributes was not seen written home on"
                          << held.volume;
         // The item at work (or the one erased outside a run) is told at once.
-        if (held.item < 0 || held.item == m_state.itemAtWork) {
+        if (held.item < 0 || held.item == m_itemAtWork) {
             m_run.setNote(NoteAttributesStay, held.volume);
             continue;
         }

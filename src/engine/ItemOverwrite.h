@@ -26,8 +26,9 @@
 // written over at the end, and the XFS files held open until their
 // attributes' cover is written home.
 //
-// The run it is part of (the worker) owns one and tells it what it needs
-// through Run and RunState; it reaches nothing else of the run.
+// The run it is part of (the worker) owns one. The overwrite asks the run
+// through Run, and is given the run's shared state, its context and its item
+// at work when it is made; it reaches nothing else of the run.
 class ItemOverwrite
 {
 public:
@@ -58,18 +59,10 @@ public:
         ~Run() = default;
     };
 
-    // The state of the run the overwrite reads and adds to, which stays
-    // where the run keeps it.
-    struct RunState
-    {
-        WipeContext& io;
-        const std::atomic<bool>& stop;
-        std::atomic<qint64>& bytesDone;
-        const WipeRunContext& context; // the list ahead, for the held files' marks
-        const int& itemAtWork;         // the run's item at work, -1 outside a run
-    };
-
-    ItemOverwrite(Run& run, const RunState& state);
+    // context: the run's, for the list ahead that keeps the held files'
+    // marks; itemAtWork: the run's item at work, -1 outside a run.
+    ItemOverwrite(Run& run, const WipeRunShared& shared, const WipeRunContext& context,
+                  const int& itemAtWork);
     ItemOverwrite(const ItemOverwrite&) = delete;
     ItemOverwrite& operator=(const ItemOverwrite&) = delete;
 
@@ -180,7 +173,9 @@ private:
     int namesAccounted(quint64 device, quint64 inode);
 
     Run& m_run;
-    RunState m_state;
+    WipeRunShared m_shared;
+    const WipeRunContext& m_context;
+    const int& m_itemAtWork;
     ReachCache m_reachCache;
     // What the last removeEntryAt met: the error that refused every rename
     // of the name (0: renamed), and the name an entry it could not remove

@@ -115,9 +115,8 @@ QString volumePathForSystem(const QString& path)
 } // namespace
 
 MainWipeThread::MainWipeThread(QObject* parent)
-    : QThread(parent),
-      m_overwrite(*this, ItemOverwrite::RunState{m_ctx, m_bStop, m_bytesDone, m_run, m_itemIndex}),
-      m_fill(*this, UnusedSpaceFill::RunState{m_ctx, m_bStop, m_bytesDone, m_workFolder})
+    : QThread(parent), m_overwrite(*this, WipeRunShared{m_ctx, m_bStop, m_bytesDone}, m_run, m_itemIndex),
+      m_fill(*this, WipeRunShared{m_ctx, m_bStop, m_bytesDone}, m_workFolder)
 {
     m_ctx.stopFlag = &m_bStop;
     m_ctx.holdPoint = [this] { holdIfAsked(); };

@@ -89,7 +89,10 @@ qint64 freeBytes(const QString& volume)
 
 } // namespace
 
-UnusedSpaceFill::UnusedSpaceFill(Run& run, const RunState& state) : m_run(run), m_state(state) {}
+UnusedSpaceFill::UnusedSpaceFill(Run& run, const WipeRunShared& shared, const QString& workFolder)
+    : m_run(run), m_shared(shared), m_workFolder(workFolder)
+{
+}
 
 UnusedSpaceFill::FillResult UnusedSpaceFill::FillDataInFile(const QString& volume, qint64 size, int algorithm,
                                                             int verification)
@@ -102,11 +105,11 @@ UnusedSpaceFill::FillResult UnusedSpaceFill::FillDataInFile(const QString& volum
     // back for writes in flight. The number of files is bounded all the same.
     FillResult result;
     int files = 0;
-    const qint64 chunk = m_state.io.chunkSize;
+    const qint64 chunk = m_shared.io.chunkSize;
     qint64 basis = size > 0 ? size : freeBytes(volume);
     const CompressingFill compressing(volume);
     bool hardError = false;
-    while (!m_state.stop.load() && !hardError && files++ < kMaxFillFiles) {
+    while (!m_shared.stop.load() && !hardError && files++ < kMaxFillFiles) {
         QString path;
         const int fd = OnCreateFile(&path);
         if (fd < 0 && m_fillVolumeGone) {
@@ -125,10 +128,10 @@ UnusedSpaceFill::FillResult UnusedSpaceFill::FillDataInFile(const QString& volum
         }
         const qint64 offset =
             fillFile(fd, volume, basis, algorithm, verification, compressing, result, hardError);
-        m_state.io.mayEndShort = false;
+        m_shared.io.mayEndShort = false;
         OnCloseDisk(fd);
-        result.quota = result.quota || (m_state.io.volumeFull && m_state.io.lastError == EDQUOT);
-        if (!m_state.io.volumeFull && !m_state.io.fileLimitHit)
+        result.quota = result.quota || (m_shared.io.volumeFull && m_shared.io.lastError == EDQUOT);
+        if (!m_shared.io.volumeFull && !m_shared.io.fileLimitHit)
             break; // stopped, or a failure
         if (offset > result.largestSize) {
             result.largest = path;
@@ -144,16 +147,16 @@ UnusedSpaceFill::FillResult UnusedSpaceFill::FillDataInFile(const QString& volum
 qint64 UnusedSpaceFill::fillFile(int fd, const QString& volume, qint64 basis, int algorithm, int verification,
                                  const CompressingFill& compressing, FillResult& result, bool& hardError)
 {
-    const qint64 chunk = m_state.io.chunkSize;
-    m_state.io.fd = fd;
-    m_state.io.mayEndShort = true;
-    m_state.io.volumeFull = false;
-    m_state.io.fileLimitHit = false;
-    m_state.io.lastError = 0;
-    m_state.io.lastStep = WipeStepNone;
+    const qint64 chunk = m_shared.io.chunkSize;
+    m_shared.io.fd = fd;
+    m_shared.io.mayEndShort = true;
+    m_shared.io.volumeFull = false;
+    m_shared.io.fileLimitHit = false;
+    m_shared.io.lastError = 0;
+    m_shared.io.lastStep = WipeStepNone;
     ChunkSchedule schedule(basis, chunk, verification);
     qint64 offset = 0;
-    while (!m_state.stop.load()) {
+    while (!m_shared.stop.load()) {
         if (compressing.tookAll(result.written)) {
             qWarning() << "MainWipeThread:" << volume << "took" << result.written
                        << "bytes without running full";
@@ -169,31 +172,31 @@ qint64 UnusedSpaceFill::fillFile(int fd, const QString& volume, qint64 basis, in
             m_run.runChunk(offset, length, algorithm, verification, plan, volume, &sequenceOk);
         if (counted) {
             result.written += length;
-        } else if (length > 0 || !(m_state.io.volumeFull || m_state.io.fileLimitHit)) {
+        } else if (length > 0 || !(m_shared.io.volumeFull || m_shared.io.fileLimitHit)) {
             // Not the normal end of a full volume: a write or a check failed,
             // or a stop cut the chunk short, which the run reports itself.
-            if (!m_state.stop.load())
+            if (!m_shared.stop.load())
                 qWarning() << "MainWipeThread: the fill of" << volume << "failed at" << offset << "after"
-                           << result.written << "bytes:" << ::strerror(m_state.io.lastError);
+                           << result.written << "bytes:" << ::strerror(m_shared.io.lastError);
             result.failed = true;
-            result.error = m_state.stop.load() ? 0 : m_state.io.lastError;
-            result.step = m_state.io.lastStep;
+            result.error = m_shared.stop.load() ? 0 : m_shared.io.lastError;
+            result.step = m_shared.io.lastStep;
             hardError = true;
             break;
         }
         if (length > 0 && !sequenceOk) {
             qWarning() << "MainWipeThread: a fill chunk of" << volume
-                       << "was saved by the fallback write:" << ::strerror(m_state.io.lastError);
+                       << "was saved by the fallback write:" << ::strerror(m_shared.io.lastError);
             result.failed = true;
-            result.error = m_state.io.lastError;
-            result.step = m_state.io.lastStep;
+            result.error = m_shared.io.lastError;
+            result.step = m_shared.io.lastStep;
         }
         schedule.advance(plan);
         offset += length;
-        if (m_state.io.volumeFull || m_state.io.fileLimitHit)
+        if (m_shared.io.volumeFull || m_shared.io.fileLimitHit)
             break;
     }
-    m_state.io.fd = -1;
+    m_shared.io.fd = -1;
     return offset;
 }
 
@@ -201,8 +204,8 @@ int UnusedSpaceFill::OnCreateFile(QString* createdPath)
 {
     // A fresh name each time; O_EXCL makes sure the file is new and ours.
     for (int attempt = 0; attempt < 64; ++attempt) {
-        const QString path = m_state.workFolder + QLatin1Char('/') + filePrefix() +
-                             QString::number(m_state.io.rng.next() >> 33);
+        const QString path =
+            m_workFolder + QLatin1Char('/') + filePrefix() + QString::number(m_shared.io.rng.next() >> 33);
         const int fd = ::open(QFile::encodeName(path).constData(),
                               O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         struct stat st;
@@ -221,7 +224,7 @@ int UnusedSpaceFill::OnCreateFile(QString* createdPath)
         }
         if (errno != EEXIST) {
             // The work folder is not where it was: the volume went away.
-            if (errno == ENOENT && !fillVolumeThere(QFileInfo(m_state.workFolder).path()))
+            if (errno == ENOENT && !fillVolumeThere(QFileInfo(m_workFolder).path()))
                 errno = ENODEV;
             return -1;
         }
@@ -271,7 +274,7 @@ bool UnusedSpaceFill::rewriteJournal(const QString& volume)
     // log fastest: a value too large to sit beside its name (more than three
     // quarters of a block) is replaced whole each time, and a flush now and
     // then writes what gathered.
-    const QByteArray folder = QFile::encodeName(m_state.workFolder) + "/log";
+    const QByteArray folder = QFile::encodeName(m_workFolder) + "/log";
     if (::mkdir(folder.constData(), 0700) != 0)
         return false;
     constexpr int kFiles = 64;
@@ -289,9 +292,9 @@ bool UnusedSpaceFill::rewriteJournal(const QString& volume)
     qint64 lastRound = startRound;
     qint64 lastUnit = startUnit;
     int still = 0; // flushes after which the log did not move
-    for (quint64 n = 0; !done && !failed && !m_state.stop.load(); ++n) {
+    for (quint64 n = 0; !done && !failed && !m_shared.stop.load(); ++n) {
         const int fd = files[n % kFiles];
-        m_state.io.rng.fill(reinterpret_cast<unsigned char*>(value.data()), value.size());
+        m_shared.io.rng.fill(reinterpret_cast<unsigned char*>(value.data()), value.size());
         if (::fsetxattr(fd, "user.v", value.constData(), size_t(value.size()), 0) != 0) {
             qWarning() << "MainWipeThread: cannot write the log of" << volume << ::strerror(errno);
             failed = true;
@@ -324,7 +327,7 @@ qint64 UnusedSpaceFill::fillTrees(const QString& volume, FillResult& fill)
     // btrfs keeps names, and the data of a file of up to about two
     // kilobytes, in its trees; the room they take up again when freed is
     // no data fill's. Small files of our own fill it until none fits.
-    const QByteArray folder = QFile::encodeName(m_state.workFolder) + "/trees";
+    const QByteArray folder = QFile::encodeName(m_workFolder) + "/trees";
     if (::mkdir(folder.constData(), 0700) != 0)
         return 0;
     const int dir = openFolderAt(AT_FDCWD, folder.constData());
@@ -349,13 +352,13 @@ qint64 UnusedSpaceFill::fillTrees(const QString& volume, FillResult& fill)
     quint64 made = 0;
     // A commit often gives back room kept for changes in flight, so after a
     // full tree there is one more round for as long as a round still adds.
-    for (quint64 before = ~0ULL; made != before && !m_state.stop.load();) {
+    for (quint64 before = ~0ULL; made != before && !m_shared.stop.load();) {
         before = made;
-        while (!m_state.stop.load()) {
-            m_state.io.rng.fill(reinterpret_cast<unsigned char*>(content.data()), content.size());
+        while (!m_shared.stop.load()) {
+            m_shared.io.rng.fill(reinterpret_cast<unsigned char*>(content.data()), content.size());
             const QByteArray number = QByteArray::number(made, 36) + '-';
             for (int i = 0; i < name.size(); ++i)
-                name[i] = i < number.size() ? number.at(i) : char('a' + (m_state.io.rng.next() % 26));
+                name[i] = i < number.size() ? number.at(i) : char('a' + (m_shared.io.rng.next() % 26));
             const int fd =
                 ::openat(dir, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
             if (fd < 0)
@@ -366,7 +369,7 @@ qint64 UnusedSpaceFill::fillTrees(const QString& volume, FillResult& fill)
                 countWritten(volume, content.size());
             }
             while (ok && !attribute.isEmpty()) {
-                m_state.io.rng.fill(reinterpret_cast<unsigned char*>(attribute.data()), attribute.size());
+                m_shared.io.rng.fill(reinterpret_cast<unsigned char*>(attribute.data()), attribute.size());
                 if (::fsetxattr(fd, "user.v", attribute.constData(), size_t(attribute.size()), 0) == 0) {
                     written += attribute.size();
                     countWritten(volume, attribute.size());
@@ -389,7 +392,7 @@ qint64 UnusedSpaceFill::fillTrees(const QString& volume, FillResult& fill)
             break;
     }
     ::close(dir);
-    qCDebug(lcVantor) << "MainWipeThread:" << made << "small files filled the trees of" << m_state.workFolder;
+    qCDebug(lcVantor) << "MainWipeThread:" << made << "small files filled the trees of" << m_workFolder;
     return written;
 }
 
@@ -397,8 +400,8 @@ void UnusedSpaceFill::countWritten(const QString& volume, qint64 bytes)
 {
     // The bar moves with every byte the erasure writes, also with those that
     // go to the file system's log, trees or file table and not to a fill file.
-    m_state.bytesDone += bytes;
-    m_run.reportProgress(volume, m_state.bytesDone.load(), false);
+    m_shared.bytesDone += bytes;
+    m_run.reportProgress(volume, m_shared.bytesDone.load(), false);
 }
 
 qint64 UnusedSpaceFill::releaseFillRoom(FillResult& fill, qint64 bytes)
@@ -423,7 +426,7 @@ qint64 UnusedSpaceFill::fillFileTable(const QString& volume, FillResult& fill, q
     *left = -1;
     // The full volume has no room left even for the folder itself.
     releaseFillRoom(fill, kTableRoom);
-    const QByteArray folder = QFile::encodeName(m_state.workFolder) + "/table";
+    const QByteArray folder = QFile::encodeName(m_workFolder) + "/table";
     const int dir = ::mkdir(folder.constData(), 0700) == 0 ? openFolderAt(AT_FDCWD, folder.constData()) : -1;
     if (dir < 0) {
         qWarning() << "MainWipeThread: no folder for the file-table fill of" << volume << ::strerror(errno);
@@ -433,19 +436,19 @@ qint64 UnusedSpaceFill::fillFileTable(const QString& volume, FillResult& fill, q
     qint64 written = 0;
     quint64 made = 0;
     QByteArray content;
-    for (int round = 0; round < kTableRounds && !m_state.stop.load(); ++round) {
+    for (int round = 0; round < kTableRounds && !m_shared.stop.load(); ++round) {
         if (round > 0 && releaseFillRoom(fill, kTableRoom) == 0)
             break;
         if (round == 0)
             content.resize(contentInsideRecord(dir, fileTableRecordSize(volume), kTableNameBytes));
         const quint64 before = made;
-        while (!m_state.stop.load()) {
+        while (!m_shared.stop.load()) {
             const QByteArray name = QByteArray::number(made).rightJustified(kTableNameBytes, '0');
             const int fd =
                 ::openat(dir, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
             if (fd < 0)
                 break; // no free record, or no room for the name in the listing
-            m_state.io.rng.fill(reinterpret_cast<unsigned char*>(content.data()), content.size());
+            m_shared.io.rng.fill(reinterpret_cast<unsigned char*>(content.data()), content.size());
             const bool ok = ::write(fd, content.constData(), size_t(content.size())) == content.size();
             ::close(fd);
             ++made;
@@ -471,7 +474,7 @@ qint64 UnusedSpaceFill::fillFreeInodes(const QString& volume, FillResult& fill, 
     // A long step on a large volume: the window names it.
     m_run.volumeStep(StepClearingEntries, volume);
     const auto told = qScopeGuard([this] { m_run.volumeStep(StepNone, QString()); });
-    FreeInodeFill inodes(QFile::encodeName(m_state.workFolder) + "/inodes", m_state.stop);
+    FreeInodeFill inodes(QFile::encodeName(m_workFolder) + "/inodes", m_shared.stop);
     const FreeInodeFill::Result taken = inodes.run([&] { return releaseFillRoom(fill, kTableRoom); },
                                                    [&](qint64 bytes) { countWritten(volume, bytes); });
     if (taken.flushError != 0)

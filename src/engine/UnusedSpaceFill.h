@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/WipeIo.h"
+#include "engine/WipeTypes.h"
 
 #include <QString>
-
-#include <atomic>
 
 class CompressingFill;
 
@@ -15,8 +14,9 @@ class CompressingFill;
 // work folder on the volume the user confirmed, and nowhere else.
 //
 // The worker owns one; it makes and removes the work folder, puts the
-// reserve back and judges what the fill left. What the fill needs of the
-// run comes through Run and RunState; it reaches nothing else of the run.
+// reserve back and judges what the fill left. The fill asks the run through
+// Run, and is given the run's shared state and work folder when it is made;
+// it reaches nothing else of the run.
 class UnusedSpaceFill
 {
 public:
@@ -38,23 +38,15 @@ public:
         ~Run() = default;
     };
 
-    // The state of the run the fill reads and adds to, which stays where
-    // the run keeps it.
-    struct RunState
-    {
-        WipeContext& io;
-        const std::atomic<bool>& stop;
-        std::atomic<qint64>& bytesDone;
-        const QString& workFolder; // the fill's work folder, made by the run
-    };
-
-    UnusedSpaceFill(Run& run, const RunState& state);
+    // workFolder: the fill's work folder, made by the run.
+    UnusedSpaceFill(Run& run, const WipeRunShared& shared, const QString& workFolder);
     UnusedSpaceFill(const UnusedSpaceFill&) = delete;
     UnusedSpaceFill& operator=(const UnusedSpaceFill&) = delete;
 
     // The name every fill file starts with.
     static QString filePrefix() { return QStringLiteral("$$SWUSTEMP"); }
 
+    // What a fill wrote, and how it ended.
     struct FillResult
     {
         qint64 written = 0;
@@ -120,7 +112,8 @@ private:
     qint64 releaseFillRoom(FillResult& fill, qint64 bytes);
 
     Run& m_run;
-    RunState m_state;
+    WipeRunShared m_shared;
+    const QString& m_workFolder;
     quint64 m_fillDevice = 0; // the confirmed volume's device; 0: not known
     bool m_fillVolumeGone = false;
 };
