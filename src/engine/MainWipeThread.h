@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/CompressingFill.h"
 #include "engine/ItemOverwrite.h"
 #include "engine/JobList.h"
 #include "engine/UnusedSpaceFill.h"
@@ -8,7 +7,6 @@
 #include "engine/WipeIo.h"
 #include "engine/WipeTypes.h"
 #include "platform/FolderWalk.h"
-#include "platform/VolumeMaintenance.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -21,8 +19,6 @@
 #include <QVector>
 
 #include <atomic>
-#include <deque>
-#include <functional>
 #include <memory>
 #include <vector>
 
