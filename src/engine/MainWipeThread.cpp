@@ -114,7 +114,9 @@ QString volumePathForSystem(const QString& path)
 
 } // namespace
 
-MainWipeThread::MainWipeThread(QObject* parent) : QThread(parent), m_attributeCover(m_ctx.rng)
+MainWipeThread::MainWipeThread(QObject* parent)
+    : QThread(parent), m_overwrite(*this, WipeRunShared{m_ctx, m_bStop, m_bytesDone}, m_run, m_itemIndex),
+      m_fill(*this, WipeRunShared{m_ctx, m_bStop, m_bytesDone}, m_workFolder)
 {
     m_ctx.stopFlag = &m_bStop;
     m_ctx.holdPoint = [this] { holdIfAsked(); };
@@ -241,40 +243,6 @@ void MainWipeThread::reportProgress(const QString& path, qint64 bytes, bool forc
     emit WipingStatus(bytes, path);
 }
 
-bool MainWipeThread::runChunk(qint64 offset, qint64& length, int algorithm, int verification,
-                              const ChunkPlan& plan, const QString& progressPath, bool* sequenceOk)
-{
-    const qint64 base = m_bytesDone.load();
-    // The share only grows: a fallback write after a broken sequence starts
-    // its own count, and the bar must not run backwards for it. It is a share
-    // of the chunk as it stands: a fill that finds the volume full ends the
-    // chunk short, and its read-back covers only what was written.
-    struct Shown
-    {
-        MainWipeThread* worker;
-        const QString& path;
-        qint64 base;
-        const qint64& length;
-        double share;
-    } shown{this, progressPath, base, length, 0};
-    // One pointer is all the callback holds, so setting it takes no room
-    // from the heap, chunk after chunk.
-    // The chunk's last byte counts only once the chunk is done, and is shown
-    // by what follows it (the next chunk, or the end of the item): the whole
-    // of a run is shown only when its last item has ended.
-    m_ctx.onBlockWritten = [state = &shown](double done) {
-        state->share = std::max(state->share, done);
-        const qint64 part = static_cast<qint64>(state->share * double(state->length));
-        state->worker->reportProgress(state->path, state->base + std::min(part, std::max<qint64>(0, state->length - 1)),
-                                      false);
-    };
-    const bool counted = wipeChunk(m_ctx, offset, length, algorithm, verification, plan, sequenceOk);
-    m_ctx.onBlockWritten = nullptr;
-    if (counted)
-        m_bytesDone += length;
-    return counted;
-}
-
 void MainWipeThread::run()
 {
     // Tells a scheduled run started meanwhile by another process to wait for this one.
@@ -307,9 +275,7 @@ void MainWipeThread::beginRun()
     pause(s_startPauseMs);
 
     m_ctx.rng.reseedFromSystem();
-    m_censusTaken = false;
-    m_linkNames.clear();
-    m_pendingCensus = [this] { takeLinkCensus(m_items); };
+    m_overwrite.beginCensus(m_items);
     m_keepParentFolder = true;
     m_aheadEnd = 0;
     m_doneMark = -1;
@@ -378,8 +344,7 @@ MainWipeThread::Outcome MainWipeThread::wipeItem(int i)
         m_items.replace(i, item);
         announceItem(item.path);
         m_itemStartTime = itemTime();
-        m_fillDevice = item.device;
-        m_fillVolumeGone = false;
+        m_fill.setVolume(item.device);
         // Marked before the fill takes the volume's room: a start after a
         // kill then looks for the fill it left, and gives the volume its row.
         if (m_run.ahead)
@@ -513,16 +478,16 @@ void MainWipeThread::endRun(const RunWalk& walk, bool anyFailed)
     // The files that wait for their attributes' cover to be written home go
     // now; meanwhile the window shows the items done and where the run is.
     m_itemIndex = -1;
-    if (!m_attributeCover.isEmpty()) {
+    if (m_overwrite.holdsFiles()) {
         reportEnd();
         sendOutcomes();
-        releaseHeldFiles();
+        m_overwrite.releaseHeldFiles();
     }
     m_keepParentFolder = false;
     releaseParentFolder();
     m_anchoredFolders.clear();
-    m_pendingCensus = nullptr;
-    fillFreedEntries();
+    m_overwrite.endCensus();
+    m_overwrite.fillFreedEntries();
     reportEnd();
 
     removeHeldFolders();
@@ -540,7 +505,6 @@ void MainWipeThread::endRun(const RunWalk& walk, bool anyFailed)
     recordProcessEnd(outcomeText(processOutcome));
 
     m_ctx.release();
-    m_linkNames = {};
     sendOutcomes();
     emit WipingComplete();
 }
@@ -670,18 +634,18 @@ void MainWipeThread::applyOutcome(APPWIPINGINFO& item, Outcome outcome)
     // first item that left one there.
     // The items of one volume come one after the other and carry its one
     // shared text: the last volume noted is known without a look-up.
-    if (!m_itemNamesVolume.isEmpty() && !m_itemNamesVolume.isSharedWith(m_lastNamesNoted)) {
-        if (!m_namesNoted.contains(m_itemNamesVolume)) {
-            m_namesNoted.insert(m_itemNamesVolume);
+    const QString namesVolume = m_overwrite.takeNamesVolume();
+    if (!namesVolume.isEmpty() && !namesVolume.isSharedWith(m_lastNamesNoted)) {
+        if (!m_namesNoted.contains(namesVolume)) {
+            m_namesNoted.insert(namesVolume);
             // A reserve not put back stays told beside the names.
             if (reserveNoted)
                 item.moreNotes.append(WipeItemNote{item.volumeNote, item.volumeNoteSubject, 0, 0});
-            item.volumeNote = m_namesInInodes.contains(m_itemNamesVolume) ? NoteNamesInInodes : NoteNamesKept;
-            item.volumeNoteSubject = m_itemNamesVolume;
+            item.volumeNote = m_overwrite.keepsNamesInInodes(namesVolume) ? NoteNamesInInodes : NoteNamesKept;
+            item.volumeNoteSubject = namesVolume;
         }
-        m_lastNamesNoted = m_itemNamesVolume;
+        m_lastNamesNoted = namesVolume;
     }
-    m_itemNamesVolume.clear();
     ++m_result.total;
     ++(outcome == Completed ? m_result.completed : m_result.failed);
     m_itemEndTime = itemTime();
@@ -726,31 +690,30 @@ void MainWipeThread::recordVolumeItem(int index, APPWIPINGINFO& item, Outcome ou
     reportOutcome();
 }
 
-void MainWipeThread::releaseHeldFiles(bool waitForAll)
+bool MainWipeThread::runChunk(qint64 offset, qint64& length, int algorithm, int verification,
+                              const ChunkPlan& plan, const QString& progressPath, bool* sequenceOk)
 {
-    const auto waiting = [this](const QString& volume) {
-        emit WipingStep(volume.isEmpty() ? StepNone : StepWaitingForVolume, volume);
-    };
-    const QVector<XfsAttributeCover::NotHome> notHome =
-        m_attributeCover.release(waitForAll, m_run.ahead.get(), m_bStop, waiting);
-    QSet<int> noted;
-    for (const XfsAttributeCover::NotHome& held : notHome) {
-        qCInfo(lcVantor) << "MainWipeThread: the cover of extended attributes was not seen written home on"
-                         << held.volume;
-        // The item at work (or the one erased outside a run) is told at once.
-        if (held.item < 0 || held.item == m_itemIndex) {
-            setNote(NoteAttributesStay, held.volume);
-            continue;
-        }
-        // The item was recorded already: its row is told now.
-        APPWIPINGINFO item = m_items.at(held.item);
-        if (noted.contains(held.item) || item.status != outcomeText(Completed) || item.note != NoteNone)
-            continue;
-        noted.insert(held.item);
-        item.note = NoteAttributesStay;
-        item.noteSubject = held.volume;
-        reviseItem(held.item, item, itemTime());
-    }
+    return m_overwrite.runChunk(offset, length, algorithm, verification, plan, progressPath, sequenceOk);
+}
+
+void MainWipeThread::volumeStep(int step, const QString& volume)
+{
+    emit WipingStep(step, volume);
+}
+
+void MainWipeThread::waitingForVolume(const QString& volume)
+{
+    emit WipingStep(volume.isEmpty() ? StepNone : StepWaitingForVolume, volume);
+}
+
+void MainWipeThread::attributesStay(int index, const QString& volume)
+{
+    APPWIPINGINFO item = m_items.at(index);
+    if (item.status != outcomeText(Completed) || item.note != NoteNone)
+        return;
+    item.note = NoteAttributesStay;
+    item.noteSubject = volume;
+    reviseItem(index, item, itemTime());
 }
 
 void MainWipeThread::reviseItem(int index, const APPWIPINGINFO& item, const QString& time)
@@ -837,6 +800,11 @@ void MainWipeThread::markDone(qint64 mark)
 {
     if (m_run.ahead && mark >= 0)
         m_run.ahead->done(mark);
+}
+
+void MainWipeThread::markFileDone()
+{
+    markDone(std::exchange(m_doneMark, -1));
 }
 
 WipeItemOutcome& MainWipeThread::newOutcome()

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "engine/CompressingFill.h"
+#include "engine/ItemOverwrite.h"
 #include "engine/JobList.h"
+#include "engine/UnusedSpaceFill.h"
 #include "engine/WipeFs.h"
 #include "engine/WipeIo.h"
 #include "engine/WipeTypes.h"
-#include "engine/XfsAttributeCover.h"
 #include "platform/FolderWalk.h"
-#include "platform/VolumeMaintenance.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -20,8 +19,6 @@
 #include <QVector>
 
 #include <atomic>
-#include <deque>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,8 +28,9 @@
 // (the run controller) writes the records from them. The owner starts it once
 // and stops it by requestStop() and wait(); WipingComplete() is always its last
 // act, whatever happened before, and the items, outcomes and result may be read
-// once it has finished.
-class MainWipeThread : public QThread
+// once it has finished. Each file's own erasure is its ItemOverwrite's, the
+// writing of a volume's unused space its UnusedSpaceFill's.
+class MainWipeThread : public QThread, private ItemOverwrite::Run, private UnusedSpaceFill::Run
 {
     Q_OBJECT
 
@@ -115,9 +113,6 @@ public:
     void holdChosenFolder(int parent, const QByteArray& leaf, const QString& path, const struct stat& st);
     void removeHeldFolders();
 
-    // Counts the names the job list gives every file that has more than one,
-    // so a file is overwritten only when all its names are being erased.
-    void takeLinkCensus(const JobList& items);
     // The note of the last item handled (WipeNote), with what it speaks of.
     int note() const { return m_note; }
     QString noteSubject() const { return m_noteSubject; }
@@ -151,7 +146,7 @@ public:
     // The work folder of this process's fills: it names its owner (user and
     // process), and the fill holds a lock on it while it works.
     static QString ownWorkFolderName();
-    static QString tempFilePrefix() { return QStringLiteral("$$SWUSTEMP"); }
+    static QString tempFilePrefix() { return UnusedSpaceFill::filePrefix(); }
 
 signals:
     void WipingStart(QString path);
@@ -176,25 +171,6 @@ protected:
     void run() override;
 
 private:
-    struct FillResult
-    {
-        qint64 written = 0;
-        bool failed = false;
-        int error = 0;        // why it failed: the errno and the FailedStep (failureCode)
-        int step = 0;
-        bool quota = false;   // it ended at this user's disk quota, not at a full volume
-        QString largest; // the fill file that took the most
-        qint64 largestSize = 0;
-        qint64 released = 0; // bytes of the fill given back before the end
-        bool neverFull = false; // the volume took more than it holds without running full
-        // Marks the fill failed with its reason, unless it failed before.
-        void fail(int errorNumber, int failedStep);
-        // Flushes the volume of the open folder dir, which the small files
-        // of a fill's later steps are on the medium only after; a flush that
-        // fails fails the fill, with its reason.
-        bool flush(int dir);
-    };
-
     // What the run knows of a file or folder item before its erasure, handed
     // down the calls that erase it.
     struct ItemWork
@@ -215,13 +191,6 @@ private:
     // where an overlay keeps its original (keptBelow, lowerFolder).
     bool removeWalkedFolder(int parent, const QByteArray& leaf, const QString& path, bool ok, bool keptBelow,
                             const QByteArray& lowerFolder);
-    // What wipeFileAt found of a file and did to it.
-    struct FileErasure
-    {
-        qint64 bytes = 0;   // the size of the regular file it found (0: none)
-        quint64 device = 0; // the identity of the file it overwrote and removed (inode 0: none)
-        quint64 inode = 0;
-    };
     // A tree's erasure, through the program's one walk: what is done at
     // each entry (a folder is entered: Go; ok turns false when the entry
     // stays), and the removal of a folder once everything in it went.
@@ -269,55 +238,24 @@ private:
     QByteArray lowerReserveForFill(const QString& volume, qint64* recordFailure);
     // Once the fill holds every block it could get: whether the volume's
     // unused space is erased, and the note that says what is left.
-    void judgeFill(const QString& volume, FillResult& fill, const FillSteps& steps);
+    void judgeFill(const QString& volume, UnusedSpaceFill::FillResult& fill, const FillSteps& steps);
 
-    bool prepareBuffers();
+    // What the item overwrite asks of the run (ItemOverwrite::Run).
+    bool prepareBuffers() override;
+    void markFileDone() override;
+    void waitingForVolume(const QString& volume) override;
+    void attributesStay(int index, const QString& volume) override;
+    // What the unused-space fill asks of the run (UnusedSpaceFill::Run).
+    bool runChunk(qint64 offset, qint64& length, int algorithm, int verification, const ChunkPlan& plan,
+                  const QString& progressPath, bool* sequenceOk) override;
+    void volumeStep(int step, const QString& volume) override;
     // The end of the batch of items kept ahead that starts at from.
     int aheadBatchEnd(int from) const;
     void pause(int ms);
-    void holdIfAsked();
+    void holdIfAsked() override;
     // now: the progress clock as just read, or -1 to read it.
-    void reportProgress(const QString& path, qint64 bytes, bool force, qint64 now = -1);
+    void reportProgress(const QString& path, qint64 bytes, bool force, qint64 now = -1) override;
 
-    // One chunk with progress inside it; a counted chunk adds to bytes done.
-    bool runChunk(qint64 offset, qint64& length, int algorithm, int verification, const ChunkPlan& plan,
-                  const QString& progressPath, bool* sequenceOk);
-    // listedRegular: a folder listing gave the name as a regular file. A
-    // non-zero inode is the identity the name must still have.
-    bool wipeFileAt(int dirFd, const QByteArray& name, const QString& displayPath, int algorithm,
-                    int verification, FileErasure& done, bool listedRegular = false, quint64 device = 0,
-                    quint64 inode = 0);
-    // Whether the item's method is one the program has and the buffers are
-    // there; the note says why not, before anything is written.
-    bool readyToOverwrite(int algorithm, const QString& displayPath);
-    // What lookAtEntry found: a refusal (the note says why), an entry that
-    // goes by its name alone and was removed, or a regular file to overwrite.
-    enum class EntryLook { Refused, Removed, RegularFile };
-    // Looks at the entry before anything of it changes; a link, pipe,
-    // socket or device node goes by its name here. A regular file comes with
-    // its status in st and, when it was opened already, its descriptor in fd
-    // (-1: not yet). device, inode: as wipeFileAt's.
-    EntryLook lookAtEntry(int dirFd, const QByteArray& name, const QString& displayPath, bool listedRegular,
-                          quint64 device, quint64 inode, struct stat& st, int& fd);
-    // Opens the regular file `st` for its overwrite; -1 (the note says why)
-    // when it cannot be, or is no longer that file. opened: its status.
-    int openToOverwrite(int dirFd, const QByteArray& name, const QString& displayPath, const struct stat& st,
-                        struct stat& opened);
-    // Overwrites the open file whole, and what it grew by meanwhile; false
-    // (the note says why) when stopped, still growing or not overwritten as
-    // asked. opened: its status, looked at again after the passes.
-    bool overwriteWhole(int fd, const QString& displayPath, int algorithm, int verification, struct stat& opened);
-    // The note of what an overwrite in place could not reach.
-    void noteReach(const ReachFacts& reach, const QString& displayPath);
-    // After the overwrite: the file emptied, its attributes erased, its name
-    // removed while it still names the file `st`; fd is closed or held.
-    bool removeOverwritten(int dirFd, const QByteArray& name, const QString& displayPath, int fd,
-                           const struct stat& st, quint64 openedDevice, FileErasure& done);
-    // Whether the entry `st` of the open folder dirFd, opened as fd (or not
-    // opened, fd < 0), may be written or removed by this run: a file mounted
-    // over the name and another user's entry never are. Asked right before
-    // the first change; when it says no, the item's note tells why.
-    bool mayChangeEntry(int dirFd, int fd, const struct stat& st, const QString& displayPath);
     // The open folder that holds path (kept for the next file of the same
     // folder), and the last component's bytes in *leaf; -1 with errno on
     // failure. folder, nameLength: the item's (ItemWork), -1 for none.
@@ -326,36 +264,9 @@ private:
     // The folder that holds `path`, as openParentAnchored opens it; a run
     // reaches it from the folders it opened for the items before.
     int openParentOf(const QByteArray& anchor, const QByteArray& path, QByteArray* leaf);
-    // Writes over the free entries of the folders that lost entries on file
-    // systems that keep removed entries in place.
-    void fillFreedEntries();
     // Shows the item that starts now, unless items go by faster than anyone can read.
     void announceItem(const QString& path);
-    // Overwrites the data of [from, to) of the open file, holes left out.
-    // False when a chunk did not count or a stop came.
-    bool overwriteData(qint64 from, qint64 to, qint64 sizeBasis, int algorithm, int verification,
-                       const QString& displayPath, bool& stopped);
-    void setNote(int note, const QString& subject, qint64 bytes = 0, qint64 figure = 0);
-    // The note of an entry that could not be removed (errno error): where it
-    // now lies when it could not get its name back, else the refusal.
-    void noteNotRemoved(const QString& displayPath, int error);
-    // After an entry was removed: the note that its name could not be
-    // overwritten first, when no rename of it was allowed.
-    void noteNameKept(const QString& displayPath);
-    // Keeps the erased file open until the cover of its attributes is
-    // written home (XfsAttributeCover::hold); when that cannot be followed,
-    // the item's note says its attributes may stay.
-    void holdUntilWrittenHome(int fd, int dirFd, quint64 device, const QString& volume);
-    // Closes the held files whose cover the file system has written home
-    // (XfsAttributeCover::release); an item whose cover could not be seen
-    // home says so in its note, or its row is revised to say it.
-    void releaseHeldFiles(bool waitForAll = true);
-    int namesAccounted(quint64 device, quint64 inode);
-    // Removes the entry (flags as for unlinkat) after writing its name over;
-    // when it has to stay, it keeps its own name. A non-zero inode is the one
-    // the entry must still have. False with errno when it stays.
-    bool removeEntryAt(int dirFd, const QByteArray& name, int flags, const QString& displayPath,
-                       quint64 inode = 0);
+    void setNote(int note, const QString& subject, qint64 bytes = 0, qint64 figure = 0) override;
     // Erases everything below the open folder dirFd; a folder below it on
     // another mount is left alone.
     bool wipeTreeAt(int dirFd, const QString& displayPath, int algorithm, int verification, bool& stopped);
@@ -375,39 +286,6 @@ private:
     // a later walk, a note it earned later): it is stored, and its row told
     // again, as of `time`.
     void reviseItem(int index, const APPWIPINGINFO& item, const QString& time);
-    // Fills the open fill file fd until the volume (or the file size limit)
-    // ends it, a failure or a stop; basis: the size the check schedule
-    // works on. The bytes it took; a failure that ends the fill sets hardError.
-    qint64 fillFile(int fd, const QString& volume, qint64 basis, int algorithm, int verification,
-                    const CompressingFill& compressing, FillResult& result, bool& hardError);
-    FillResult FillDataInFile(const QString& volume, qint64 size, int algorithm, int verification);
-    // Makes the volume's log (XFS) come round once, so what it kept of
-    // earlier changes, names of deleted files among them, is written over.
-    // True when it came round or the volume has no such log.
-    bool rewriteJournal(const QString& volume);
-    // Fills the free room of the file system's own trees (btrfs) with small
-    // files in the work folder; the bytes they hold.
-    qint64 fillTrees(const QString& volume, FillResult& fill);
-    // Gives every free record of the file table (NTFS) to a small file of
-    // the work folder; the bytes they hold, and in *left how many free
-    // records still hold a deleted file afterwards (-1: not known).
-    qint64 fillFileTable(const QString& volume, FillResult& fill, qint64* left);
-    // Gives every free inode to an empty file of the fill's own
-    // (FreeInodeFill), for a volume with a table of inodes (hasInodeTable).
-    // *left: the free inodes it could not take (-1: the step could not start).
-    qint64 fillFreeInodes(const QString& volume, FillResult& fill, qint64* left);
-    // Adds bytes an unused-space erasure wrote besides its fill files to the
-    // progress, which shows them.
-    void countWritten(const QString& volume, qint64 bytes);
-    // Gives the end of the largest fill file back to the volume, for the
-    // bookkeeping of the small files that follow; the bytes given back.
-    qint64 releaseFillRoom(FillResult& fill, qint64 bytes);
-    int OnCreateFile(QString* createdPath);
-    // Whether the volume of the unused-space item is still the one the user
-    // confirmed (m_fillDevice) at its mount point: the fill writes nowhere else.
-    bool fillVolumeThere(const QString& volume);
-    quint64 m_fillDevice = 0; // the confirmed volume's device; 0: not known
-    bool m_fillVolumeGone = false;
 
     // Outcomes: one per file, folder and volume item, and the run's result at
     // the end. The owner files them as records; the worker writes no rows.
@@ -461,19 +339,10 @@ private:
     int m_aheadEnd = 0; // the items before it were kept ahead of their erasure
     qint64 m_doneMark = -1; // the list mark of the file at work, marked done after its last pass
 
-    // The volume where the item removed a name that may stay readable, and
-    // for each device whether it is such a volume (its mount point) or not
-    // (empty); the volumes whose note the run already gave.
-    QString m_itemNamesVolume;
-    QHash<quint64, QString> m_namesVolumes;
-    QSet<QString> m_namesInInodes; // of those, the ones that keep names inside folders' inodes (XFS)
+    // The volumes where an item removed a name that may stay readable whose
+    // note the run already gave.
     QSet<QString> m_namesNoted;
     QString m_lastNamesNoted;
-    // Folders on file systems that keep removed entries in place (by
-    // device), and the folders of this run that lost entries there.
-    QHash<quint64, bool> m_entriesInPlace;
-    ReachCache m_reachCache;
-    QSet<QByteArray> m_slotFolders;
     int m_note = 0;
     QString m_noteSubject;
     qint64 m_noteBytes = 0;
@@ -481,26 +350,18 @@ private:
     QVector<WipeItemNote> m_moreNotes; // the item's reasons beyond m_note
     // The volume whose reserve could not be put back, told beside the item's own note.
     QString m_reserveLowered;
-    // What the last removeEntryAt met: the error that refused every rename
-    // of the name (0: renamed), and the name an entry it could not remove
-    // was left under when its own could not be given back (empty: none).
-    int m_renameRefusal = 0;
-    QByteArray m_strandedName;
-    QHash<QPair<quint64, quint64>, QSet<QByteArray>> m_linkNames;
-    bool m_censusTaken = false;
-    // The census still to take, run by the first file that has more than one name.
-    std::function<void()> m_pendingCensus;
     bool m_keepParentFolder = false; // only a run keeps it, and closes it at its end
     int m_parentFd = -1;
     // The folders on the way to the last item's folder, while a run lasts.
     AnchoredFolders m_anchoredFolders;
     QString m_parentText; // the text of the folder m_parentFd holds open
-    int m_parentFolder = -1; // its number in the run's list, -1: not known
-    quint64 m_parentDevice = 0; // its device once asked, 0: not yet
-    QByteArray m_leaf;    // the name of the file item at work, in bytes
-    QByteArray m_entryName; // the name an entry has while it is removed
+    int m_parentFolder = -1;    // its number in the run's list, -1: not known
+    QByteArray m_leaf;          // the name of the file item at work, in bytes
     int m_itemIndex = -1;       // the run's item at work, -1 outside a run
-    XfsAttributeCover m_attributeCover; // after m_ctx, whose generator it uses
+    // Each file's erasure and the unused-space fill; after the state of the
+    // run they are given.
+    ItemOverwrite m_overwrite;
+    UnusedSpaceFill m_fill;
     JobList m_items;
     // What an outcome adds to its item, kept small: a run may have a hundred
     // thousand of them. outcomes() puts the two together again.

@@ -1,47 +1,24 @@
 #include "engine/MainWipeThread.h"
 
-#include "engine/AttributeErasure.h"
 #include "engine/WipeFs.h"
 #include "engine/WipeNote.h"
 #include "engine/WipeTypes.h"
 #include "platform/FileNames.h"
-#include "platform/FileSystemType.h"
 #include "platform/EntryRoad.h"
 #include "platform/FolderWalk.h"
-#include "platform/Logging.h"
 #include "platform/ProcessLimits.h"
-#include "platform/VolumeMaintenance.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/vfs.h>
-#include <sys/xattr.h>
-#include <algorithm>
 #include <utility>
 #include <cerrno>
-#include <cstring>
 #include <unistd.h>
 
 namespace {
-
-QString childPath(const QString& parent, const QByteArray& name)
-{
-    return parent + QLatin1Char('/') + QFile::decodeName(name);
-}
-
-} // namespace
-
-namespace {
-
-// How often a file that grows during its erasure is overwritten again
-// before the worker gives up on it.
-const int kGrowthRounds = 4;
 
 // The anchor of a path: the deepest folder the user chose that holds it.
 QByteArray anchorOf(const QStringList& folders, const QByteArray& path)
@@ -101,7 +78,7 @@ QString volumeOf(const QString& path)
 
 void MainWipeThread::clearNote()
 {
-    m_itemNamesVolume.clear();
+    m_overwrite.forgetNamesVolume();
     m_note = NoteNone;
     m_noteSubject.clear();
     m_noteBytes = 0;
@@ -149,155 +126,6 @@ void MainWipeThread::setNote(int note, const QString& subject, qint64 bytes, qin
     m_moreNotes.append(incoming);
 }
 
-void MainWipeThread::noteNotRemoved(const QString& displayPath, int error)
-{
-    if (!m_strandedName.isEmpty()) {
-        const QString folder = QFileInfo(displayPath).path();
-        setNote(NoteLeftUnderName, childPath(folder, m_strandedName), failureCode(error, WipeStepRemove));
-        return;
-    }
-    setNote(NoteRefused, displayPath, failureCode(error, WipeStepRemove));
-}
-
-void MainWipeThread::noteNameKept(const QString& displayPath)
-{
-    if (m_renameRefusal != 0)
-        setNote(NoteNameNotOverwritten, displayPath, failureCode(m_renameRefusal, WipeStepRename));
-}
-
-bool MainWipeThread::removeEntryAt(int dirFd, const QByteArray& name, int flags, const QString& displayPath,
-                                   quint64 inode)
-{
-    // The name is written over first, so what the folder kept of it goes too.
-    QByteArray& now = m_entryName;
-    m_strandedName.clear();
-    const int refusal = overwriteName(dirFd, name, now);
-    // Another entry of that name came first (EEXIST every time) is no refusal to tell.
-    m_renameRefusal = refusal == EEXIST ? 0 : refusal;
-    // A rename that went to another entry than the one looked at (something
-    // swapped it in between) is undone, and nothing is removed.
-    if (inode != 0 && now != name) {
-        struct stat st;
-        if (::fstatat(dirFd, now.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || quint64(st.st_ino) != inode) {
-            if (!restoreName(dirFd, now, name))
-                m_strandedName = now;
-            errno = ESTALE;
-            return false;
-        }
-    }
-    if (::unlinkat(dirFd, now.constData(), flags) != 0) {
-        // What stays keeps the name the user knows it by; where it cannot,
-        // the row says where it is.
-        const int error = errno;
-        if (!restoreName(dirFd, now, name))
-            m_strandedName = now;
-        errno = error;
-        return false;
-    }
-    // The folder's own device, asked once for the folder kept open: a file's
-    // device is not always its folder's (an overlay reports a file's from
-    // the layer that holds it), and what is kept per device below is the
-    // folder's answer.
-    quint64 device = dirFd == m_parentFd ? m_parentDevice : 0;
-    if (device == 0) {
-        struct stat folder;
-        if (::fstat(dirFd, &folder) != 0)
-            return true;
-        device = quint64(folder.st_dev);
-        if (dirFd == m_parentFd)
-            m_parentDevice = device;
-    }
-    // Folders that keep removed entries in place get their free entries
-    // written over at the end of the run, once nothing more goes there.
-    auto inPlace = m_entriesInPlace.constFind(device);
-    if (inPlace == m_entriesInPlace.constEnd())
-        inPlace = m_entriesInPlace.insert(device, keepsEntriesInPlace(dirFd));
-    if (inPlace.value())
-        m_slotFolders.insert(QFile::encodeName(QFileInfo(displayPath).path()));
-    // The volume where names may stay readable, told once per item.
-    if (m_itemNamesVolume.isEmpty()) {
-        auto known = m_namesVolumes.constFind(device);
-        if (known == m_namesVolumes.constEnd()) {
-            known = m_namesVolumes.insert(
-                device, keepsRemovedNames(dirFd) ? volumeOf(QFileInfo(displayPath).path()) : QString());
-            // XFS keeps a small folder's listing inside the folder's inode,
-            // where a removed name stays past the listing's end.
-            if (!known.value().isEmpty() && FileSystemType::of(dirFd) == FileSystemType::kXfs)
-                m_namesInInodes.insert(known.value());
-        }
-        m_itemNamesVolume = known.value();
-    }
-    return true;
-}
-
-int MainWipeThread::namesAccounted(quint64 device, quint64 inode)
-{
-    // The census walks everything chosen once more, so it waits for the first
-    // file that has other names at all; until then no such file was touched,
-    // so every name it counts is still there.
-    if (m_pendingCensus) {
-        const std::function<void()> census = std::move(m_pendingCensus);
-        m_pendingCensus = nullptr;
-        census();
-    }
-    return std::max(1, m_linkNames.value(qMakePair(device, inode)).size());
-}
-
-namespace {
-
-// The names below a chosen path of every file that has several; names on
-// another mount below it are no part of the selection. The program's one
-// walk goes through any depth.
-void collectNames(int dirFd, const char* name, const QByteArray& path,
-                  QHash<QPair<quint64, quint64>, QSet<QByteArray>>& names)
-{
-    struct stat st;
-    if (::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return;
-    if (S_ISREG(st.st_mode) && st.st_nlink > 1) {
-        names[qMakePair(quint64(st.st_dev), quint64(st.st_ino))].insert(path);
-        return;
-    }
-    if (!S_ISDIR(st.st_mode))
-        return;
-    FolderWalk::below(QFile::decodeName(path), [&](const FolderWalk::Entry& entry) {
-        if (entry.isRegularFile() && entry.st.st_nlink > 1 && !entry.mountPoint)
-            names[qMakePair(quint64(entry.st.st_dev), quint64(entry.st.st_ino))].insert(
-                QFile::encodeName(entry.path));
-    });
-}
-
-} // namespace
-
-void MainWipeThread::takeLinkCensus(const JobList& items)
-{
-    m_linkNames.clear();
-    m_censusTaken = true;
-    QSet<QByteArray> walked;
-    for (int i = 0; i < items.size(); ++i) {
-        const int type = items.type(i);
-        if (type != APPWIPINGINFO::File && type != APPWIPINGINFO::Folder)
-            continue;
-        // An entry that is left untouched (refused, or a mount point that
-        // shows what lies elsewhere) adds no name to what is erased.
-        if (items.noted(i)) {
-            const int note = items.at(i).note;
-            if (isLeftUntouched(note))
-                continue;
-        }
-        const QByteArray path = QFile::encodeName(items.path(i));
-        // A folder inside one already walked adds no name.
-        bool inside = false;
-        for (const QByteArray& done : qAsConst(walked))
-            inside = inside || path == done || path.startsWith(done + '/');
-        if (inside)
-            continue;
-        collectNames(AT_FDCWD, path.constData(), path, m_linkNames);
-        if (type == APPWIPINGINFO::Folder)
-            walked.insert(path);
-    }
-}
-
 int MainWipeThread::parentFolderOf(const QString& path, QByteArray* leaf, int folder, int nameLength)
 {
     // The folder is known by its text: a name's bytes and its text stand
@@ -321,21 +149,9 @@ int MainWipeThread::parentFolderOf(const QString& path, QByteArray* leaf, int fo
         m_parentFd = fd;
         m_parentText = path.left(slash);
         m_parentFolder = folder;
-        m_parentDevice = 0;
+        m_overwrite.setKeptFolder(fd);
     }
     return fd;
-}
-
-void MainWipeThread::fillFreedEntries()
-{
-    for (const QByteArray& path : qAsConst(m_slotFolders)) {
-        const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0)
-            continue; // gone with the erasure: its entries lie in free space now
-        fillFreeEntries(fd);
-        ::close(fd);
-    }
-    m_slotFolders.clear();
 }
 
 int MainWipeThread::openParentOf(const QByteArray& anchor, const QByteArray& path, QByteArray* leaf)
@@ -351,7 +167,7 @@ void MainWipeThread::releaseParentFolder()
     m_parentFd = -1;
     m_parentText.clear();
     m_parentFolder = -1;
-    m_parentDevice = 0;
+    m_overwrite.setKeptFolder(-1);
 }
 
 bool MainWipeThread::OnFileWipeNow(const QString& path, int algorithm, int verification)
@@ -390,361 +206,16 @@ bool MainWipeThread::wipeFileItem(const QString& path, int algorithm, int verifi
     // place since, is never followed (the open refuses a link, and opens a
     // pipe or device node without waiting for it) and is then looked at by
     // name; the identity decides either way.
-    FileErasure done;
-    const bool ok = wipeFileAt(parent, leaf, path, algorithm, verification, done,
-                               work.inode != 0 && !work.special, work.device, work.inode);
+    ItemOverwrite::FileErasure done;
+    const bool ok = m_overwrite.wipeFileAt(parent, leaf, path, algorithm, verification, done,
+                                           work.inode != 0 && !work.special, work.device, work.inode);
     work.bytes = done.bytes;
     if (parent != m_parentFd)
         ::close(parent);
     // Outside a run, the file is let go before its outcome is read.
     if (!m_keepParentFolder)
-        releaseHeldFiles();
+        m_overwrite.releaseHeldFiles();
     return ok;
-}
-
-bool MainWipeThread::overwriteData(qint64 from, qint64 to, qint64 sizeBasis, int algorithm, int verification,
-                                   const QString& displayPath, bool& stopped)
-{
-    const qint64 chunk = m_bufferSize;
-    ChunkSchedule schedule(sizeBasis, chunk, verification);
-    bool allCounted = true;
-    // Only what holds data is written: a hole has nothing to erase, and
-    // filling it could take more room than the volume has left.
-    for (const auto& range : dataRanges(m_ctx.fd, from, to)) {
-        for (qint64 offset = range.first; offset < range.second; offset += chunk) {
-            holdIfAsked();
-            if (m_bStop.load()) {
-                stopped = true;
-                return false;
-            }
-            const ChunkPlan plan = schedule.plan(offset);
-            qint64 length = std::min(chunk, range.second - offset);
-            bool sequenceOk = false;
-            const bool counted =
-                runChunk(offset, length, algorithm, verification, plan, displayPath, &sequenceOk);
-            // A chunk rescued by the fallback write did not get the chosen passes.
-            allCounted = allCounted && counted && sequenceOk;
-            schedule.advance(plan);
-            if (m_ctx.stopped) {
-                stopped = true;
-                return false;
-            }
-        }
-    }
-    return allCounted;
-}
-
-void MainWipeThread::holdUntilWrittenHome(int fd, int dirFd, quint64 device, const QString& volume)
-{
-    if (!m_attributeCover.hold(fd, dirFd, device, volume, m_itemIndex, m_run.ahead.get())) {
-        setNote(NoteAttributesStay, volume);
-        return;
-    }
-    // Those written home by now go; with too many still open, the run waits
-    // for them here and goes on.
-    releaseHeldFiles(m_attributeCover.isFull());
-}
-
-bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString& displayPath, int algorithm,
-                                int verification, FileErasure& done, bool listedRegular, quint64 device,
-                                quint64 inode)
-{
-    struct stat st;
-    int fd = -1;
-    const EntryLook look = lookAtEntry(dirFd, name, displayPath, listedRegular, device, inode, st, fd);
-    if (look != EntryLook::RegularFile)
-        return look == EntryLook::Removed;
-    const auto refuse = [&] {
-        OnCloseDisk(fd);
-        return false;
-    };
-    done.bytes = st.st_size;
-    // Another name of this file outside the selection would lose its content
-    // with this one: such a file is left as it is.
-    if (st.st_nlink > 1 && int(st.st_nlink) > namesAccounted(quint64(st.st_dev), quint64(st.st_ino))) {
-        setNote(NoteOtherNames, displayPath);
-        return refuse();
-    }
-    // Nothing was written in these cases; the file stays as it is.
-    if (!readyToOverwrite(algorithm, displayPath))
-        return refuse();
-
-    reportProgress(displayPath, m_bytesDone.load(), false);
-    struct stat opened = st;
-    if (fd < 0) {
-        fd = openToOverwrite(dirFd, name, displayPath, st, opened);
-        if (fd < 0)
-            return false;
-    }
-    // Asked before the first pass: afterwards a file whose blocks were shared
-    // already lies in new blocks of its own and shows no sharing any more.
-    const ReachFacts reach = overwriteReach(fd, &m_reachCache, quint64(opened.st_dev));
-    if (!overwriteWhole(fd, displayPath, algorithm, verification, opened)) {
-        // Stopped, still growing, or not overwritten as asked: the file stays
-        // under its name, so the user can see it and erase it again; cutting
-        // it now would only hide what is left of it on the medium, with no
-        // name left to erase it by.
-        return refuse();
-    }
-    noteReach(reach, displayPath);
-    markDone(std::exchange(m_doneMark, -1));
-    return removeOverwritten(dirFd, name, displayPath, fd, st, quint64(opened.st_dev), done);
-}
-
-bool MainWipeThread::readyToOverwrite(int algorithm, const QString& displayPath)
-{
-    if (!hasPassSequence(algorithm)) {
-        setNote(NoteUnknownMethod, displayPath);
-        return false;
-    }
-    if (!prepareBuffers()) {
-        setNote(NoteRefused, displayPath, ENOMEM);
-        return false;
-    }
-    return true;
-}
-
-MainWipeThread::EntryLook MainWipeThread::lookAtEntry(int dirFd, const QByteArray& name, const QString& displayPath,
-                                                      bool listedRegular, quint64 device, quint64 inode,
-                                                      struct stat& st, int& fd)
-{
-    // A name the folder listing gave as a regular file is opened at once and
-    // looked at through its descriptor: one look-up per file. Anything else
-    // is looked at by name first, since opening a device node or a pipe is
-    // not harmless.
-    fd = listedRegular ? OnOpenDiskAt(dirFd, name.constData()) : -1;
-    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-        OnCloseDisk(fd);
-        fd = -1;
-    }
-    if (fd < 0 && ::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-        setNote(NoteRefused, displayPath, errno);
-        return EntryLook::Refused;
-    }
-    // Every way out that fails says why, in the item's note.
-    const auto refuse = [&] {
-        OnCloseDisk(fd);
-        fd = -1;
-        return EntryLook::Refused;
-    };
-    // A file mounted over the name since it was listed is no longer what
-    // the listing saw either, and is told as what it is.
-    if (fd >= 0 && !mayChangeEntry(dirFd, fd, st, displayPath))
-        return refuse();
-    // The name must still lead to what the listing saw.
-    if (inode != 0 && (quint64(st.st_dev) != device || quint64(st.st_ino) != inode)) {
-        setNote(NotePathChanged, displayPath);
-        return refuse();
-    }
-    if (fd >= 0)
-        return EntryLook::RegularFile;
-    if (!mayChangeEntry(dirFd, -1, st, displayPath))
-        return EntryLook::Refused;
-    if (S_ISREG(st.st_mode))
-        return EntryLook::RegularFile;
-    if (S_ISDIR(st.st_mode)) {
-        setNote(NoteIncomplete, displayPath);
-        return EntryLook::Refused;
-    }
-    // A link is what was chosen, whatever it points to stays; a pipe,
-    // socket or device node holds no data of its own: it is never opened,
-    // and its name goes as any other entry's.
-    const bool link = S_ISLNK(st.st_mode);
-    // Nothing of it to overwrite: only its name is left to go.
-    markDone(std::exchange(m_doneMark, -1));
-    if (!removeEntryAt(dirFd, name, 0, displayPath, link ? 0 : quint64(st.st_ino))) {
-        noteNotRemoved(displayPath, errno);
-        return EntryLook::Refused;
-    }
-    noteNameKept(displayPath);
-    if (!link)
-        setNote(NoteSpecialFile, displayPath);
-    return EntryLook::Removed;
-}
-
-int MainWipeThread::openToOverwrite(int dirFd, const QByteArray& name, const QString& displayPath,
-                                    const struct stat& st, struct stat& opened)
-{
-    const int fd = OnOpenDiskAt(dirFd, name.constData());
-    const auto refused = [&](int error) {
-        OnCloseDisk(fd);
-        setNote(NoteRefused, displayPath, error);
-        return -1;
-    };
-    if (fd < 0) {
-        // Something else put at the name since it was looked at is not what
-        // the listing saw, and was not opened.
-        const int error = errno;
-        if (!isSameEntry(dirFd, name.constData(), quint64(st.st_dev), quint64(st.st_ino))) {
-            setNote(NotePathChanged, displayPath);
-            return -1;
-        }
-        return refused(int(failureCode(error, WipeStepOpen)));
-    }
-    if (::fstat(fd, &opened) != 0)
-        return refused(int(failureCode(errno, WipeStepStat)));
-    if (!S_ISREG(opened.st_mode) || opened.st_ino != st.st_ino || opened.st_dev != st.st_dev) {
-        OnCloseDisk(fd);
-        setNote(NotePathChanged, displayPath);
-        return -1;
-    }
-    if (!mayChangeEntry(dirFd, fd, opened, displayPath)) {
-        OnCloseDisk(fd);
-        return -1;
-    }
-    return fd;
-}
-
-bool MainWipeThread::overwriteWhole(int fd, const QString& displayPath, int algorithm, int verification,
-                                    struct stat& opened)
-{
-    m_ctx.lastError = 0;
-    m_ctx.lastStep = WipeStepNone;
-    m_ctx.wroteAny = false;
-    m_ctx.fd = fd;
-    m_ctx.mayEndShort = false;
-    m_ctx.stopped = false;
-    bool stopped = false;
-    qint64 covered = opened.st_size;
-    bool allCounted = overwriteData(0, covered, covered, algorithm, verification, displayPath, stopped);
-    // Whatever was added while the passes ran is on the medium too: it is
-    // overwritten as well, for as long as the file keeps still enough.
-    bool settled = false;
-    int sizeUnknown = 0; // the error that kept the size from being looked at again
-    for (int round = 0; !stopped && round <= kGrowthRounds; ++round) {
-        if (::fstat(fd, &opened) != 0) {
-            sizeUnknown = errno;
-            break;
-        }
-        if (opened.st_size <= covered) {
-            settled = true;
-            break;
-        }
-        if (round == kGrowthRounds)
-            break;
-        allCounted = overwriteData(covered, opened.st_size, opened.st_size - covered, algorithm, verification,
-                                   displayPath, stopped) &&
-                     allCounted;
-        covered = opened.st_size;
-    }
-    m_ctx.fd = -1;
-    if (!stopped && settled && allCounted)
-        return true;
-    // Stopped, still growing, or not overwritten as asked (a write, a flush
-    // or a check failed, or the device did not keep what it was given).
-    if (stopped)
-        setNote(NoteLeftPartly, displayPath);
-    else if (sizeUnknown != 0)
-        setNote(NoteLeftAfterError, displayPath, failureCode(sizeUnknown, WipeStepStat));
-    else if (!settled)
-        setNote(NoteKeptGrowing, displayPath);
-    else if (m_ctx.lastError == 0 && m_ctx.lastStep != WipeStepCompare)
-        setNote(NoteIncomplete, displayPath);
-    else
-        setNote(m_ctx.wroteAny ? NoteLeftAfterError : NoteRefused, displayPath,
-                failureCode(m_ctx.lastError, m_ctx.lastStep));
-    return false;
-}
-
-void MainWipeThread::noteReach(const ReachFacts& reach, const QString& displayPath)
-{
-    switch (reach.reach) {
-    case OverwriteReach::InPlace:
-        break;
-    case OverwriteReach::EarlierCopies:
-        setNote(NoteCopyOnWrite, volumeOf(displayPath));
-        break;
-    case OverwriteReach::SharedBlocks:
-        setNote(NoteSharedBlocks, volumeOf(displayPath));
-        break;
-    case OverwriteReach::JournalCopies:
-        setNote(NoteJournalData, volumeOf(displayPath));
-        break;
-    case OverwriteReach::InlineJournalCopies:
-        setNote(NoteInlineJournal, volumeOf(displayPath));
-        break;
-    case OverwriteReach::LowerLayer:
-        if (reach.lowerFile.isEmpty())
-            setNote(NoteLowerLayerHidden, volumeOf(displayPath));
-        else
-            setNote(NoteLowerLayer, QFile::decodeName(reach.lowerFile));
-        break;
-    case OverwriteReach::Unknown:
-        setNote(NoteUnconfirmed, volumeOf(displayPath));
-        break;
-    }
-}
-
-bool MainWipeThread::removeOverwritten(int dirFd, const QByteArray& name, const QString& displayPath, int fd,
-                                       const struct stat& st, quint64 openedDevice, FileErasure& done)
-{
-    // Cut to zero length before the name goes, so no later owner of the name
-    // can see any of the old size. A file that cannot be emptied keeps its
-    // name, so the user sees it and can erase it again.
-    if (::ftruncate(fd, 0) != 0) {
-        const int error = errno;
-        OnCloseDisk(fd);
-        setNote(NoteLeftAfterError, displayPath, failureCode(error, WipeStepTruncate));
-        return false;
-    }
-    // What programs noted about the file (the address it was downloaded
-    // from, a comment) goes with it.
-    int attributePlaces = NoteNone;
-    bool hold = false;
-    QByteArrayList valued;
-    const QByteArrayList attributesKept =
-        eraseAttributes(fd, m_attributeCover, m_ctx.rng, &attributePlaces, &hold, &valued);
-    if (!attributesKept.isEmpty())
-        setNote(NoteAttributesKept,
-                displayPath + QLatin1String(": ") + QString::fromUtf8(attributesKept.join(", ")));
-    if (attributePlaces != NoteNone)
-        setNote(attributePlaces, volumeOf(displayPath));
-    if (!valued.isEmpty())
-        setNote(NoteAttributeValuesStay, QString::fromUtf8(valued.join(", ")));
-    // Named while the file still has its name.
-    const QString heldVolume = hold ? volumeOf(displayPath) : QString();
-    if (!hold)
-        OnCloseDisk(fd);
-    // The name goes only while it still names the file that was overwritten.
-    errno = 0;
-    const bool same = isSameEntry(dirFd, name.constData(), quint64(st.st_dev), quint64(st.st_ino));
-    const int lookError = same ? 0 : errno; // 0: the name leads to another entry now
-    const bool removed = same && removeEntryAt(dirFd, name, 0, displayPath, quint64(st.st_ino));
-    const int error = errno;
-    if (hold)
-        holdUntilWrittenHome(fd, dirFd, openedDevice, heldVolume);
-    // From here on the contents are gone, whatever fails: the row says so.
-    if (!same && lookError != 0 && lookError != ENOENT && lookError != ENOTDIR)
-        setNote(NoteEmptiedNotRemoved, displayPath, failureCode(lookError, WipeStepStat));
-    else if (!same)
-        // Moved or replaced meanwhile: the name no longer leads to the file emptied.
-        setNote(NoteEmptiedNotRemoved, displayPath, failureCode(ENOENT, WipeStepRemove));
-    else if (!removed && m_strandedName.isEmpty() && (error == EPERM || error == EACCES || error == EROFS))
-        // The contents are gone; what is left is the name its folder keeps.
-        setNote(NoteNameKept, QFileInfo(displayPath).path());
-    else if (!removed && m_strandedName.isEmpty())
-        setNote(NoteEmptiedNotRemoved, displayPath, failureCode(error, WipeStepRemove));
-    else if (!removed)
-        noteNotRemoved(displayPath, error);
-    else
-        noteNameKept(displayPath);
-    if (removed) {
-        done.device = quint64(st.st_dev);
-        done.inode = quint64(st.st_ino);
-    }
-    return removed;
-}
-
-bool MainWipeThread::mayChangeEntry(int dirFd, int fd, const struct stat& st, const QString& displayPath)
-{
-    // A file mounted over a name of the folder shows data that lives
-    // elsewhere: told by the opened file's own mount, so a mount made
-    // meanwhile counts too. Another user's entry stays as it is.
-    const int note = holdNote(EntryRoad::mayChange(dirFd, fd, &st), false);
-    if (note == NoteNone)
-        return true;
-    setNote(note, displayPath);
-    return false;
 }
 
 bool MainWipeThread::wipeTreeAt(int dirFd, const QString& displayPath, int algorithm, int verification,
@@ -790,14 +261,14 @@ bool MainWipeThread::leaveTreeFolder(const FolderWalk::Left& left)
     markDone(left.mark);
     const QByteArray name(left.name);
     const qint64 birth = failedItemBirth(left.folderFd, left.name, quint64(left.device), quint64(left.inode));
-    if (!removeEntryAt(left.folderFd, name, AT_REMOVEDIR, left.path, quint64(left.inode))) {
+    if (!m_overwrite.removeEntryAt(left.folderFd, name, AT_REMOVEDIR, left.path, quint64(left.inode))) {
         if (errno == ENOTEMPTY)
             setNote(NoteNotEmpty, left.path);
         else
-            noteNotRemoved(left.path, errno);
+            m_overwrite.noteNotRemoved(left.path, errno);
         return false;
     }
-    noteNameKept(left.path);
+    m_overwrite.noteNameKept(left.path);
     treeRemoved(left.path, quint64(left.device), quint64(left.inode), true, 0, birth);
     return true;
 }
@@ -839,9 +310,9 @@ FolderWalk::Step MainWipeThread::eraseTreeEntry(const FolderWalk::Entry& entry, 
     const quint64 device = quint64(entry.st.st_dev);
     const quint64 inode = quint64(entry.st.st_ino);
     const qint64 birth = failedItemBirth(entry.folderFd, entry.name, device, inode);
-    FileErasure done;
-    const bool erased = wipeFileAt(entry.folderFd, QByteArray(entry.name), entry.path, algorithm, verification,
-                                   done, entry.isRegularFile(), device, inode);
+    ItemOverwrite::FileErasure done;
+    const bool erased = m_overwrite.wipeFileAt(entry.folderFd, QByteArray(entry.name), entry.path, algorithm,
+                                               verification, done, entry.isRegularFile(), device, inode);
     if (m_note == NoteLeftPartly)
         return FolderWalk::Step::Stop;
     if (!erased)
@@ -904,7 +375,7 @@ bool MainWipeThread::wipeFolderItem(const QString& path, int algorithm, int veri
         setNote(NotePathChanged, path);
         return fail();
     }
-    if (!readyToOverwrite(algorithm, path))
+    if (!m_overwrite.readyToOverwrite(algorithm, path))
         return fail();
     int fd = openFolderAt(parent, leaf.constData());
     if (fd < 0 && ProcessLimits::outOfDescriptors(errno)) {
@@ -930,11 +401,7 @@ bool MainWipeThread::wipeFolderItem(const QString& path, int algorithm, int veri
     QByteArray lowerFolder;
     const bool keptBelow = keptInLowerLayer(fd, &lowerFolder);
     // Called on its own, the folder's own names are the selection.
-    const bool ownCensus = !m_censusTaken && !m_pendingCensus;
-    if (ownCensus)
-        m_pendingCensus = [this, parent, leaf, native] {
-            collectNames(parent, leaf.constData(), native, m_linkNames);
-        };
+    const bool ownCensus = m_overwrite.beginFolderCensus(parent, leaf, native);
     bool stopped = false;
     // A folder the user chose, which the listing gave item by item: anything
     // its walk still finds was not listed, and gets a row of its own. A
@@ -945,9 +412,9 @@ bool MainWipeThread::wipeFolderItem(const QString& path, int algorithm, int veri
     const bool ok = wipeTreeAt(fd, path, algorithm, verification, stopped);
     m_walkRows = walkRows;
     if (!m_keepParentFolder)
-        releaseHeldFiles();
+        m_overwrite.releaseHeldFiles();
     if (ownCensus)
-        m_pendingCensus = nullptr;
+        m_overwrite.dropCensus();
     ::close(fd);
     if (stopped || m_bStop.load())
         return fail();
@@ -966,13 +433,13 @@ bool MainWipeThread::removeWalkedFolder(int parent, const QByteArray& leaf, cons
                                         bool keptBelow, const QByteArray& lowerFolder)
 {
     // A folder is erased only when nothing of it is left.
-    const bool removed = removeEntryAt(parent, leaf, AT_REMOVEDIR, path);
+    const bool removed = m_overwrite.removeEntryAt(parent, leaf, AT_REMOVEDIR, path);
     if (!removed && errno == ENOTEMPTY)
         setNote(NoteNotEmpty, path);
     else if (!removed)
-        noteNotRemoved(path, errno);
+        m_overwrite.noteNotRemoved(path, errno);
     else
-        noteNameKept(path);
+        m_overwrite.noteNameKept(path);
     ok = removed && ok;
     if (ok && keptBelow) {
         m_note = NoteNone;
@@ -1026,7 +493,7 @@ void MainWipeThread::removeHeldFolders()
                           quint64(st.st_ino) == held.inode;
         const qint64 birth =
             same ? failedItemBirth(held.parentFd, held.leaf.constData(), held.device, held.inode) : -1;
-        if (same && removeEntryAt(held.parentFd, held.leaf, AT_REMOVEDIR, held.path, held.inode))
+        if (same && m_overwrite.removeEntryAt(held.parentFd, held.leaf, AT_REMOVEDIR, held.path, held.inode))
             treeRemoved(held.path, held.device, held.inode, true, 0, birth);
         ::close(held.parentFd);
     }

@@ -1,18 +1,15 @@
 #include "engine/MainWipeThread.h"
 
 #include "engine/CompressingFill.h"
-#include "engine/FreeInodeFill.h"
 #include "engine/WipeFs.h"
 #include "engine/WipeNote.h"
 #include "engine/WipeTypes.h"
-#include "platform/EntryRoad.h"
 #include "platform/FolderWalk.h"
+#include "platform/Logging.h"
 #include "platform/RunLock.h"
 #include "platform/VolumeMaintenance.h"
-#include "platform/Logging.h"
 
 #include <QDebug>
-#include <QFileInfo>
 #include <QFile>
 #include <QScopeGuard>
 
@@ -25,33 +22,12 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
-#include <sys/vfs.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
 
-const int kMaxFillFiles = 4096;
 // How many names a fill's work folder tries when others took the first ones.
 const int kMaxFillNames = 64;
-
-// The data room the small files of a tree fill are written through, and how
-// many are written between two commits (each holds a data block until then).
-const qint64 kTreeRoom = 8 * 1024 * 1024;
-const quint64 kTreeFilesPerCommit = 512;
-// The sizes of a tree fill's files: data btrfs keeps inline (up to 2048
-// bytes unless mounted otherwise), the longest name, and an attribute that
-// takes most of a default 16 KiB tree block.
-const int kInlineBytes = 2000;
-const int kTreeNameBytes = 255;
-const int kTreeAttributeBytes = 15000;
-
-// The room each round of a file-table fill gives the folder that holds its
-// files, whose listing grows with them; the rounds there may be at most; the
-// length of the names of its files.
-const qint64 kTableRoom = 8 * 1024 * 1024;
-const int kTableRounds = 16;
-const int kTableNameBytes = 16;
 
 // What a volume the fill has made full may still show a user as free: the
 // last partial blocks no new file takes. Free blocks the fill did not write
@@ -161,47 +137,6 @@ qint64 entriesLeft(const QString& folder)
     return count;
 }
 
-// The most content a new file in the open folder, with a name of the given
-// length, keeps inside its record of the file table: the largest that takes
-// no block of the volume. The name takes room in the same record.
-int contentInsideRecord(int dir, int recordSize, int nameBytes)
-{
-    const QByteArray name(nameBytes, 'p');
-    const char* const probe = name.constData();
-    const QByteArray zeros(recordSize > 0 ? recordSize : 4096, '\0');
-    const auto staysInside = [&](int bytes) {
-        const int fd = ::openat(dir, probe, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0)
-            return false;
-        struct statvfs before;
-        struct statvfs after;
-        const bool inside = ::fstatvfs(fd, &before) == 0 &&
-                            ::write(fd, zeros.constData(), size_t(bytes)) == bytes && ::fsync(fd) == 0 &&
-                            ::fstatvfs(fd, &after) == 0 && after.f_bfree >= before.f_bfree;
-        ::close(fd);
-        ::unlinkat(dir, probe, 0);
-        return inside;
-    };
-    int low = 0;
-    int high = zeros.size();
-    while (low < high) {
-        const int middle = (low + high + 1) / 2;
-        if (staysInside(middle))
-            low = middle;
-        else
-            high = middle - 1;
-    }
-    return low;
-}
-
-qint64 freeBytes(const QString& volume)
-{
-    struct statvfs vfs;
-    if (::statvfs(QFile::encodeName(volume).constData(), &vfs) != 0)
-        return 0;
-    return static_cast<qint64>(vfs.f_bavail) * static_cast<qint64>(vfs.f_frsize);
-}
-
 } // namespace
 
 bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int algorithm, int verification)
@@ -220,28 +155,28 @@ bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int a
     const QByteArray reserve = lowerReserveForFill(volume, &steps.recordFailure);
     // The log goes round first, while there is still room for the changes
     // that move it.
-    steps.logRewritten = rewriteJournal(volume);
+    steps.logRewritten = m_fill.rewriteJournal(volume);
     // Only a file system with a fixed inode table keeps what a freed inode held.
     const int work = openFolderAt(AT_FDCWD, QFile::encodeName(m_workFolder).constData());
     const int fillAlgorithm = CompressingFill::methodFor(work, algorithm);
     const bool inodeTable = work >= 0 && hasInodeTable(work);
     if (work >= 0)
         ::close(work);
-    FillResult fill = FillDataInFile(volume, size, fillAlgorithm, verification);
+    UnusedSpaceFill::FillResult fill = m_fill.FillDataInFile(volume, size, fillAlgorithm, verification);
     const int compressingNote = CompressingFill::noteFor(fill.neverFull, fillAlgorithm, algorithm);
     if (compressingNote != NoteNone)
         setNote(compressingNote, volume);
     if (!m_bStop.load() && !fill.failed && keepsSmallFilesInTrees(volume))
-        fill.written += fillTrees(volume, fill);
+        fill.written += m_fill.fillTrees(volume, fill);
     const bool fileTable = keepsSmallFilesInFileTable(volume);
     if (!m_bStop.load() && !fill.failed && fileTable)
-        fill.written += fillFileTable(volume, fill, &steps.tableLeft);
+        fill.written += m_fill.fillFileTable(volume, fill, &steps.tableLeft);
     if (!m_bStop.load() && !fill.failed && inodeTable)
-        fill.written += fillFreeInodes(volume, fill, &steps.inodesLeft);
+        fill.written += m_fill.fillFreeInodes(volume, fill, &steps.inodesLeft);
     if (!m_bStop.load() && !fill.failed)
         judgeFill(volume, fill, steps);
     // A failure says what failed, in its own words.
-    if (m_fillVolumeGone) {
+    if (m_fill.volumeGone()) {
         setNote(NoteVolumeGone, volume);
         // The fill files lie on the volume that was unmounted, still reached
         // through the work folder held open: they go from there, so the
@@ -251,8 +186,7 @@ bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int a
             for (const QByteArray& name : names)
                 removeTreeAt(m_workLock, name.constData());
         }
-    }
-    else if (fill.failed && fill.error != 0)
+    } else if (fill.failed && fill.error != 0)
         setNote(NoteRefused, volume, failureCode(fill.error, fill.step));
     else if (fill.failed && fill.step == WipeStepCompare)
         setNote(NoteRefused, volume, failureCode(0, WipeStepCompare));
@@ -277,7 +211,8 @@ QByteArray MainWipeThread::lowerReserveForFill(const QString& volume, qint64* re
     return reserve;
 }
 
-void MainWipeThread::judgeFill(const QString& volume, FillResult& fill, const FillSteps& steps)
+void MainWipeThread::judgeFill(const QString& volume, UnusedSpaceFill::FillResult& fill,
+                               const FillSteps& steps)
 {
     // While the fill holds every block a file can get, what is still
     // free is only what the file system keeps back.
@@ -330,7 +265,7 @@ bool MainWipeThread::clearFill(const QString& volume, const QByteArray& reserve,
     // below, whose settings and folders are none of the fill's. The fill's
     // files went through the folder held open (see OnWipeUnusedSpace), and
     // the lowered reserve goes with the unmounted volume.
-    if (m_fillVolumeGone) {
+    if (m_fill.volumeGone()) {
         if (m_workLock >= 0)
             ::close(m_workLock);
         m_workLock = -1;
@@ -368,228 +303,6 @@ bool MainWipeThread::clearFill(const QString& volume, const QByteArray& reserve,
         }
     }
     return reserveBack && (removed || left == 0) && m_reserveLowered.isEmpty();
-}
-
-bool MainWipeThread::rewriteJournal(const QString& volume)
-{
-    qint64 startRound = 0;
-    qint64 startUnit = 0;
-    if (!keepsChangesInLogRing(volume))
-        return true; // no log of that kind: nothing to go round
-    if (!journalHead(volume, &startRound, &startUnit))
-        return false;
-    // Changes to the extended attributes of a few files of our own fill the
-    // log fastest: a value too large to sit beside its name (more than three
-    // quarters of a block) is replaced whole each time, and a flush now and
-    // then writes what gathered.
-    const QByteArray folder = QFile::encodeName(m_workFolder) + "/log";
-    if (::mkdir(folder.constData(), 0700) != 0)
-        return false;
-    constexpr int kFiles = 64;
-    std::vector<int> files;
-    for (int i = 0; i < kFiles; ++i) {
-        const QByteArray path = folder + '/' + QByteArray::number(i);
-        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0)
-            break;
-        files.push_back(fd);
-    }
-    QByteArray value(3500, '\0');
-    bool done = false;
-    bool failed = files.size() != size_t(kFiles);
-    qint64 lastRound = startRound;
-    qint64 lastUnit = startUnit;
-    int still = 0; // flushes after which the log did not move
-    for (quint64 n = 0; !done && !failed && !m_bStop.load(); ++n) {
-        const int fd = files[n % kFiles];
-        m_ctx.rng.fill(reinterpret_cast<unsigned char*>(value.data()), value.size());
-        if (::fsetxattr(fd, "user.v", value.constData(), size_t(value.size()), 0) != 0) {
-            qWarning() << "MainWipeThread: cannot write the log of" << volume << ::strerror(errno);
-            failed = true;
-            break;
-        }
-        countWritten(volume, value.size());
-        if (n % kFiles != kFiles - 1)
-            continue;
-        qint64 round = 0;
-        qint64 unit = 0;
-        if (::fsync(fd) != 0 || !journalHead(volume, &round, &unit)) {
-            failed = true;
-            break;
-        }
-        done = round > startRound + 1 || (round > startRound && unit >= startUnit);
-        still = round == lastRound && unit == lastUnit ? still + 1 : 0;
-        failed = still > 64;
-        lastRound = round;
-        lastUnit = unit;
-    }
-    for (const int fd : files)
-        ::close(fd);
-    removeTreeAt(AT_FDCWD, folder.constData());
-    qCDebug(lcVantor) << "MainWipeThread: the log of" << volume << (done ? "went round" : "did not go round");
-    return done;
-}
-
-qint64 MainWipeThread::fillTrees(const QString& volume, FillResult& fill)
-{
-    // btrfs keeps names, and the data of a file of up to about two
-    // kilobytes, in its trees; the room they take up again when freed is
-    // no data fill's. Small files of our own fill it until none fits.
-    const QByteArray folder = QFile::encodeName(m_workFolder) + "/trees";
-    if (::mkdir(folder.constData(), 0700) != 0)
-        return 0;
-    const int dir = openFolderAt(AT_FDCWD, folder.constData());
-    if (dir < 0)
-        return 0;
-    // Until it is stored in the tree, each small file's data holds a data
-    // block in reserve; the full volume has none left, so the end of the
-    // largest fill file (its blocks hold nothing but the fill) is given
-    // back for that. A commit now and then returns the reservations.
-    if (releaseFillRoom(fill, kTreeRoom) > 0 && !fill.flush(dir)) {
-        ::close(dir);
-        return 0;
-    }
-    QByteArray content(kInlineBytes, '\0');
-    QByteArray name(kTreeNameBytes, '\0');
-    // Each file also gets an attribute as large as a tree block takes: far
-    // fewer files then fill the trees, and near a full tree, where btrfs
-    // works hard for every change it still lets in, that counts. Once no
-    // attribute fits, plain small files fill the last gaps.
-    QByteArray attribute(kTreeAttributeBytes, '\0');
-    qint64 written = 0;
-    quint64 made = 0;
-    // A commit often gives back room kept for changes in flight, so after a
-    // full tree there is one more round for as long as a round still adds.
-    for (quint64 before = ~0ULL; made != before && !m_bStop.load();) {
-        before = made;
-        while (!m_bStop.load()) {
-            m_ctx.rng.fill(reinterpret_cast<unsigned char*>(content.data()), content.size());
-            const QByteArray number = QByteArray::number(made, 36) + '-';
-            for (int i = 0; i < name.size(); ++i)
-                name[i] = i < number.size() ? number.at(i) : char('a' + (m_ctx.rng.next() % 26));
-            const int fd =
-                ::openat(dir, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-            if (fd < 0)
-                break;
-            bool ok = ::write(fd, content.constData(), size_t(content.size())) == content.size();
-            if (ok) {
-                written += content.size();
-                countWritten(volume, content.size());
-            }
-            while (ok && !attribute.isEmpty()) {
-                m_ctx.rng.fill(reinterpret_cast<unsigned char*>(attribute.data()), attribute.size());
-                if (::fsetxattr(fd, "user.v", attribute.constData(), size_t(attribute.size()), 0) == 0) {
-                    written += attribute.size();
-                    countWritten(volume, attribute.size());
-                    break;
-                }
-                // Too large for this tree's blocks: smaller; no room or no
-                // attributes at all: none from now on.
-                attribute.resize(errno == E2BIG || errno == ERANGE ? attribute.size() / 2 : 0);
-                if (attribute.size() < kInlineBytes)
-                    attribute.clear();
-            }
-            ::close(fd);
-            if (!ok)
-                break;
-            ++made;
-            if (made % kTreeFilesPerCommit == 0 && !fill.flush(dir))
-                break;
-        }
-        if (!fill.flush(dir))
-            break;
-    }
-    ::close(dir);
-    qCDebug(lcVantor) << "MainWipeThread:" << made << "small files filled the trees of" << m_workFolder;
-    return written;
-}
-
-void MainWipeThread::countWritten(const QString& volume, qint64 bytes)
-{
-    // The bar moves with every byte the erasure writes, also with those that
-    // go to the file system's log, trees or file table and not to a fill file.
-    m_bytesDone += bytes;
-    reportProgress(volume, m_bytesDone.load(), false);
-}
-
-qint64 MainWipeThread::releaseFillRoom(FillResult& fill, qint64 bytes)
-{
-    const qint64 spare = std::min(bytes, fill.largestSize);
-    if (spare <= 0 || ::truncate(QFile::encodeName(fill.largest).constData(), fill.largestSize - spare) != 0)
-        return 0;
-    fill.largestSize -= spare;
-    fill.released += spare;
-    return spare;
-}
-
-qint64 MainWipeThread::fillFileTable(const QString& volume, FillResult& fill, qint64* left)
-{
-    // NTFS keeps a file of up to several hundred bytes, and every name,
-    // inside the file's record of its file table; a deleted file's record
-    // keeps both until a new file is given that record, and no data fill
-    // ever is. Small files of our own, each with as much content as its
-    // record holds, take every free record. Their folder's listing needs
-    // room of its own as it grows: each round gives it some of the fill's
-    // room first, and a round ends when no file can be made any more.
-    *left = -1;
-    // The full volume has no room left even for the folder itself.
-    releaseFillRoom(fill, kTableRoom);
-    const QByteArray folder = QFile::encodeName(m_workFolder) + "/table";
-    const int dir = ::mkdir(folder.constData(), 0700) == 0 ? openFolderAt(AT_FDCWD, folder.constData()) : -1;
-    if (dir < 0) {
-        qWarning() << "MainWipeThread: no folder for the file-table fill of" << volume << ::strerror(errno);
-        *left = fileTableRecordsLeft(volume); // none to fill is no failure
-        return 0;
-    }
-    qint64 written = 0;
-    quint64 made = 0;
-    QByteArray content;
-    for (int round = 0; round < kTableRounds && !m_bStop.load(); ++round) {
-        if (round > 0 && releaseFillRoom(fill, kTableRoom) == 0)
-            break;
-        if (round == 0)
-            content.resize(contentInsideRecord(dir, fileTableRecordSize(volume), kTableNameBytes));
-        const quint64 before = made;
-        while (!m_bStop.load()) {
-            const QByteArray name = QByteArray::number(made).rightJustified(kTableNameBytes, '0');
-            const int fd =
-                ::openat(dir, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-            if (fd < 0)
-                break; // no free record, or no room for the name in the listing
-            m_ctx.rng.fill(reinterpret_cast<unsigned char*>(content.data()), content.size());
-            const bool ok = ::write(fd, content.constData(), size_t(content.size())) == content.size();
-            ::close(fd);
-            ++made;
-            if (!ok)
-                break;
-            written += content.size();
-            countWritten(volume, content.size());
-        }
-        // Only where the table shows no freed record with a deleted file's
-        // remains is it overwritten.
-        *left = fileTableRecordsLeft(volume);
-        if (*left <= 0 || made == before)
-            break;
-    }
-    ::close(dir);
-    qCDebug(lcVantor) << "MainWipeThread:" << made << "small files of" << content.size()
-                      << "bytes filled the file table of" << volume << "-" << *left << "records left";
-    return written;
-}
-
-qint64 MainWipeThread::fillFreeInodes(const QString& volume, FillResult& fill, qint64* left)
-{
-    // A long step on a large volume: the window names it.
-    emit WipingStep(StepClearingEntries, volume);
-    const auto told = qScopeGuard([this] { emit WipingStep(StepNone, QString()); });
-    FreeInodeFill inodes(QFile::encodeName(m_workFolder) + "/inodes", m_bStop);
-    const FreeInodeFill::Result taken = inodes.run([&] { return releaseFillRoom(fill, kTableRoom); },
-                                                   [&](qint64 bytes) { countWritten(volume, bytes); });
-    if (taken.flushError != 0)
-        fill.fail(taken.flushError, WipeStepFlush);
-    *left = taken.left;
-    qCDebug(lcVantor) << "MainWipeThread: the free inodes of" << volume << "taken -" << *left << "left";
-    return taken.written;
 }
 
 QString MainWipeThread::ownWorkFolderName()
@@ -697,7 +410,7 @@ bool MainWipeThread::OnMakeandRemoveDir(const QString& volume, bool remove, bool
     if (!remove) {
         // Unmounted since it was confirmed, the mount point lies on the volume
         // below: nothing of the fill goes there.
-        if (!fillVolumeThere(volume)) {
+        if (!m_fill.fillVolumeThere(volume)) {
             setNote(NoteVolumeGone, volume);
             return false;
         }
@@ -783,169 +496,4 @@ int MainWipeThread::removeLeftoverWork(const QStringList& mountPoints, QStringLi
     for (const QString& volume : mountPoints)
         removed += clearEndedFills(volume, left);
     return removed;
-}
-
-bool MainWipeThread::fillVolumeThere(const QString& volume)
-{
-    if (m_fillDevice == 0)
-        return true;
-    const int fd = EntryRoad::openFolder(volume);
-    struct stat st;
-    const bool there = fd >= 0 && ::fstat(fd, &st) == 0 && quint64(st.st_dev) == m_fillDevice;
-    if (fd >= 0)
-        ::close(fd);
-    m_fillVolumeGone = m_fillVolumeGone || !there;
-    return there;
-}
-
-int MainWipeThread::OnCreateFile(QString* createdPath)
-{
-    // A fresh name each time; O_EXCL makes sure the file is new and ours.
-    for (int attempt = 0; attempt < 64; ++attempt) {
-        const QString path =
-            m_workFolder + QLatin1Char('/') + tempFilePrefix() + QString::number(m_ctx.rng.next() >> 33);
-        const int fd = ::open(QFile::encodeName(path).constData(),
-                              O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        struct stat st;
-        if (fd >= 0 && m_fillDevice != 0 && (::fstat(fd, &st) != 0 || quint64(st.st_dev) != m_fillDevice)) {
-            // The work folder no longer lies on the confirmed volume: the
-            // file goes again, empty, and the fill ends.
-            ::unlinkat(AT_FDCWD, QFile::encodeName(path).constData(), 0);
-            ::close(fd);
-            m_fillVolumeGone = true;
-            errno = ENODEV;
-            return -1;
-        }
-        if (fd >= 0) {
-            *createdPath = path;
-            return fd;
-        }
-        if (errno != EEXIST) {
-            // The work folder is not where it was: the volume went away.
-            if (errno == ENOENT && !fillVolumeThere(QFileInfo(m_workFolder).path()))
-                errno = ENODEV;
-            return -1;
-        }
-    }
-    return -1;
-}
-
-void MainWipeThread::FillResult::fail(int errorNumber, int failedStep)
-{
-    if (failed)
-        return;
-    failed = true;
-    error = errorNumber;
-    step = failedStep;
-}
-
-bool MainWipeThread::FillResult::flush(int dir)
-{
-    if (::syncfs(dir) == 0)
-        return true;
-    fail(errno, WipeStepFlush);
-    return false;
-}
-
-qint64 MainWipeThread::fillFile(int fd, const QString& volume, qint64 basis, int algorithm, int verification,
-                                const CompressingFill& compressing, FillResult& result, bool& hardError)
-{
-    const qint64 chunk = m_bufferSize;
-    m_ctx.fd = fd;
-    m_ctx.mayEndShort = true;
-    m_ctx.volumeFull = false;
-    m_ctx.fileLimitHit = false;
-    m_ctx.lastError = 0;
-    m_ctx.lastStep = WipeStepNone;
-    ChunkSchedule schedule(basis, chunk, verification);
-    qint64 offset = 0;
-    while (!m_bStop.load()) {
-        if (compressing.tookAll(result.written)) {
-            qWarning() << "MainWipeThread:" << volume << "took" << result.written << "bytes without running full";
-            result.failed = true;
-            result.neverFull = true;
-            hardError = true;
-            break;
-        }
-        const ChunkPlan plan = schedule.plan(offset);
-        qint64 length = chunk;
-        bool sequenceOk = false;
-        const bool counted = runChunk(offset, length, algorithm, verification, plan, volume, &sequenceOk);
-        if (counted) {
-            result.written += length;
-        } else if (length > 0 || !(m_ctx.volumeFull || m_ctx.fileLimitHit)) {
-            // Not the normal end of a full volume: a write or a check failed,
-            // or a stop cut the chunk short, which the run reports itself.
-            if (!m_bStop.load())
-                qWarning() << "MainWipeThread: the fill of" << volume << "failed at" << offset << "after"
-                           << result.written << "bytes:" << ::strerror(m_ctx.lastError);
-            result.failed = true;
-            result.error = m_bStop.load() ? 0 : m_ctx.lastError;
-            result.step = m_ctx.lastStep;
-            hardError = true;
-            break;
-        }
-        if (length > 0 && !sequenceOk) {
-            qWarning() << "MainWipeThread: a fill chunk of" << volume << "was saved by the fallback write:"
-                       << ::strerror(m_ctx.lastError);
-            result.failed = true;
-            result.error = m_ctx.lastError;
-            result.step = m_ctx.lastStep;
-        }
-        schedule.advance(plan);
-        offset += length;
-        if (m_ctx.volumeFull || m_ctx.fileLimitHit)
-            break;
-    }
-    m_ctx.fd = -1;
-    return offset;
-}
-
-MainWipeThread::FillResult MainWipeThread::FillDataInFile(const QString& volume, qint64 size, int algorithm,
-                                                          int verification)
-{
-    // The volume is filled until it is full: the requested size is the free
-    // space as it was when the request was made and only sets the check
-    // schedule. After a full volume or a file size limit the fill goes on in
-    // a new file for as long as new files still take bytes: once the data of
-    // a file is on the medium, the file system often finds room it had held
-    // back for writes in flight. The number of files is bounded all the same.
-    FillResult result;
-    int files = 0;
-    const qint64 chunk = m_bufferSize;
-    qint64 basis = size > 0 ? size : freeBytes(volume);
-    const CompressingFill compressing(volume);
-    bool hardError = false;
-    while (!m_bStop.load() && !hardError && files++ < kMaxFillFiles) {
-        QString path;
-        const int fd = OnCreateFile(&path);
-        if (fd < 0 && m_fillVolumeGone) {
-            result.failed = true;
-            break;
-        }
-        if (fd < 0) {
-            // No room for one more directory entry is a full volume too.
-            if (!isNoRoomError(errno) && result.written == 0) {
-                result.failed = true;
-                result.error = errno;
-                result.step = WipeStepOpen;
-            }
-            result.quota = result.quota || errno == EDQUOT;
-            break;
-        }
-        const qint64 offset = fillFile(fd, volume, basis, algorithm, verification, compressing, result, hardError);
-        m_ctx.mayEndShort = false;
-        OnCloseDisk(fd);
-        result.quota = result.quota || (m_ctx.volumeFull && m_ctx.lastError == EDQUOT);
-        if (!m_ctx.volumeFull && !m_ctx.fileLimitHit)
-            break; // stopped, or a failure
-        if (offset > result.largestSize) {
-            result.largest = path;
-            result.largestSize = offset;
-        }
-        if (offset == 0)
-            break; // a new file took nothing: the volume is full
-        basis = std::max<qint64>(freeBytes(volume), chunk);
-    }
-    return result;
 }

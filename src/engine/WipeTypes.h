@@ -157,4 +157,15 @@ struct WipeRunContext
     std::shared_ptr<WipeAhead> ahead;
 };
 
+struct WipeContext;
+// What a run shares with the parts of its erasure it hands work to: its I/O
+// state, its stop request and its count of bytes done, which stay where the
+// run keeps them.
+struct WipeRunShared
+{
+    WipeContext& io;
+    const std::atomic<bool>& stop;
+    std::atomic<qint64>& bytesDone;
+};
+
 Q_DECLARE_METATYPE(WipeItemOutcome)
