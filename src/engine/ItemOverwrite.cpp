@@ -22,11 +22,6 @@ namespace {
 // before the overwrite gives up on it.
 const int kGrowthRounds = 4;
 
-QString volumeOf(const QString& path)
-{
-    return QFile::decodeName(mountPointOf(QFile::encodeName(path)));
-}
-
 QString childPath(const QString& parent, const QByteArray& name)
 {
     return parent + QLatin1Char('/') + QFile::decodeName(name);

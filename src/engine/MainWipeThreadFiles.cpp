@@ -69,11 +69,6 @@ QString mountOnTheWay(const QStringList& folders, const QString& path)
     return found;
 }
 
-QString volumeOf(const QString& path)
-{
-    return QFile::decodeName(mountPointOf(QFile::encodeName(path)));
-}
-
 } // namespace
 
 void MainWipeThread::clearNote()

@@ -6,6 +6,7 @@
 #include "platform/DiskTool.h"
 #include "platform/FileSystemType.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QVarLengthArray>
 
@@ -770,6 +771,11 @@ QByteArray mountPointOf(const QByteArray& path)
         best = at;
     }
     return best;
+}
+
+QString volumeOf(const QString& path)
+{
+    return QFile::decodeName(mountPointOf(QFile::encodeName(path)));
 }
 
 bool holdsAttributeBlocks(int fd, bool* blocks)

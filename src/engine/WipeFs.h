@@ -165,6 +165,8 @@ bool restoreName(int dirFd, const QByteArray& now, const QByteArray& name);
 
 // The mount point of the volume that holds path: its highest ancestor on the same device.
 QByteArray mountPointOf(const QByteArray& path);
+// The same for a path as the notes show it.
+QString volumeOf(const QString& path);
 
 // Whether the open file, emptied by now, still has blocks: any it has hold
 // its extended attributes. False when it cannot be asked.
