@@ -18,6 +18,8 @@
 namespace {
 
 SplashThread* s_early = nullptr;
+// How long a start waits for the start-up thread before it shows the splash.
+constexpr unsigned long kShortWaitMs = 150;
 
 } // namespace
 
@@ -168,6 +170,10 @@ void SplashScreenDlg::setVisible(bool visible)
     if (visible && !m_thread->isFinished() && !m_home && !m_prepared) {
         m_prepared = VantorMain::makeWidgets();
         m_prepared->ensurePolished();
+        // A thread about to end makes the splash not worth its picture and
+        // its window, which take longer to make than a short wait: no window
+        // is on the screen yet, and the home screen comes right after.
+        m_thread->wait(kShortWaitMs);
     }
     if (visible && m_thread->isFinished())
         return;
