@@ -80,25 +80,6 @@ SplashScreenDlg::SplashScreenDlg(QWidget* parent) : QDialog(parent)
     setFixedSize(500, 300);
     setWindowModality(Qt::ApplicationModal);
     setFont(PageFormat::pageFont(12));
-
-    // Created bottom first, so the movie is on top of the text and both over the picture.
-    logo = new QLabel(this);
-    logo->setObjectName(QStringLiteral("logo"));
-    logo->setGeometry(0, 0, 500, 300);
-    logo->setAlignment(Qt::AlignCenter);
-
-    InIt_Label = new QLabel(this);
-    InIt_Label->setObjectName(QStringLiteral("InIt_Label"));
-    InIt_Label->setGeometry(100, 250, 300, 20);
-    InIt_Label->setAlignment(Qt::AlignCenter);
-    InIt_Label->setFont(PageFormat::pageFont(12));
-
-    movie_lbl = new QLabel(this);
-    movie_lbl->setObjectName(QStringLiteral("movie_lbl"));
-    movie_lbl->setGeometry(100, 230, 300, 20);
-    movie_lbl->setAlignment(Qt::AlignCenter);
-    movie_lbl->setFont(PageFormat::pageFont(12));
-
     setWindowTitle(QStringLiteral("Vantor File Eraser"));
 
     setWindowFlags(Qt::SplashScreen);
@@ -127,9 +108,28 @@ void SplashScreenDlg::makeLook()
     if (m_movie)
         return;
 
-    // The look, its sheets and its picture, are made only for a splash that
-    // is shown. The settings may not be loaded yet while it shows: the stored
-    // index counts as well as the flag.
+    // The look, its labels, sheets and picture, are made only for a splash
+    // that is shown. Created bottom first, so the movie is on top of the text
+    // and both over the picture.
+    logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("logo"));
+    logo->setGeometry(0, 0, 500, 300);
+    logo->setAlignment(Qt::AlignCenter);
+
+    InIt_Label = new QLabel(this);
+    InIt_Label->setObjectName(QStringLiteral("InIt_Label"));
+    InIt_Label->setGeometry(100, 250, 300, 20);
+    InIt_Label->setAlignment(Qt::AlignCenter);
+    InIt_Label->setFont(PageFormat::pageFont(12));
+
+    movie_lbl = new QLabel(this);
+    movie_lbl->setObjectName(QStringLiteral("movie_lbl"));
+    movie_lbl->setGeometry(100, 230, 300, 20);
+    movie_lbl->setAlignment(Qt::AlignCenter);
+    movie_lbl->setFont(PageFormat::pageFont(12));
+
+    // The settings may not be loaded yet while it shows: the stored index
+    // counts as well as the flag.
     const VantorApp* app = VantorApp::GetInstance();
     const QSettings settings(app->m_settingsPath, PlistFormat::format());
     const int themeIndex = PlistFormat::toInt(settings.value(QStringLiteral("ThemeIndex"), 0));
@@ -217,8 +217,9 @@ void SplashScreenDlg::SplashThreadComplete()
 void SplashScreenDlg::retranslateForm()
 {
     setWindowTitle(QStringLiteral("Vantor File Eraser"));
-    InIt_Label->setText(tr("<html><head/><body><p><span style=\" font-weight:600;\">Initializing Vantor File "
-                           "Eraser...</span></p></body></html>"));
+    if (InIt_Label)
+        InIt_Label->setText(tr("<html><head/><body><p><span style=\" font-weight:600;\">Initializing Vantor File "
+                               "Eraser...</span></p></body></html>"));
 }
 
 void SplashScreenDlg::changeEvent(QEvent* event)

@@ -97,8 +97,9 @@ void TestSplash::endedStartShowsNoSplash()
     QTRY_VERIFY(splash->homeScreen() && splash->homeScreen()->isVisible());
     QCOMPARE(shows.count, 0);
     QVERIFY(!splash->isVisible());
-    // A splash never shown decodes no picture.
-    QVERIFY(splash->findChild<QLabel*>("logo")->pixmap(Qt::ReturnByValue).isNull());
+    // A splash never shown makes no look and decodes no picture.
+    const QLabel* logo = splash->findChild<QLabel*>("logo");
+    QVERIFY(!logo || logo->pixmap(Qt::ReturnByValue).isNull());
     delete splash;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     VantorMain::waitForCloudProbes();
