@@ -1145,16 +1145,21 @@ int main(int argc, char** argv)
         DisplayProbe::useOffscreenWithoutDisplay();
         // Cron gives its jobs no session folder; Qt would make one and say so in the log.
         DisplayProbe::useRuntimeFolder();
+    }
+    // Set before any thread of the start runs: changing the environment
+    // while another thread reads it may leave that thread reading freed memory.
+    DisplayProbe::drawWithoutOpenGL();
+    if (roleOf(taskName) != Role::Relaunch) {
         // Under way while Qt and the settings are made ready.
         Theme::beginFontSetUp();
-        // A start that shows windows draws its first ones with these sheets:
-        // the focus ring's, given to the whole application right after it
-        // is made, the splash's and the home screen's. They are compiled in.
         // As root, the program and all it loads are looked at meanwhile
         // too, from where the system says the program is, as Qt finds it.
         SchedulerTask::beginRootCheck(
             QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path() +
             QStringLiteral("/VantorFileEraser"));
+        // A start that shows windows draws its first ones with these sheets:
+        // the focus ring's, given to the whole application right after it
+        // is made, the splash's and the home screen's. They are compiled in.
         if (roleOf(taskName) != Role::HandOff)
             Theme::beginReadingSheetsOf(
                 {QStringLiteral("Focus"), QStringLiteral("SplashScreenDlg"), QStringLiteral("VantorMain")});
@@ -1173,7 +1178,6 @@ int main(int argc, char** argv)
     // drawings (style sheets, icons) and keep their size in device-independent
     // pixels, so they are as sharp as the text.
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-    DisplayProbe::drawWithoutOpenGL();
     QApplication application(argc, argv);
     // A hand-off shows no window and ends at once.
     if (roleOf(taskName) != Role::Relaunch && roleOf(taskName) != Role::HandOff)
