@@ -111,21 +111,17 @@ void SplashScreenDlg::makeLook()
     // The look, its labels, sheets and picture, are made only for a splash
     // that is shown. Created bottom first, so the movie is on top of the text
     // and both over the picture.
-    logo = new QLabel(this);
-    logo->setObjectName(QStringLiteral("logo"));
-    logo->setGeometry(0, 0, 500, 300);
-    logo->setAlignment(Qt::AlignCenter);
-
-    InIt_Label = new QLabel(this);
-    InIt_Label->setObjectName(QStringLiteral("InIt_Label"));
-    InIt_Label->setGeometry(100, 250, 300, 20);
-    InIt_Label->setAlignment(Qt::AlignCenter);
+    auto centred = [this](const char* name, const QRect& geometry) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QLatin1String(name));
+        label->setGeometry(geometry);
+        label->setAlignment(Qt::AlignCenter);
+        return label;
+    };
+    logo = centred("logo", QRect(0, 0, 500, 300));
+    InIt_Label = centred("InIt_Label", QRect(100, 250, 300, 20));
     InIt_Label->setFont(PageFormat::pageFont(12));
-
-    movie_lbl = new QLabel(this);
-    movie_lbl->setObjectName(QStringLiteral("movie_lbl"));
-    movie_lbl->setGeometry(100, 230, 300, 20);
-    movie_lbl->setAlignment(Qt::AlignCenter);
+    movie_lbl = centred("movie_lbl", QRect(100, 230, 300, 20));
     movie_lbl->setFont(PageFormat::pageFont(12));
 
     // The settings may not be loaded yet while it shows: the stored index
