@@ -73,6 +73,15 @@ private:
         worker.setChunkSize(65536);
     }
 
+    // Runs the small worker over `items` to its end; false when it did not end in time.
+    static bool runToEnd(MainWipeThread& worker, const JobList& items)
+    {
+        worker.setItems(items);
+        tune(worker);
+        worker.start();
+        return worker.wait(20000);
+    }
+
     // A file no one can open for writing, not even the superuser.
     bool makeUnwritable(const QString& path)
     {
@@ -330,10 +339,7 @@ private slots:
         run.folders = QStringList{QFile::decodeName(base + "/c"), QFile::decodeName(base + "/c2")};
         MainWipeThread worker;
         worker.setRunContext(run);
-        worker.setItems(items);
-        tune(worker);
-        worker.start();
-        QVERIFY(worker.wait(20000));
+        QVERIFY(runToEnd(worker, items));
         for (int i = 0; i < names.size(); ++i) {
             QVERIFY2(worker.items().at(i).status == QStringLiteral("Completed"), names.at(i).constData());
             QVERIFY(!exists(base + '/' + names.at(i)));
@@ -507,10 +513,7 @@ private slots:
             job.algorithmId = 1215752191; // what 99999999999 becomes in an int
         newProcess();
         MainWipeThread worker;
-        worker.setItems({job});
-        tune(worker);
-        worker.start();
-        QVERIFY(worker.wait(20000));
+        QVERIFY(runToEnd(worker, {job}));
         const APPWIPINGINFO& done = worker.items().at(0);
         QCOMPARE(done.status, QStringLiteral("Failed"));
         QCOMPARE(done.note, note);
@@ -568,10 +571,7 @@ private slots:
         run.folders = QStringList{base + QLatin1Char('/') + chosen};
         MainWipeThread worker;
         worker.setRunContext(run);
-        worker.setItems({job});
-        tune(worker);
-        worker.start();
-        QVERIFY(worker.wait(20000));
+        QVERIFY(runToEnd(worker, {job}));
         QCOMPARE(worker.items().at(0).status, QStringLiteral("Failed"));
         QCOMPARE(worker.items().at(0).note, int(NotePathChanged));
         QCOMPARE(TestRoot::readFile(other + QStringLiteral("/sub/f")), QByteArray("keep me"));
@@ -613,10 +613,7 @@ private slots:
 
         newProcess();
         MainWipeThread worker;
-        worker.setItems({job});
-        tune(worker);
-        worker.start();
-        QVERIFY(worker.wait(20000));
+        QVERIFY(runToEnd(worker, {job}));
         const APPWIPINGINFO done = worker.items().at(0);
         QCOMPARE(done.status, QStringLiteral("Failed"));
         QVERIFY2(done.note == NoteVolumeGone, qPrintable(wipeNoteText(done)));
@@ -678,10 +675,7 @@ private slots:
         run.folders = QStringList{base};
         MainWipeThread worker;
         worker.setRunContext(run);
-        worker.setItems({job});
-        tune(worker);
-        worker.start();
-        QVERIFY(worker.wait(20000));
+        QVERIFY(runToEnd(worker, {job}));
         const APPWIPINGINFO done = worker.items().at(0);
         QCOMPARE(done.status, erased ? QStringLiteral("Completed") : QStringLiteral("Failed"));
         QCOMPARE(done.note, erased ? int(NoteNone) : int(NotePathChanged));
@@ -851,10 +845,7 @@ private slots:
             items << item(c.startsWith(QLatin1Char('d')) ? APPWIPINGINFO::Folder : APPWIPINGINFO::File,
                           base + QLatin1Char('/') + c.mid(2));
         MainWipeThread worker;
-        worker.setItems(items);
-        tune(worker);
-        worker.start();
-        QVERIFY(worker.wait(20000));
+        QVERIFY(runToEnd(worker, items));
         QCOMPARE(worker.items().at(0).status, erased ? QStringLiteral("Completed") : QStringLiteral("Failed"));
         QCOMPARE(worker.items().at(0).note, erased ? int(NoteNone) : int(NoteOtherNames));
         QCOMPARE(QFile::exists(base + QStringLiteral("/out/b")), !erased);
@@ -1011,10 +1002,7 @@ private slots:
         run.ahead = marks;
         MainWipeThread worker;
         worker.setRunContext(run);
-        worker.setItems(items);
-        tune(worker);
-        worker.start();
-        QVERIFY(worker.wait(20000));
+        QVERIFY(runToEnd(worker, items));
         QCOMPARE(worker.items().at(0).status, QStringLiteral("Completed"));
         QCOMPARE(worker.items().at(1).status, QStringLiteral("Completed"));
         QVERIFY(!QFileInfo::exists(chosen));

@@ -51,6 +51,18 @@ private:
         return QDir().mkpath(data) ? data : QString();
     }
 
+    // Begins the run's list as a run does (the method given, one check), with
+    // its first `count` items kept ahead.
+    static bool beginKept(ErasingList& list, const QString& id, const JobList& items, int count, int method = 2)
+    {
+        QString why;
+        if (!list.begin(id, "2026-01-02 10:00:00", method, 1, items, &why)) {
+            qWarning().noquote() << why;
+            return false;
+        }
+        return list.keep(items, 0, count);
+    }
+
     static QStringList listsLeft()
     {
         const QFileInfo base(LocalDb::databasePath());
@@ -178,9 +190,7 @@ private slots:
             QVERIFY(db.OnInsertIntoVantorFileData(id, "f", file, "Completed", "s", "e", "1", QString()));
         {
             ErasingList list;
-            QString why;
-            QVERIFY2(list.begin(id, "2026-01-02 10:00:00", 2, 1, items, &why), qPrintable(why));
-            QVERIFY(list.keep(items, 0, 3));
+            QVERIFY(beginKept(list, id, items, 3));
             list.reached(0);
             if (!mark.isEmpty())
                 list.reached(1);
@@ -237,9 +247,7 @@ private slots:
         QVERIFY(db.OnInsertIntoProcessInfo(id, 301, 0, 0, "2026-01-02 10:00:00", "", 2, 1, QString(), 0));
         {
             ErasingList list;
-            QString why;
-            QVERIFY2(list.begin(id, "2026-01-02 10:00:00", 2, 1, items, &why), qPrintable(why));
-            QVERIFY(list.keep(items, 0, 256));
+            QVERIFY(beginKept(list, id, items, 256));
             for (int i = 0; i < 10; ++i) {
                 list.reached(i);
                 list.done(list.reachedMark());
@@ -299,9 +307,7 @@ private slots:
         QVERIFY(db.OnInsertIntoProcessInfo(id, 0, 0, 0, "2026-01-02 10:00:00", "", 2, 1, QString(), 0));
         {
             ErasingList list;
-            QString why;
-            QVERIFY2(list.begin(id, "2026-01-02 10:00:00", 2, 1, items, &why), qPrintable(why));
-            QVERIFY(list.keep(items, 0, 2));
+            QVERIFY(beginKept(list, id, items, 2));
             // Ended without a word before the second item.
         }
         QCOMPARE(UnendedRuns::closeAll(), QStringList{id});
@@ -431,9 +437,7 @@ private slots:
         const QString id = QStringLiteral("Local8");
         {
             ErasingList list;
-            QString why;
-            QVERIFY2(list.begin(id, "2026-01-02 10:00:00", 2, 1, items, &why), qPrintable(why));
-            QVERIFY(list.keep(items, 0, 700));
+            QVERIFY(beginKept(list, id, items, 700));
             QVERIFY(list.keep(items, 700, items.size()));
             // Ended without a word, before it reached any of them.
         }
@@ -476,9 +480,7 @@ private slots:
         const QString id = QStringLiteral("Local10");
         {
             ErasingList list;
-            QString why;
-            QVERIFY2(list.begin(id, "2026-01-02 10:00:00", 2, 1, items, &why), qPrintable(why));
-            QVERIFY(list.keep(items, 0, items.size()));
+            QVERIFY(beginKept(list, id, items, items.size()));
             list.reached(0);
             list.done(list.reachedMark());
             list.reached(1);
@@ -561,9 +563,7 @@ private slots:
         QVERIFY(db.OnInsertIntoVantorFileData(id, "kept.txt", file, "Failed", "s", "e", "1", "why"));
         {
             ErasingList list;
-            QString why;
-            QVERIFY2(list.begin(id, "2026-01-02 10:00:00", 4, 1, items, &why), qPrintable(why));
-            QVERIFY(list.keep(items, 0, 2));
+            QVERIFY(beginKept(list, id, items, 2, 4));
             if (!mark.isEmpty())
                 list.reached(1);
             if (mark == QLatin1String("done"))
@@ -622,9 +622,7 @@ private slots:
         QVERIFY(db.OnInsertIntoProcessInfo(id, 3, 0, 0, "2026-01-02 10:00:00", "", 2, 1, QString(), 0));
         {
             ErasingList list;
-            QString why;
-            QVERIFY2(list.begin(id, "2026-01-02 10:00:00", 2, 1, items, &why), qPrintable(why));
-            QVERIFY(list.keep(items, 0, 3));
+            QVERIFY(beginKept(list, id, items, 3));
             list.reached(0);
             list.done(list.reachedMark());
             QVERIFY(QFile::remove(items.path(0)));
@@ -699,9 +697,7 @@ private slots:
                                            how == QLatin1String("closed") ? QStringLiteral("Aborted") : QString(), 0));
         {
             ErasingList list;
-            QString why;
-            QVERIFY2(list.begin(id, "2026-01-02 10:00:00", 2, 1, items, &why), qPrintable(why));
-            QVERIFY(list.keep(items, 0, 2));
+            QVERIFY(beginKept(list, id, items, 2));
             for (int i = 0; i < 2; ++i) {
                 list.reached(i);
                 list.done(list.reachedMark());
