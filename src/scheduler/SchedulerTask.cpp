@@ -481,8 +481,7 @@ private:
     QString m_what;
 };
 
-// Who other than root can change what a start of the program as root runs
-// or loads; false for any other user, whose starts run as that user alone.
+// A check of RootTrust begun ahead (beginRootCheck), for the program it looked at.
 struct RootCheck
 {
     QString program;
@@ -497,6 +496,8 @@ std::future<RootCheck>& rootCheckAhead()
     return check;
 }
 
+// Who other than root can change what a start of the program as root runs
+// or loads; false for any other user, whose starts run as that user alone.
 bool changeableByOthers(const QString& program, QString* who, QString* what)
 {
     if (::geteuid() != 0)

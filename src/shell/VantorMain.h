@@ -26,10 +26,10 @@ class VantorMain : public QWidget
     Q_OBJECT
 
 public:
-    // The first show leaves the first picture to the window's first exposure.
-    void setVisible(bool visible) override;
     explicit VantorMain(QWidget* parent = nullptr);
     ~VantorMain() override;
+    // The first show leaves the first picture to the window's first exposure.
+    void setVisible(bool visible) override;
 
     // The start makes the screen in two steps: its widgets, which need none of
     // the settings, while the start-up thread still reads them; then
