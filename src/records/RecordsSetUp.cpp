@@ -1,6 +1,7 @@
 #include "records/RecordsSetUp.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QThread>
 
@@ -65,9 +66,24 @@ void RecordsSetUp::wait()
 
 void RecordsSetUp::loadDriver()
 {
-    // The plug-in stays loaded once the connection is gone; the connection
-    // itself is never opened.
+    // The plug-in stays loaded once the connection is gone. The connection
+    // opens a database in memory only, never the records: what SQLite sets
+    // up and reads in for its first statements is then ready when the
+    // records are opened after the home screen's first picture.
     const QString name = QStringLiteral("load-driver-%1").arg(quintptr(QThread::currentThreadId()));
-    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            db.transaction();
+            query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS t (a VARCHAR(1) PRIMARY KEY, b INT)"));
+            query.exec(QStringLiteral("PRAGMA user_version"));
+            query.next();
+            query.finish();
+            db.commit();
+            db.close();
+        }
+    }
     QSqlDatabase::removeDatabase(name);
 }

@@ -52,6 +52,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <future>
 #include <malloc.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -740,11 +741,25 @@ void removeLeftoverFills()
     MainWipeThread::removeLeftoverWork(volumes);
 }
 
+// The fills a crashed run left and an update's leftovers touch no record:
+// they go on a thread of their own while the home screen is made and drawn.
+std::shared_future<void> beginRemovingLeftovers()
+{
+    // An update cut short by a kill leaves its staging folder and the copy
+    // beside the bundle.
+    const QString bundle = UpdateInstaller::bundlePathFor(QCoreApplication::applicationDirPath());
+    return std::async(std::launch::async, [bundle] {
+               removeLeftoverFills();
+               UpdateStaging::removeLeftovers(bundle);
+           })
+        .share();
+}
+
 // What the home screen does not need for its first picture comes right after
-// it, on a thread of its own: the fills a crashed run left, then the records
-// (a damaged database set aside, the journal's rows, the runs that never
-// ended). A database set aside is told over the home screen, once.
-void afterHomePainted(QWidget* home)
+// it, on a thread of its own: the records (a damaged database set aside, the
+// journal's rows, the runs that never ended), once the leftovers are gone. A
+// database set aside is told over the home screen, once.
+void afterHomePainted(QWidget* home, const std::shared_future<void>& leftovers)
 {
     const QPointer<QWidget> shown(home);
     // A database set aside, and the runs the program did not live to end,
@@ -758,14 +773,8 @@ void afterHomePainted(QWidget* home)
             box.exec();
         }
     };
-    // An update cut short by a kill leaves its staging folder and the copy
-    // beside the bundle; they go here, off the window's thread.
-    const QString bundle = UpdateInstaller::bundlePathFor(QCoreApplication::applicationDirPath());
     VantorApp::GetInstance()->BeginRecordsSetUp(
-        [bundle] {
-            removeLeftoverFills();
-            UpdateStaging::removeLeftovers(bundle);
-        },
+        [leftovers] { leftovers.wait(); },
         [tellNotice] { QMetaObject::invokeMethod(qApp, tellNotice, Qt::QueuedConnection); });
 }
 
@@ -787,8 +796,9 @@ int normalStart()
         }
     }
     const bool quit = qEnvironmentVariableIsSet("VANTOR_QUIT_AT_HOME");
-    AfterHomePainted homePainted([quit](QWidget* home) {
-        afterHomePainted(home);
+    const std::shared_future<void> leftovers = beginRemovingLeftovers();
+    AfterHomePainted homePainted([quit, leftovers](QWidget* home) {
+        afterHomePainted(home, leftovers);
         if (quit)
             quitAtHome();
     });
@@ -800,14 +810,15 @@ int normalStart()
     splash->SplashInit();
     const int result = QApplication::exec();
     qApp->removeEventFilter(&homePainted);
-    VantorApp::GetInstance()->WaitForRecordsSetUp();
 
     // Windows without a parent are freed only now that the event loop has
     // ended and nothing of theirs can run any more: the splash with the home
-    // screen it opened, then the working window.
+    // screen it opened, then the working window. The records' set-up needs
+    // none of them and ends meanwhile.
     delete splash;
     TracesMain::DestroyInstance();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    VantorApp::GetInstance()->WaitForRecordsSetUp();
     VantorMain::waitForCloudProbes();
     return result;
 }
