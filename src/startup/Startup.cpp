@@ -1137,32 +1137,40 @@ int main(int argc, char** argv)
     // reports, not the process; and the first walk of the chosen folders
     // already has all the open files the system allows.
     ProcessLimits::prepare();
-    // Names the user picks or drops are carried as the bytes they are on disk.
-    FileNames::useExactNames();
+    const Role role = roleOf(taskName);
+    // The environment is set whole before any thread of the start runs:
+    // changing it while another thread reads it may leave that thread
+    // reading freed memory.
     // Temporary files, the instance mark among them, go in a folder of the user's.
     DisplayProbe::useOwnTempFolder();
-    // A start by a task's crontab line writes what it and the run it hands
-    // off to say to Scheduler.log, making the data folder first when it is
-    // gone: the line itself needs neither, so a removed folder never keeps
-    // the task from running.
-    if (roleOf(taskName) == Role::HandOff)
-        writeOutputToSchedulerLog();
-    if (roleOf(taskName) != Role::Relaunch) {
-        // Scheduled runs append what they say to Scheduler.log: each line
-        // carries its time.
-        Logging::useTimestamps();
+    if (role != Role::Relaunch) {
         // A scheduled start may come while its user is logged out: the erasure
         // still runs and writes its records, only nobody sees the window.
         DisplayProbe::useOffscreenWithoutDisplay();
         // Cron gives its jobs no session folder; Qt would make one and say so in the log.
         DisplayProbe::useRuntimeFolder();
     }
-    // Set before any thread of the start runs: changing the environment
-    // while another thread reads it may leave that thread reading freed memory.
     DisplayProbe::drawWithoutOpenGL();
-    if (roleOf(taskName) != Role::Relaunch) {
-        // Under way while Qt and the settings are made ready.
+    // The fonts' set-up is the longest step before the first window: it is
+    // under way first, while Qt and the settings are made ready. A hand-off's
+    // begins once what the start says goes to the log.
+    const bool fontsFirst = role != Role::Relaunch && role != Role::HandOff;
+    if (fontsFirst)
         Theme::beginFontSetUp();
+    // Names the user picks or drops are carried as the bytes they are on disk.
+    FileNames::useExactNames();
+    // A start by a task's crontab line writes what it and the run it hands
+    // off to say to Scheduler.log, making the data folder first when it is
+    // gone: the line itself needs neither, so a removed folder never keeps
+    // the task from running.
+    if (role == Role::HandOff)
+        writeOutputToSchedulerLog();
+    if (role != Role::Relaunch) {
+        // Scheduled runs append what they say to Scheduler.log: each line
+        // carries its time.
+        Logging::useTimestamps();
+        if (!fontsFirst)
+            Theme::beginFontSetUp();
         // As root, the program and all it loads are looked at meanwhile
         // too, from where the system says the program is, as Qt finds it.
         SchedulerTask::beginRootCheck(
@@ -1171,7 +1179,7 @@ int main(int argc, char** argv)
         // A start that shows windows draws its first ones with these sheets:
         // the focus ring's, given to the whole application right after it
         // is made, the splash's and the home screen's. They are compiled in.
-        if (roleOf(taskName) != Role::HandOff)
+        if (role != Role::HandOff)
             Theme::beginReadingSheetsOf(
                 {QStringLiteral("Focus"), QStringLiteral("SplashScreenDlg"), QStringLiteral("VantorMain")});
     }
@@ -1191,7 +1199,7 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication application(argc, argv);
     // A hand-off shows no window and ends at once.
-    if (roleOf(taskName) != Role::Relaunch && roleOf(taskName) != Role::HandOff)
+    if (role != Role::Relaunch && role != Role::HandOff)
         Images::beginWarmUp();
     // A termination request stops a run as its Stop button does, then ends the process.
     SignalStop::install();
