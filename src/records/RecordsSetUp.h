@@ -13,9 +13,10 @@ namespace RecordsSetUp {
 void begin(std::function<void()> work);
 // Returns once no set-up is under way; at once on the set-up's own thread.
 void wait();
-// Loads the database driver (its plug-in and SQLite itself), most of what
-// the first opening of the records costs, on a thread that has time for it
-// before the set-up begins.
+// Loads the database driver (its plug-in and SQLite itself) and runs SQLite
+// once on a database in memory, most of what the first opening of the
+// records costs, on a thread that has time for it before the set-up begins.
+// The records themselves are not opened.
 void loadDriver();
 
 } // namespace RecordsSetUp
