@@ -142,7 +142,7 @@ private slots:
         for (const char* d : {"root", "MY STICK", "data", "snap", "bind", "proc", "overlay", "scratch"})
             QVERIFY(QDir().mkpath(mnt + QLatin1Char('/') + QLatin1String(d)));
         QVERIFY(writeText(mnt + QStringLiteral("/hosts"), "127.0.0.1 localhost\n"));
-        const QByteArray m = mnt.toUtf8();
+        const QByteArray m = TestRoot::mountTableField(mnt);
         // The file bind comes first: a container's view of a disk it does not mount whole.
         const QByteArray mountInfo = "19 1 8:2 /docker/hosts " + m + "/hosts rw - ext4 /dev/sda2 rw\n" +
                                      "20 1 8:1 / " + m + "/root rw,relatime - ext4 /dev/sda1 rw\n" +
@@ -204,7 +204,7 @@ private slots:
         const QString mnt = base + QStringLiteral("/mnt");
         QVERIFY(QDir().mkpath(mnt));
         const QString mountInfoPath = base + QStringLiteral("/mountinfo");
-        QVERIFY(writeText(mountInfoPath, "20 1 8:1 / " + mnt.toUtf8() + " rw - ext4 /dev/sda1 rw\n"));
+        QVERIFY(writeText(mountInfoPath, "20 1 8:1 / " + TestRoot::mountTableField(mnt) + " rw - ext4 /dev/sda1 rw\n"));
         DiskTool tool(mountInfoPath, sys, base + QStringLiteral("/dev"));
         QVERIFY(!tool.info(mnt).isEmpty());
 

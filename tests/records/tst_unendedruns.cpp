@@ -519,8 +519,14 @@ void TestUnendedRuns::killedWhileXfsWritesTheCoverHome()
     // The program stops itself at its first look at the log's tail after
     // the files (one look after each file is held): the run is then in its
     // end wait, every file erased and still held.
+    // The loader parts LD_PRELOAD at blanks: the library is named by a link
+    // in a short folder of the test's own, whatever the checkout's path.
+    const QTemporaryDir preloadFolder(QStringLiteral("/tmp/vt-XXXXXX"));
+    QVERIFY(preloadFolder.isValid());
+    const QString preload = preloadFolder.path() + QStringLiteral("/libvantor_faults.so");
+    QVERIFY(QFile::link(QStringLiteral(VANTOR_FAULTS_LIBRARY), preload));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VANTOR_FAULTS_LIBRARY));
+    environment.insert(QStringLiteral("LD_PRELOAD"), preload);
     environment.insert(QStringLiteral("VANTOR_FAULTS"),
                        QStringLiteral("open:log_tail_lsn:stop:%1:1").arg(files.size()));
     ChildProcess start;

@@ -210,7 +210,7 @@ void TestTracesMain::init()
     QVERIFY(QDir().mkpath(mount));
     EraseUnusedSpace::setVolumeSource([mount] { return QList<VolumeFacts>{fixtureVolume(mount)}; });
     const QString table = m_root.base() + "/mountinfo";
-    QVERIFY(TestRoot::writeFile(table, "22 1 8:1 / " + QFile::encodeName(mount) + " rw - ext4 /dev/fixture1 rw\n"));
+    QVERIFY(TestRoot::writeFile(table, "22 1 8:1 / " + TestRoot::mountTableField(mount) + " rw - ext4 /dev/fixture1 rw\n"));
     DriveInsertEjectInfo::setMountTable(table);
     m_driveInsertEjectInfo.startWatching();
 }

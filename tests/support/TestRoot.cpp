@@ -242,6 +242,18 @@ QByteArray TestRoot::readFile(const QString& path)
     return f.readAll();
 }
 
+QByteArray TestRoot::mountTableField(const QString& path)
+{
+    QByteArray field;
+    for (const char c : QFile::encodeName(path)) {
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\\')
+            field += '\\' + QByteArray::number(uchar(c), 8).rightJustified(3, '0');
+        else
+            field += c;
+    }
+    return field;
+}
+
 bool TestRoot::writeBytesFile(const QByteArray& nativePath, int size)
 {
     for (int slash = nativePath.indexOf('/', 1); slash > 0; slash = nativePath.indexOf('/', slash + 1))

@@ -43,6 +43,10 @@ public:
     // detaching what is mounted below it; entries made read-only, unreadable,
     // immutable or append-only go too. False when something stayed.
     static bool removeTree(const QString& path);
+    // A path as the kernel's mount table writes it: blanks, tabs, newlines
+    // and backslashes as octal escapes, so a fixture's table reads like the
+    // real one wherever the test's folder lies.
+    static QByteArray mountTableField(const QString& path);
 
 private:
     QTemporaryDir m_dir;
