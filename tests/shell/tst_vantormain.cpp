@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QWindow>
 #include <QSettings>
 #include <QtTest>
@@ -161,6 +162,9 @@ void TestVantorMain::drawnOnceWhenFirstShown()
             return false;
         }
     } counter;
+    // A pointer over a tile would rightly draw it again at once: on a real
+    // display the pointer is kept off the window.
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().topLeft());
     VantorMain home;
     qApp->installEventFilter(&counter);
     // Shown from within the event loop, as the start shows it.
@@ -434,13 +438,13 @@ void TestVantorMain::toolButtonsAnswerThePointer()
          {"pushButton_about", "pushButton_help", "pushButton_update", "pushButton_cloud"}) {
         auto* button = home.findChild<QPushButton*>(QLatin1String(name));
         QVERIFY2(button && button->isVisible(), name);
+        // A display server tells of the pointer's moves when it gets to them.
         QTest::mouseMove(&home, QPoint(home.width() / 2, home.height() - 4));
-        QCoreApplication::processEvents();
+        QTRY_VERIFY2(!button->underMouse(), name);
         const QImage away = button->grab().toImage();
         QTest::mouseMove(button, button->rect().center());
-        QCoreApplication::processEvents();
-        QVERIFY2(button->underMouse(), name);
-        QVERIFY2(button->grab().toImage() != away, name);
+        QTRY_VERIFY2(button->underMouse(), name);
+        QTRY_VERIFY2(button->grab().toImage() != away, name);
     }
 }
 
