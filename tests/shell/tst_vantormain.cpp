@@ -153,17 +153,21 @@ void TestVantorMain::drawnOnceWhenFirstShown()
     {
     public:
         QHash<QString, int> paints;
+        bool pointerCame = false;
         bool eventFilter(QObject* watched, QEvent* event) override
         {
+            // A pointer over a tile rightly draws it again: what follows its
+            // arrival (on a real display, a screen smaller than the window) is not counted.
+            if (event->type() == QEvent::Enter)
+                pointerCame = true;
             // Whole pictures only: a focus moving draws a part again.
-            if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            if (!pointerCame && event->type() == QEvent::Paint && watched->isWidgetType() &&
                 static_cast<QPaintEvent*>(event)->rect() == static_cast<QWidget*>(watched)->rect())
                 ++paints[watched->objectName()];
             return false;
         }
     } counter;
-    // A pointer over a tile would rightly draw it again at once: on a real
-    // display the pointer is kept off the window.
+    // On a real display the pointer is put off the window, where the screen has room.
     QCursor::setPos(QGuiApplication::primaryScreen()->geometry().topLeft());
     VantorMain home;
     qApp->installEventFilter(&counter);
@@ -438,8 +442,15 @@ void TestVantorMain::toolButtonsAnswerThePointer()
          {"pushButton_about", "pushButton_help", "pushButton_update", "pushButton_cloud"}) {
         auto* button = home.findChild<QPushButton*>(QLatin1String(name));
         QVERIFY2(button && button->isVisible(), name);
+        // A display server's pointer goes only where its screen is.
+        const QPoint awayPoint(home.width() / 2, home.height() - 4);
+        const QRect screen = home.screen()->geometry();
+        if (QGuiApplication::platformName() != QLatin1String("offscreen") &&
+            (!screen.contains(button->mapToGlobal(button->rect().center())) ||
+             !screen.contains(home.mapToGlobal(awayPoint))))
+            QSKIP("The screen is smaller than the home screen.");
         // A display server tells of the pointer's moves when it gets to them.
-        QTest::mouseMove(&home, QPoint(home.width() / 2, home.height() - 4));
+        QTest::mouseMove(&home, awayPoint);
         QTRY_VERIFY2(!button->underMouse(), name);
         const QImage away = button->grab().toImage();
         QTest::mouseMove(button, button->rect().center());
