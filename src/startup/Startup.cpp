@@ -998,10 +998,7 @@ int start(const QString& taskName, const QString& applicationDir)
             SplashThread::startEarly();
     }
     // Nothing that draws can be made before the system's fonts are read, on
-    // a thread of their own since the start: the sheets of the first windows
-    // are read meanwhile.
-    if (splashLoads)
-        Theme::readSheetsOf({QStringLiteral("SplashScreenDlg"), QStringLiteral("VantorMain")});
+    // a thread of their own since the start, as are the first windows' sheets.
     // Chosen by what the fonts draw, which loads the font database: the
     // longest step before the first window.
     if (dataUsable)

@@ -346,18 +346,15 @@ QString Theme::sheet(const QString& name, bool dark)
     return fill(rawSheet(name, dark), dark);
 }
 
-void Theme::readSheetsOf(const QStringList& windows)
-{
-    const QMutexLocker lock(&s_storeLock);
-    for (const QString& window : windows)
-        loadSheets(store(), window);
-}
-
 void Theme::beginReadingSheetsOf(const QStringList& windows)
 {
     static std::future<void> reading;
     if (!reading.valid())
-        reading = std::async(std::launch::async, [windows] { readSheetsOf(windows); });
+        reading = std::async(std::launch::async, [windows] {
+            const QMutexLocker lock(&s_storeLock);
+            for (const QString& window : windows)
+                loadSheets(store(), window);
+        });
 }
 
 void Theme::applyFormSheets(QWidget* root, const QString& window)

@@ -60,11 +60,9 @@ public:
     // with: each "<window>/form.<object name>" sheet goes to the object of
     // that name under `root` (or to `root` itself), in the light look.
     static void applyFormSheets(QWidget* root, const QString& window);
-    // Reads the sheets of the windows named, as their first sheet would: for
-    // a start that has time to spare before the first window is made.
-    static void readSheetsOf(const QStringList& windows);
-    // The same on a thread of its own, begun before the application object
-    // is made: the first sheet asked for waits for it.
+    // Reads the sheets of the windows named, as their first sheet would, on
+    // a thread of its own begun before the application object is made: the
+    // first sheet asked for meanwhile waits for it.
     static void beginReadingSheetsOf(const QStringList& windows);
 
     // Gives the interface a family whose Latin letters are proportional: in
