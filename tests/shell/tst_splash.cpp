@@ -98,8 +98,7 @@ void TestSplash::endedStartShowsNoSplash()
     QCOMPARE(shows.count, 0);
     QVERIFY(!splash->isVisible());
     // A splash never shown makes no look and decodes no picture.
-    const QLabel* logo = splash->findChild<QLabel*>("logo");
-    QVERIFY(!logo || logo->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(!splash->findChild<QLabel*>("logo"));
     delete splash;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     VantorMain::waitForCloudProbes();
