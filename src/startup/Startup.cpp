@@ -1170,9 +1170,11 @@ int main(int argc, char** argv)
             Theme::beginFontSetUp();
         // As root, the program and all it loads are looked at meanwhile
         // too, from where the system says the program is, as Qt finds it.
-        SchedulerTask::beginRootCheck(
-            QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path() +
-            QStringLiteral("/VantorFileEraser"));
+        // Any other user's start has nothing to look at.
+        if (::geteuid() == 0)
+            SchedulerTask::beginRootCheck(
+                QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path() +
+                QStringLiteral("/VantorFileEraser"));
         // A start that shows windows draws its first ones with these sheets:
         // the focus ring's, given to the whole application right after it
         // is made, the splash's and the home screen's. They are compiled in.
