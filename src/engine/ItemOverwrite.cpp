@@ -552,25 +552,56 @@ int ItemOverwrite::namesAccounted(quint64 device, quint64 inode)
 
 namespace {
 
+// A name of a file, known by the folder that holds it and its bytes there
+// rather than by a path: one name reached by two roads (through a link
+// above it, and not) is one name. Empty when the folder cannot be told.
+QByteArray nameInFolder(int dirFd, const char* name)
+{
+    struct stat folder;
+    if (::fstat(dirFd, &folder) != 0)
+        return QByteArray();
+    const quint64 ids[2] = {quint64(folder.st_dev), quint64(folder.st_ino)};
+    QByteArray key(reinterpret_cast<const char*>(ids), int(sizeof ids));
+    key.append(name);
+    return key;
+}
+
+using LinkNames = QHash<QPair<quint64, quint64>, QSet<QByteArray>>;
+
+void addName(int dirFd, const char* name, const struct stat& st, LinkNames& names)
+{
+    // A name that cannot be told is not counted: the file then keeps more
+    // names than the selection shows, and stays.
+    const QByteArray key = nameInFolder(dirFd, name);
+    if (!key.isEmpty())
+        names[qMakePair(quint64(st.st_dev), quint64(st.st_ino))].insert(key);
+}
+
 // The names below a chosen path of every file that has several; names on
 // another mount below it are no part of the selection. The program's one
-// walk goes through any depth.
-void collectNames(int dirFd, const char* name, const QByteArray& path,
-                  QHash<QPair<quint64, quint64>, QSet<QByteArray>>& names)
+// walk goes through any depth. dirFd AT_FDCWD: name is the whole path,
+// reached as every chosen entry is.
+void collectNames(int dirFd, const char* name, const QByteArray& path, LinkNames& names)
 {
-    struct stat st;
-    if (::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return;
-    if (S_ISREG(st.st_mode) && st.st_nlink > 1) {
-        names[qMakePair(quint64(st.st_dev), quint64(st.st_ino))].insert(path);
-        return;
+    EntryRoad::Reached road;
+    if (dirFd == AT_FDCWD) {
+        road = EntryRoad::reach(path);
+        if (!road.reached())
+            return;
+        dirFd = road.folderFd;
+        name = road.name.constData();
     }
-    if (!S_ISDIR(st.st_mode))
+    struct stat st;
+    const bool there = ::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (there && S_ISREG(st.st_mode) && st.st_nlink > 1)
+        addName(dirFd, name, st, names);
+    if (road.reached())
+        ::close(road.folderFd);
+    if (!there || !S_ISDIR(st.st_mode))
         return;
     FolderWalk::below(QFile::decodeName(path), [&](const FolderWalk::Entry& entry) {
         if (entry.isRegularFile() && entry.st.st_nlink > 1 && !entry.mountPoint)
-            names[qMakePair(quint64(entry.st.st_dev), quint64(entry.st.st_ino))].insert(
-                QFile::encodeName(entry.path));
+            addName(entry.folderFd, entry.name, entry.st, names);
     });
 }
 

@@ -195,6 +195,8 @@ private:
     // device), and the folders of this run that lost entries there.
     QHash<quint64, bool> m_entriesInPlace;
     QSet<QByteArray> m_slotFolders;
+    // The chosen names of each file that has several, each known by the
+    // identity of its folder and its bytes there, never by a path.
     QHash<QPair<quint64, quint64>, QSet<QByteArray>> m_linkNames;
     bool m_censusTaken = false;
     // The census still to take, run by the first file that has more than one name.

@@ -101,7 +101,11 @@ bool mayChangeAt(const QString& path, struct stat* st, Hold* hold);
 bool ownedByUserOrRoot(const struct stat& st);
 // Whether a user other than this one (or the administrator) may change what
 // lies in the folder: it is someone else's, or open for writing to others
-// without the sticky bit that keeps their hands off our entries.
-bool othersMayChange(const struct stat& st);
+// (by its mode, or by an entry of its access list) without the sticky bit
+// that keeps their hands off our entries. The folder is open (folderFd, a
+// handle of O_PATH too) or named by its path (never followed if a link);
+// st is what fstat or lstat says of it.
+bool othersMayChange(int folderFd, const struct stat& st);
+bool othersMayChange(const QString& folder, const struct stat& st);
 
 } // namespace EntryRoad

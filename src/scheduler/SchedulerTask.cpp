@@ -816,7 +816,7 @@ QString entryRefusal(const QString& canonicalPath, const SystemPathCheck& protec
     QString folder = canonicalPath;
     while (folder != QLatin1String("/")) {
         folder = QFileInfo(folder).path();
-        if (::lstat(QFile::encodeName(folder).constData(), &st) == 0 && EntryRoad::othersMayChange(st))
+        if (::lstat(QFile::encodeName(folder).constData(), &st) == 0 && EntryRoad::othersMayChange(folder, st))
             return refusalText(Refusal::FolderOthersMayChange);
     }
     return QString();

@@ -818,7 +818,8 @@ private slots:
     }
 
     // A file with more names than the selection holds is left whole; names
-    // that are all chosen are erased.
+    // that are all chosen are erased. One name chosen by two roads (through
+    // the link "via" to "in") is still one name.
     void hardLinks_data()
     {
         QTest::addColumn<QStringList>("chosen"); // items: f = file item, d = folder item
@@ -827,6 +828,9 @@ private slots:
         QTest::newRow("other name outside the chosen folder") << QStringList{"d:in"} << false;
         QTest::newRow("both names chosen as files") << QStringList{"f:in/a", "f:out/b"} << true;
         QTest::newRow("both names inside the chosen folder") << QStringList{"d:in", "f:out/b"} << true;
+        QTest::newRow("one name chosen by two roads") << QStringList{"f:in/a", "f:via/a"} << false;
+        QTest::newRow("one name in the chosen folder and by another road")
+            << QStringList{"d:in", "f:via/a"} << false;
     }
 
     void hardLinks()
@@ -839,6 +843,7 @@ private slots:
         QCOMPARE(::link(QFile::encodeName(base + QStringLiteral("/in/a")).constData(),
                         QFile::encodeName(base + QStringLiteral("/out/b")).constData()),
                  0);
+        QVERIFY(QFile::link(QStringLiteral("in"), base + QStringLiteral("/via")));
         newProcess();
         QList<APPWIPINGINFO> items;
         for (const QString& c : chosen)

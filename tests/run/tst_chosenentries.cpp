@@ -25,6 +25,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 // What the erasure of chosen paths reaches and what each entry's row says:
@@ -106,6 +107,28 @@ private:
             files.insert(path, TestRoot::readFile(path));
         }
         return files;
+    }
+
+    // Gives the user write access to the folder by an entry of its access
+    // list (ACL); the folder's group and everyone else may only read it. The
+    // list is written as the kernel keeps it, in the folder's extended attribute.
+    static bool letUserWrite(const QString& folder, uid_t user)
+    {
+        struct AclEntry
+        {
+            quint16 tag;
+            quint16 perm;
+            quint32 id;
+        };
+        const quint32 none = 0xffffffffu;
+        const AclEntry entries[] = {{0x01, 7, none}, {0x02, 7, user}, {0x04, 5, none}, {0x10, 7, none},
+                                    {0x20, 5, none}};
+        QByteArray acl;
+        const quint32 version = 2;
+        acl.append(reinterpret_cast<const char*>(&version), sizeof version);
+        acl.append(reinterpret_cast<const char*>(entries), sizeof entries);
+        return ::setxattr(QFile::encodeName(folder).constData(), "system.posix_acl_access", acl.constData(),
+                          size_t(acl.size()), 0) == 0;
     }
 
     static QString mountedText(const QString& path)
@@ -543,6 +566,8 @@ private slots:
                 const QByteArray at = QByteArray(route) + (depth ? ", two folders up" : ", the entry's folder");
                 QTest::newRow(at + ", another user's link") << route << depth << "others" << false;
                 QTest::newRow(at + ", in a folder others may change") << route << depth << "open" << false;
+                QTest::newRow(at + ", in a folder its access list lets another user change")
+                    << route << depth << "listed" << false;
                 QTest::newRow(at + ", own link in own folder") << route << depth << "own" << true;
             }
         }
@@ -569,6 +594,8 @@ private slots:
         QCOMPARE(::chmod(QFile::encodeName(pub).constData(),
                          holder == QLatin1String("others") ? 01777 : holder == QLatin1String("open") ? 0777 : 0755),
                  0);
+        if (holder == QLatin1String("listed"))
+            QVERIFY(letUserWrite(pub, 61003));
         const QString link = pub + QStringLiteral("/cache");
         QVERIFY(QFile::link(secret, link));
         if (holder == QLatin1String("others"))
