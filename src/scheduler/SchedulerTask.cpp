@@ -467,7 +467,9 @@ public:
         if (!outer.isEmpty()) {
             found = chain(Launcher::outerLauncherOf(outer)) || walk(outer);
         } else {
-            for (const char* beside : {"/../Resources", "/../PlugIns"}) {
+            // Qt looks for plug-ins in folders beside the program (and reads
+            // a qt.conf there) as it looks in its own.
+            for (const char* beside : {"", "/../Resources", "/../PlugIns"}) {
                 const QString loaded = QDir::cleanPath(folder + QLatin1String(beside));
                 if (!found && QFileInfo(loaded).isDir())
                     found = chain(loaded) || walk(loaded);

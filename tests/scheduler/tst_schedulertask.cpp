@@ -763,6 +763,8 @@ void TestSchedulerTask::rootRefusesProgramOthersCanChange_data()
         << "translation mode" << "every user can change the file %translation";
     QTest::newRow("translation a link to another user's file")
         << "translation link" << "the user nobody can change the file %elsewhere";
+    QTest::newRow("plug-in folder of another user beside a program outside a bundle")
+        << "plug-ins beside" << "the user nobody can change the folder %plugins";
 }
 
 // The administrator's tasks run as root: a program, or anything its bundle
@@ -784,8 +786,11 @@ void TestSchedulerTask::rootRefusesProgramOthersCanChange()
         QDir(m_root.base() + "/elsewhere").removeRecursively();
     });
     QVERIFY(bundle.make());
-    const QString program = bundle.program();
-    const QString folder = bundle.macOs();
+    // A program outside a bundle: its own folder is where Qt looks for plug-ins too.
+    const bool beside = change == "plug-ins beside";
+    const QString program = beside ? m_root.base() + "/root's apps/bin/VantorFileEraser" : bundle.program();
+    const QString folder = QFileInfo(program).path();
+    const QString plugins = folder + "/imageformats";
     auto native = [](const QString& path) { return QFile::encodeName(path); };
     const uid_t nobody = 65534;
     if (change == "folder owner")
@@ -798,7 +803,13 @@ void TestSchedulerTask::rootRefusesProgramOthersCanChange()
         QCOMPARE(::chmod(native(program).constData(), 0777), 0);
     else if (change == "folder sticky")
         QCOMPARE(::chmod(native(folder).constData(), 01777), 0);
-    else if (change.contains(" list ")) {
+    else if (beside) {
+        QVERIFY(QDir().mkpath(folder) && QFile::copy(bundle.program(), program));
+        QVERIFY(QDir().mkpath(plugins));
+        QVERIFY(QFile::setPermissions(folder, QFileInfo(bundle.macOs()).permissions()));
+        QVERIFY(QFile::setPermissions(plugins, QFileInfo(bundle.macOs()).permissions()));
+        QCOMPARE(::chown(native(plugins).constData(), nobody, nobody), 0);
+    } else if (change.contains(" list ")) {
         const bool group = change.endsWith("group");
         const bool masked = change.endsWith("masked");
         if (!setAccessList(change.startsWith("folder") ? folder : program, group ? 0x08 : 0x02, nobody, 07,
@@ -826,7 +837,8 @@ void TestSchedulerTask::rootRefusesProgramOthersCanChange()
         .replace("%launcher", bundle.launcher())
         .replace("%module", bundle.module())
         .replace("%translation", bundle.translation())
-        .replace("%elsewhere", elsewhere);
+        .replace("%elsewhere", elsewhere)
+        .replace("%plugins", plugins);
     const QString refusal = "the administrator's tasks run as root, and " + named +
                             ": the task would run as root whatever is put there.";
 
