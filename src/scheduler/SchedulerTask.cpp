@@ -40,6 +40,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace SchedulerTask {
@@ -342,6 +343,20 @@ bool setTask(Kind kind, int frequency, const QTime& time, const QDate& today, co
 
 namespace {
 
+QString userName(uid_t uid)
+{
+    const passwd* owner = ::getpwuid(uid);
+    return QCoreApplication::translate("SchedulerTask", "the user %1")
+        .arg(owner ? QString::fromLocal8Bit(owner->pw_name) : QString::number(uid));
+}
+
+QString groupName(gid_t gid)
+{
+    const group* members = ::getgrgid(gid);
+    return QCoreApplication::translate("SchedulerTask", "the group %1")
+        .arg(members ? QString::fromLocal8Bit(members->gr_name) : QString::number(gid));
+}
+
 // Who other than root can change the file or folder: its owner when that is
 // not root, every user or a group when they may write to it (a sticky folder
 // of root's lets nobody replace what root put in it). Empty when nobody can.
@@ -351,17 +366,62 @@ QString changerOf(const struct stat& st)
     const bool sticky = S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX);
     if (S_ISLNK(st.st_mode))
         return QString();
-    if (st.st_uid != 0) {
-        const passwd* owner = ::getpwuid(st.st_uid);
-        return QCoreApplication::translate("SchedulerTask", "the user %1")
-            .arg(owner ? QString::fromLocal8Bit(owner->pw_name) : QString::number(st.st_uid));
-    }
+    if (st.st_uid != 0)
+        return userName(st.st_uid);
     if ((st.st_mode & S_IWOTH) && !sticky)
         return QCoreApplication::translate("SchedulerTask", "every user");
-    if ((st.st_mode & S_IWGRP) && st.st_gid != 0 && !sticky) {
-        const group* members = ::getgrgid(st.st_gid);
-        return QCoreApplication::translate("SchedulerTask", "the group %1")
-            .arg(members ? QString::fromLocal8Bit(members->gr_name) : QString::number(st.st_gid));
+    if ((st.st_mode & S_IWGRP) && st.st_gid != 0 && !sticky)
+        return groupName(st.st_gid);
+    return QString();
+}
+
+// Who other than root the access list of the file or folder lets write to
+// it: a user or a group it names, other than root's, whose rights the list's
+// mask leaves writing. With such a list the permission bits show the mask
+// where the group's rights were, so they alone cannot tell. Empty when
+// nobody, or when the entry has no list; a list that cannot be read says
+// so, and sets *unread.
+QString listChanger(const QString& path, const struct stat& st, bool* unread)
+{
+    if (S_ISLNK(st.st_mode))
+        return QString();
+    const QByteArray name = QFile::encodeName(path);
+    const char* key = "system.posix_acl_access";
+    const ssize_t needed = ::lgetxattr(name.constData(), key, nullptr, 0);
+    if (needed < 0 && (errno == ENODATA || errno == ENOTSUP))
+        return QString();
+    QByteArray list(needed > 0 ? int(needed) : 0, '\0');
+    const ssize_t size = needed < 0 ? needed : ::lgetxattr(name.constData(), key, list.data(), size_t(list.size()));
+    const int failure = size < 0 ? errno : EINVAL;
+    // The kernel's form: a four-byte version, then entries of a tag and the
+    // rights (two bytes each) and an id (four), all little-endian.
+    auto number = [&list](int at, int bytes) {
+        quint32 value = 0;
+        for (int i = bytes - 1; i >= 0; --i)
+            value = value << 8 | quint8(list.at(at + i));
+        return value;
+    };
+    *unread = size < 4 || (size - 4) % 8 != 0 || number(0, 4) != 2;
+    if (*unread)
+        return QCoreApplication::translate("SchedulerTask", "%1 could not be looked at (%2)")
+            .arg(FileNames::shown(path), QString::fromLocal8Bit(std::strerror(failure)));
+    enum { NamedUser = 0x02, NamedGroup = 0x08, Mask = 0x10 };
+    const int entries = int(size - 4) / 8;
+    bool maskWrites = true;
+    for (int i = 0; i < entries; ++i) {
+        if (number(4 + 8 * i, 2) == Mask)
+            maskWrites = number(4 + 8 * i + 2, 2) & 02;
+    }
+    for (int i = 0; maskWrites && i < entries; ++i) {
+        const int at = 4 + 8 * i;
+        const quint32 tag = number(at, 2);
+        const quint32 id = number(at + 4, 4);
+        if (!(number(at + 2, 2) & 02) || id == 0)
+            continue;
+        if (tag == NamedUser)
+            return userName(uid_t(id));
+        if (tag == NamedGroup)
+            return groupName(gid_t(id));
     }
     return QString();
 }
@@ -407,7 +467,9 @@ public:
         if (!outer.isEmpty()) {
             found = chain(Launcher::outerLauncherOf(outer)) || walk(outer);
         } else {
-            for (const char* beside : {"/../Resources", "/../PlugIns"}) {
+            // Qt looks for plug-ins in folders beside the program (and reads
+            // a qt.conf there) as it looks in its own.
+            for (const char* beside : {"", "/../Resources", "/../PlugIns"}) {
                 const QString loaded = QDir::cleanPath(folder + QLatin1String(beside));
                 if (!found && QFileInfo(loaded).isDir())
                     found = chain(loaded) || walk(loaded);
@@ -464,10 +526,17 @@ private:
             m_what.clear();
             return true;
         }
-        const QString who = changerOf(st);
+        bool unread = false;
+        QString who = changerOf(st);
+        if (who.isEmpty())
+            who = listChanger(path, st, &unread);
         if (who.isEmpty())
             return false;
         m_who = who;
+        if (unread) {
+            m_what.clear();
+            return true;
+        }
         const char* kind = path == m_program    ? QT_TRANSLATE_NOOP("SchedulerTask", "the program %1")
                            : S_ISDIR(st.st_mode) ? QT_TRANSLATE_NOOP("SchedulerTask", "the folder %1")
                                                  : QT_TRANSLATE_NOOP("SchedulerTask", "the file %1");

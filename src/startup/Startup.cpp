@@ -1123,6 +1123,28 @@ void writeOutputToSchedulerLog()
     ::close(fd);
 }
 
+// A start as root that another user could change what it runs or loads ends
+// before Qt's application object is made: making it reads the program's
+// folder (a qt.conf there says where plug-ins come from, and its plug-in
+// folders are searched) and loads what it finds. So nothing is shown in a
+// window: the refusal goes where a start without one says things, a
+// scheduled start's to its log. 0 when the start may go on.
+int refuseUntrustedRootStart(Role role, const QString& program)
+{
+    const QByteArray mark = qgetenv(kHandOffMark);
+    const bool scheduled = role == Role::HandOff ||
+                           (role == Role::Privileged && (mark == "VantorLauncher" || mark == "VantorLauncherFileFolder"));
+    const QString untrusted =
+        scheduled ? SchedulerTask::programRefusal(program) : SchedulerTask::rootStartRefusal(program);
+    if (untrusted.isEmpty())
+        return 0;
+    if (scheduled)
+        qWarning().noquote() << QStringLiteral("Scheduled erasure not run: %1").arg(untrusted);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(untrusted));
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -1135,6 +1157,12 @@ int main(int argc, char** argv)
     // already has all the open files the system allows.
     ProcessLimits::prepare();
     const Role role = roleOf(taskName);
+    // For a start as root, the program as the system knows it, as Qt finds
+    // it and its folder; empty for any other user's.
+    const QString rootProgram =
+        ::geteuid() == 0 ? QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path() +
+                               QStringLiteral("/VantorFileEraser")
+                         : QString();
     // The environment is set whole before any thread of the start runs:
     // changing it while another thread reads it may leave that thread
     // reading freed memory.
@@ -1169,12 +1197,11 @@ int main(int argc, char** argv)
         if (!fontsFirst)
             Theme::beginFontSetUp();
         // As root, the program and all it loads are looked at meanwhile
-        // too, from where the system says the program is, as Qt finds it.
+        // too, from where the system says the program is, as Qt finds it;
+        // the answer is waited for before Qt's application object is made.
         // Any other user's start has nothing to look at.
-        if (::geteuid() == 0)
-            SchedulerTask::beginRootCheck(
-                QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path() +
-                QStringLiteral("/VantorFileEraser"));
+        if (!rootProgram.isEmpty())
+            SchedulerTask::beginRootCheck(rootProgram);
         // A start that shows windows draws its first ones with these sheets:
         // the focus ring's, given to the whole application right after it
         // is made, the splash's and the home screen's. They are compiled in.
@@ -1196,6 +1223,15 @@ int main(int argc, char** argv)
     // drawings (style sheets, icons) and keep their size in device-independent
     // pixels, so they are as sharp as the text.
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    if (!rootProgram.isEmpty()) {
+        const int refused = refuseUntrustedRootStart(role, rootProgram);
+        // Ended at once: the threads begun above may still be at work, and
+        // the process's statics are not taken down under them.
+        if (refused != 0) {
+            std::fflush(nullptr);
+            ::_exit(refused);
+        }
+    }
     QApplication application(argc, argv);
     // A hand-off shows no window and ends at once.
     if (role != Role::Relaunch && role != Role::HandOff)

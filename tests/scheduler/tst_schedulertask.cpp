@@ -29,6 +29,7 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 class TestSchedulerTask : public QObject
@@ -87,6 +88,38 @@ private:
 namespace {
 
 // The agent as plistlib reads it: "key=type:value" lines, sorted.
+// Gives the file or folder an access list in the kernel's form: its owner,
+// its group and every user keep the rights of its mode, beside one named
+// user (tag 0x02) or group (0x08) with the rights given, and the mask.
+// errno says why when it is not taken.
+bool setAccessList(const QString& path, quint16 tag, quint32 id, quint16 rights, quint16 mask)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    QByteArray list;
+    auto add = [&list](quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            list += char((value >> (8 * i)) & 0xff);
+    };
+    auto entry = [&add](quint16 entryTag, quint16 entryRights, quint32 entryId) {
+        add(entryTag, 2);
+        add(entryRights, 2);
+        add(entryId, 4);
+    };
+    add(2, 4);
+    entry(0x01, (st.st_mode >> 6) & 7, quint32(-1));
+    if (tag == 0x02)
+        entry(tag, rights, id);
+    entry(0x04, (st.st_mode >> 3) & 7, quint32(-1));
+    if (tag == 0x08)
+        entry(tag, rights, id);
+    entry(0x10, mask, quint32(-1));
+    entry(0x20, st.st_mode & 7, quint32(-1));
+    return ::setxattr(QFile::encodeName(path).constData(), "system.posix_acl_access", list.constData(),
+                      size_t(list.size()), 0) == 0;
+}
+
 QString agentAsPython(const QString& path)
 {
     QByteArray out;
@@ -716,6 +749,11 @@ void TestSchedulerTask::rootRefusesProgramOthersCanChange_data()
     QTest::newRow("folder another group may write") << "folder group" << "the group nogroup can change the folder %macos";
     QTest::newRow("program every user may write") << "program mode" << "every user can change the program %program";
     QTest::newRow("sticky folder every user may write") << "folder sticky" << QString();
+    QTest::newRow("folder another user may write by its access list")
+        << "folder list user" << "the user nobody can change the folder %macos";
+    QTest::newRow("program another group may write by its access list")
+        << "program list group" << "the group nogroup can change the program %program";
+    QTest::newRow("access list whose mask keeps writing out") << "folder list masked" << QString();
     QTest::newRow("outer launcher of another user")
         << "launcher owner" << "the user nobody can change the file %launcher";
     QTest::newRow("outer launcher's folder every user may write")
@@ -725,6 +763,8 @@ void TestSchedulerTask::rootRefusesProgramOthersCanChange_data()
         << "translation mode" << "every user can change the file %translation";
     QTest::newRow("translation a link to another user's file")
         << "translation link" << "the user nobody can change the file %elsewhere";
+    QTest::newRow("plug-in folder of another user beside a program outside a bundle")
+        << "plug-ins beside" << "the user nobody can change the folder %plugins";
 }
 
 // The administrator's tasks run as root: a program, or anything its bundle
@@ -746,8 +786,11 @@ void TestSchedulerTask::rootRefusesProgramOthersCanChange()
         QDir(m_root.base() + "/elsewhere").removeRecursively();
     });
     QVERIFY(bundle.make());
-    const QString program = bundle.program();
-    const QString folder = bundle.macOs();
+    // A program outside a bundle: its own folder is where Qt looks for plug-ins too.
+    const bool beside = change == "plug-ins beside";
+    const QString program = beside ? m_root.base() + "/root's apps/bin/VantorFileEraser" : bundle.program();
+    const QString folder = QFileInfo(program).path();
+    const QString plugins = folder + "/imageformats";
     auto native = [](const QString& path) { return QFile::encodeName(path); };
     const uid_t nobody = 65534;
     if (change == "folder owner")
@@ -760,7 +803,22 @@ void TestSchedulerTask::rootRefusesProgramOthersCanChange()
         QCOMPARE(::chmod(native(program).constData(), 0777), 0);
     else if (change == "folder sticky")
         QCOMPARE(::chmod(native(folder).constData(), 01777), 0);
-    else if (change == "launcher owner")
+    else if (beside) {
+        QVERIFY(QDir().mkpath(folder) && QFile::copy(bundle.program(), program));
+        QVERIFY(QDir().mkpath(plugins));
+        QVERIFY(QFile::setPermissions(folder, QFileInfo(bundle.macOs()).permissions()));
+        QVERIFY(QFile::setPermissions(plugins, QFileInfo(bundle.macOs()).permissions()));
+        QCOMPARE(::chown(native(plugins).constData(), nobody, nobody), 0);
+    } else if (change.contains(" list ")) {
+        const bool group = change.endsWith("group");
+        const bool masked = change.endsWith("masked");
+        if (!setAccessList(change.startsWith("folder") ? folder : program, group ? 0x08 : 0x02, nobody, 07,
+                           masked ? 05 : 07)) {
+            if (errno == ENOTSUP)
+                QSKIP("the file system keeps no access lists");
+            QFAIL(std::strerror(errno));
+        }
+    } else if (change == "launcher owner")
         QCOMPARE(::chown(native(bundle.launcher()).constData(), nobody, nobody), 0);
     else if (change == "launcher folder mode")
         QCOMPARE(::chmod(native(QFileInfo(bundle.launcher()).path()).constData(), 0777), 0);
@@ -779,7 +837,8 @@ void TestSchedulerTask::rootRefusesProgramOthersCanChange()
         .replace("%launcher", bundle.launcher())
         .replace("%module", bundle.module())
         .replace("%translation", bundle.translation())
-        .replace("%elsewhere", elsewhere);
+        .replace("%elsewhere", elsewhere)
+        .replace("%plugins", plugins);
     const QString refusal = "the administrator's tasks run as root, and " + named +
                             ": the task would run as root whatever is put there.";
 

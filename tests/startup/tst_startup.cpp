@@ -70,6 +70,8 @@ private slots:
     void dataFolderIsPrivate();
     void rootStartRefusesWhatOthersCanChange_data();
     void rootStartRefusesWhatOthersCanChange();
+    void rootStartRefusedBeforeQtReadsTheFolder_data();
+    void rootStartRefusedBeforeQtReadsTheFolder();
     void languageFlags_data();
     void languageFlags();
     void translators_data();
@@ -570,6 +572,55 @@ void tst_Startup::rootStartRefusesWhatOthersCanChange()
     QVERIFY(!QFileInfo::exists(Startup::launchRequestPath(false)));
     // Nothing of the bundle was copied into the data folder.
     QVERIFY(!QFileInfo::exists(VantorApp::dataFolder() + QStringLiteral("/vxf_setting.plist")));
+}
+
+void tst_Startup::rootStartRefusedBeforeQtReadsTheFolder_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("said"); // how the refusal begins
+    QTest::newRow("relaunch") << "" << "Vantor File Eraser does not start as root: ";
+    QTest::newRow("start by hand") << QString::fromLatin1(Startup::privilegedMarker())
+                                   << "Vantor File Eraser does not start as root: ";
+    QTest::newRow("hand-off") << "VantorLauncher" << "Scheduled erasure not run: the administrator's tasks run as root";
+}
+
+// The real program started as root from a bundle where another user put a
+// qt.conf beside it: Qt's application object would take its plug-ins from
+// where that file says (here a folder with none, so it could not even
+// start). The start is refused before Qt reads anything of the folder.
+void tst_Startup::rootStartRefusedBeforeQtReadsTheFolder()
+{
+    QFETCH(QString, argument);
+    QFETCH(QString, said);
+    if (::geteuid() != 0)
+        QSKIP("needs root: a start as the administrator");
+    const QString macOs =
+        m_root->base() + QStringLiteral("/apps/Eraser.app/Contents/Resources/VantorFileEraser.app/Contents/MacOS");
+    QVERIFY(QDir().mkpath(macOs));
+    for (QString folder = macOs; folder != m_root->base(); folder = QFileInfo(folder).path())
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    const QString program = macOs + QStringLiteral("/VantorFileEraser");
+    QVERIFY(QFile::copy(kMacOsDir + QStringLiteral("/VantorFileEraser"), program));
+    QCOMPARE(::chmod(QFile::encodeName(program).constData(), 0755), 0);
+    const QString noPlugins = m_root->base() + QStringLiteral("/no-plugins");
+    QVERIFY(QDir().mkpath(noPlugins + QStringLiteral("/platforms")));
+    const QString conf = macOs + QStringLiteral("/qt.conf");
+    QVERIFY(TestRoot::writeFile(conf, "[Paths]\nPlugins=" + QFile::encodeName(noPlugins) + "\n"));
+    QCOMPARE(::chown(QFile::encodeName(conf).constData(), kOtherUser, kOtherUser), 0);
+
+    QProcess start;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    start.setProcessEnvironment(environment);
+    start.setProcessChannelMode(QProcess::MergedChannels);
+    start.start(program, argument.isEmpty() ? QStringList() : QStringList{argument});
+    QVERIFY(start.waitForFinished(60000));
+    // A scheduled start says it in its log, the others on their output.
+    const QString output = QString::fromLocal8Bit(
+        start.readAll() + fileBytes(VantorApp::dataFolder() + QStringLiteral("/Scheduler.log")));
+    QVERIFY2(start.exitStatus() == QProcess::NormalExit && start.exitCode() == 1, qPrintable(output));
+    QVERIFY2(output.contains(said) && output.contains(QStringLiteral("the user nobody can change the file ") + conf),
+             qPrintable(output));
 }
 
 void tst_Startup::languageFlags_data()
