@@ -1,6 +1,7 @@
 #include "records/CloudDocuments.h"
 #include "records/CloudPosts.h"
 #include "records/CloudSendLock.h"
+#include "records/ErasingList.h"
 #include "records/LocalDb.h"
 #include "platform/Logging.h"
 
@@ -243,6 +244,13 @@ LocalDb::UploadResult LocalDb::uploadStoredProcess(const QString& processId)
             qWarning().noquote() << "LocalDb: the upload of" << processId << "cannot be locked:" << lock.error();
         upload.outcome = lock.state() == CloudSendLock::State::Busy ? UploadOutcome::BeingSent
                                                                     : UploadOutcome::RecordsLocked;
+        return upload;
+    }
+    // A run still erasing (here or in another process, a scheduled one
+    // say) is sent once it is over: its rows yet to come would be filed under
+    // the id it has now, beside a process renamed to the cloud's number.
+    if (ErasingList::isLive(processId)) {
+        upload.outcome = UploadOutcome::BeingSent;
         return upload;
     }
     OnSelectFromProcessInfo(processId);
