@@ -119,7 +119,10 @@ CloudReply postMarked(const LocalDb::CloudLink& cloud, const QString& recordId, 
     return reply;
 }
 
-// Posts a document unless the cloud took it (or may have) already.
+// Posts a document unless the cloud took it (or may have) already, or an
+// earlier post of the same upload failed: the cloud that did not take one
+// post is not asked again within the upload, each time costing the same
+// failure (a whole time-out for a silent one). The rest goes with the next upload.
 void postUnlessMarked(const LocalDb::CloudLink& cloud, const QString& recordId, const QString& operation,
                       const QString& json, CloudPosts::Marks* marks, Tally* tally)
 {
@@ -130,7 +133,8 @@ void postUnlessMarked(const LocalDb::CloudLink& cloud, const QString& recordId, 
         ++tally->onItsWay;
         return;
     }
-    tally->add(postMarked(cloud, recordId, operation, json));
+    if (tally->allTaken)
+        tally->add(postMarked(cloud, recordId, operation, json));
 }
 
 } // namespace
@@ -361,7 +365,8 @@ void LocalDb::postStoredRows(const CloudLink& cloud, const QString& recordId, in
     CloudPosts::Marks marks = CloudPosts::marksOf(recordId);
     QStringList rest;
     auto send = [&] {
-        if (!rest.isEmpty())
+        // As in postUnlessMarked: nothing more after a post the cloud did not take.
+        if (!rest.isEmpty() && tally->allTaken)
             tally->add(postMarked(cloud, recordId, operation, CloudDocuments::combined(rest)));
         rest.clear();
     };
