@@ -119,6 +119,18 @@ private:
         });
     }
 
+    // A server on 127.0.0.1 that is the cloud for as long as it lives, and
+    // numbers a run with the number given.
+    struct CloudServer : LoopbackHttpServer
+    {
+        explicit CloudServer(const QString& number)
+        {
+            qputenv("VANTOR_CLOUD_API", url("/api/").toUtf8());
+            setResponse("/api/VantorFileInitialData", 200, "Success|X" + number.toLatin1());
+        }
+        ~CloudServer() override { qunsetenv("VANTOR_CLOUD_API"); }
+    };
+
     // Runs the items to the end and until the cloud has answered every post.
     bool runToSettled(RunController& run, bool* sent)
     {
@@ -214,12 +226,9 @@ private slots:
     // a second initial record, and marks it sent once each was accepted.
     void numberedRunIsUploadedLater()
     {
-        LoopbackHttpServer server;
-        QVERIFY(server.isListening());
-        qputenv("VANTOR_CLOUD_API", server.url("/api/").toUtf8());
-        const auto unset = qScopeGuard([] { qunsetenv("VANTOR_CLOUD_API"); });
         const QString cloudId = QString::number(7000 + m_case);
-        server.setResponse("/api/VantorFileInitialData", 200, "Success|X" + cloudId.toLatin1());
+        CloudServer server(cloudId);
+        QVERIFY(server.isListening());
         // The service goes away after numbering the run.
         server.setDefaultResponse(503, "Service Unavailable");
         VantorApp* app = VantorApp::GetInstance();
@@ -265,12 +274,9 @@ private slots:
     // process renamed to the cloud's number and marked as sent.
     void runStillErasingIsNotUploaded()
     {
-        LoopbackHttpServer server;
-        QVERIFY(server.isListening());
-        qputenv("VANTOR_CLOUD_API", server.url("/api/").toUtf8());
-        const auto unset = qScopeGuard([] { qunsetenv("VANTOR_CLOUD_API"); });
         const QString cloudId = QString::number(7000 + m_case);
-        server.setResponse("/api/VantorFileInitialData", 200, "Success|X" + cloudId.toLatin1());
+        CloudServer server(cloudId);
+        QVERIFY(server.isListening());
         server.setDefaultResponse(200, "Success");
         RunController::Options options;
         options.page = PageFilesFolders;
