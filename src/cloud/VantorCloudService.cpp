@@ -280,8 +280,9 @@ CloudReply VantorCloudService::post(const QString& operation, const QString& bod
     if (code == CURLE_OK)
         return CloudReply(status >= 400 ? textOf(response) : text, CloudReply::Delivery::Answered, int(status));
     // An answer that began is an answer, even when it broke off or ran too long:
-    // the service did not say it took the document.
-    if (status > 0)
+    // the service did not say it took the document. A "100 Continue" is none:
+    // it only let a large document come, which the service may then have taken.
+    if (status >= 200)
         return CloudReply(QString(), CloudReply::Delivery::Answered, int(status));
     curl_off_t sent = 0;
     curl_easy_getinfo(curl.get(), CURLINFO_SIZE_UPLOAD_T, &sent);

@@ -234,7 +234,7 @@ public:
         Failed,
         NotLoggedIn,
         AlreadySynced,
-        BeingSent,  // another sender holds the run: nothing was posted
+        BeingSent,  // another sender holds the run, or the run is still erasing: nothing was posted
         IdRefused,  // the cloud's number cannot be taken (see idVerdict): the run stays local
         RecordsLocked, // the records cannot be locked or changed for the upload
     };

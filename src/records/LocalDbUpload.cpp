@@ -1,6 +1,7 @@
 #include "records/CloudDocuments.h"
 #include "records/CloudPosts.h"
 #include "records/CloudSendLock.h"
+#include "records/ErasingList.h"
 #include "records/LocalDb.h"
 #include "platform/Logging.h"
 
@@ -118,7 +119,10 @@ CloudReply postMarked(const LocalDb::CloudLink& cloud, const QString& recordId, 
     return reply;
 }
 
-// Posts a document unless the cloud took it (or may have) already.
+// Posts a document unless the cloud took it (or may have) already, or an
+// earlier post of the same upload failed: the cloud that did not take one
+// post is not asked again within the upload, each time costing the same
+// failure (a whole time-out for a silent one). The rest goes with the next upload.
 void postUnlessMarked(const LocalDb::CloudLink& cloud, const QString& recordId, const QString& operation,
                       const QString& json, CloudPosts::Marks* marks, Tally* tally)
 {
@@ -129,7 +133,8 @@ void postUnlessMarked(const LocalDb::CloudLink& cloud, const QString& recordId, 
         ++tally->onItsWay;
         return;
     }
-    tally->add(postMarked(cloud, recordId, operation, json));
+    if (tally->allTaken)
+        tally->add(postMarked(cloud, recordId, operation, json));
 }
 
 } // namespace
@@ -245,6 +250,13 @@ LocalDb::UploadResult LocalDb::uploadStoredProcess(const QString& processId)
                                                                     : UploadOutcome::RecordsLocked;
         return upload;
     }
+    // A run still erasing (here or in another process, a scheduled one
+    // say) is sent once it is over: its rows yet to come would be filed under
+    // the id it has now, beside a process renamed to the cloud's number.
+    if (ErasingList::isLive(processId)) {
+        upload.outcome = UploadOutcome::BeingSent;
+        return upload;
+    }
     OnSelectFromProcessInfo(processId);
     if (m_processDataInfo.isEmpty())
         return upload;
@@ -353,7 +365,8 @@ void LocalDb::postStoredRows(const CloudLink& cloud, const QString& recordId, in
     CloudPosts::Marks marks = CloudPosts::marksOf(recordId);
     QStringList rest;
     auto send = [&] {
-        if (!rest.isEmpty())
+        // As in postUnlessMarked: nothing more after a post the cloud did not take.
+        if (!rest.isEmpty() && tally->allTaken)
             tally->add(postMarked(cloud, recordId, operation, CloudDocuments::combined(rest)));
         rest.clear();
     };

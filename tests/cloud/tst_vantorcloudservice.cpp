@@ -99,6 +99,47 @@ private slots:
         QVERIFY(m_server.waitForRequests(2));
     }
 
+    // Whether a failed post may have reached the service: a document that
+    // left whole without an answer may have (it is not sent again), one the
+    // service refused or that never left has not. libcurl asks a large
+    // document's way with "Expect: 100-continue"; the service's "100
+    // Continue" only lets the document come, and is no answer.
+    void postTellsWhatMayHaveArrived_data()
+    {
+        QTest::addColumn<LoopbackHttpServer::Mode>("mode");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("delivery");
+        QTest::addColumn<int>("httpStatus");
+        const int small = 1000;
+        const int large = 2 * 1024 * 1024;
+        const int noAnswer = int(CloudReply::Delivery::NoAnswer);
+        QTest::newRow("silent") << LoopbackHttpServer::Slow << 200 << small << noAnswer << 0;
+        QTest::newRow("silent after 100 Continue") << LoopbackHttpServer::Slow << 200 << large << noAnswer << 0;
+        QTest::newRow("closed after 100 Continue") << LoopbackHttpServer::Close << 200 << large << noAnswer << 0;
+        QTest::newRow("server error") << LoopbackHttpServer::Normal << 500 << large
+                                      << int(CloudReply::Delivery::Answered) << 500;
+    }
+
+    void postTellsWhatMayHaveArrived()
+    {
+        QFETCH(LoopbackHttpServer::Mode, mode);
+        QFETCH(int, status);
+        QFETCH(int, size);
+        QFETCH(int, delivery);
+        QFETCH(int, httpStatus);
+        m_server.setMode(mode);
+        m_server.setDelay(TimeBounds::kNeverMs);
+        m_server.setResponse(m_base + "VantorFileLiveData", status, "Success");
+        const CloudLimits::Short limits(2000);
+        const CloudReply reply = VantorCloudService().post("VantorFileLiveData", QString(size, QLatin1Char('a')));
+        QCOMPARE(m_server.requests().size(), 1);
+        QCOMPARE(m_server.requests().first().body.size(), size);
+        QCOMPARE(int(reply.delivery), delivery);
+        QCOMPARE(reply.httpStatus, httpStatus);
+        QVERIFY(!reply.accepted());
+    }
+
     // A server that never stops answering (or announces gigabytes) costs a few
     // MiB at most and gives a failed request, even when its reply starts with
     // what a good one would say.

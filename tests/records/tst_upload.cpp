@@ -214,6 +214,56 @@ private slots:
         QCOMPARE(column("SELECT ProcessID FROM VantorFileData"), QStringList{"Local3"});
     }
 
+    // An upload whose post the cloud did not take posts nothing more: every
+    // further post would cost the same failure again (a whole time-out each,
+    // behind the busy window). What was not sent goes with the next upload.
+    void uploadEndsAtItsFirstFailedPost_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("later");
+        QTest::newRow("service refuses")
+            << int(LoopbackHttpServer::Normal) << 500
+            << QStringList{"VantorFileLiveData", "VantorFinalData", "UpdateVantorUserData"};
+        // The rows left whole and got no answer: the cloud may have them.
+        const QStringList rest{"VantorFinalData", "UpdateVantorUserData"};
+        QTest::newRow("connection closed") << int(LoopbackHttpServer::Close) << 200 << rest;
+        QTest::newRow("service slower than the time-out") << int(LoopbackHttpServer::Slow) << 200 << rest;
+    }
+
+    void uploadEndsAtItsFirstFailedPost()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, status);
+        QFETCH(QStringList, later);
+        static int number = 4100;
+        const QString id = QString::number(++number);
+        storeProcess(id, 2, "Completed");
+        for (const char* name : {"a", "b"})
+            QVERIFY(m_db.OnInsertIntoVantorFileData(id, name, QString("/") + name, "Completed", "s", "e", "1",
+                                                    QString()));
+        m_server.setResponse(m_base + "VantorFileLiveData", status, "Success");
+        m_server.setDefaultResponse(status, "Success");
+        m_server.setMode(LoopbackHttpServer::Mode(mode));
+        m_server.setDelay(TimeBounds::kNeverMs);
+        {
+            const CloudLimits::Short limits(500);
+            QCOMPARE(int(m_db.uploadStoredProcess(id).outcome), int(LocalDb::UploadOutcome::Failed));
+        }
+        QCOMPARE(m_server.requests().size(), 1);
+        QCOMPARE(column("SELECT SendData FROM ProcessInfo WHERE ProcessID = '" + id + "'"), QStringList{"0"});
+
+        m_server.clearRequests();
+        m_server.setMode(LoopbackHttpServer::Normal);
+        m_server.setResponse(m_base + "VantorFileLiveData", 200, "Success");
+        m_server.setDefaultResponse(200, "Success");
+        QCOMPARE(int(m_db.uploadStoredProcess(id).outcome), int(LocalDb::UploadOutcome::Synced));
+        QStringList operations;
+        for (const LoopbackHttpServer::Request& r : m_server.requests())
+            operations << QString::fromLatin1(r.path.mid(m_base.size()));
+        QCOMPARE(operations, later);
+    }
+
     // Logged out, after a search filled the process list with other records:
     // one failure message for the chosen record, nothing sent, nothing renamed.
     void loggedOutUploadTellsOnceAndSendsNothing()

@@ -119,6 +119,18 @@ private:
         });
     }
 
+    // A server on 127.0.0.1 that is the cloud for as long as it lives, and
+    // numbers a run with the number given.
+    struct CloudServer : LoopbackHttpServer
+    {
+        explicit CloudServer(const QString& number)
+        {
+            qputenv("VANTOR_CLOUD_API", url("/api/").toUtf8());
+            setResponse("/api/VantorFileInitialData", 200, "Success|X" + number.toLatin1());
+        }
+        ~CloudServer() override { qunsetenv("VANTOR_CLOUD_API"); }
+    };
+
     // Runs the items to the end and until the cloud has answered every post.
     bool runToSettled(RunController& run, bool* sent)
     {
@@ -214,12 +226,9 @@ private slots:
     // a second initial record, and marks it sent once each was accepted.
     void numberedRunIsUploadedLater()
     {
-        LoopbackHttpServer server;
-        QVERIFY(server.isListening());
-        qputenv("VANTOR_CLOUD_API", server.url("/api/").toUtf8());
-        const auto unset = qScopeGuard([] { qunsetenv("VANTOR_CLOUD_API"); });
         const QString cloudId = QString::number(7000 + m_case);
-        server.setResponse("/api/VantorFileInitialData", 200, "Success|X" + cloudId.toLatin1());
+        CloudServer server(cloudId);
+        QVERIFY(server.isListening());
         // The service goes away after numbering the run.
         server.setDefaultResponse(503, "Service Unavailable");
         VantorApp* app = VantorApp::GetInstance();
@@ -258,6 +267,42 @@ private slots:
         server.clearRequests();
         QCOMPARE(int(db.uploadStoredProcess(cloudId).outcome), int(LocalDb::UploadOutcome::AlreadySynced));
         QVERIFY(server.requests().isEmpty());
+    }
+
+    // A run numbered locally is uploaded only once it is over: while it still
+    // erases, its rows yet to come would be filed under its local id beside a
+    // process renamed to the cloud's number and marked as sent.
+    void runStillErasingIsNotUploaded()
+    {
+        const QString cloudId = QString::number(7000 + m_case);
+        CloudServer server(cloudId);
+        QVERIFY(server.isListening());
+        server.setDefaultResponse(200, "Success");
+        RunController::Options options;
+        options.page = PageFilesFolders;
+        RunController run({fileItem(m_docs + "/a.txt"), fileItem(m_docs + "/b.txt")}, options);
+        QSignalSpy holding(&run, &RunController::held);
+        QSignalSpy finished(&run, &RunController::finished);
+        run.hold(true);
+        QVERIFY(run.start());
+        QVERIFY(holding.wait(20000));
+        const QString localId = run.processId();
+        QVERIFY(localId.startsWith("Local"));
+
+        // Logged in meanwhile, Upload is asked for the run still going on.
+        VantorApp::GetInstance()->setCloudConnected(1);
+        LocalDb db;
+        QCOMPARE(int(db.uploadStoredProcess(localId).outcome), int(LocalDb::UploadOutcome::BeingSent));
+        QVERIFY(server.requests().isEmpty());
+        QCOMPARE(processRow(localId).value(1), QStringLiteral("0"));
+
+        run.hold(false);
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(int(db.uploadStoredProcess(localId).outcome), int(LocalDb::UploadOutcome::Synced));
+        QVERIFY(processRow(localId).isEmpty());
+        QCOMPARE(processRow(cloudId).value(0), QStringLiteral("Completed"));
+        QCOMPARE(fileRows(cloudId), (QStringList{"a.txt|Completed", "b.txt|Completed"}));
+        QVERIFY(fileRows(localId).isEmpty());
     }
 
     // The cloud numbers a run with the id of an earlier erasure's record:
