@@ -1,16 +1,15 @@
 #include "platform/EntryRoad.h"
 
+#include "platform/AccessList.h"
 #include "platform/FolderWalk.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QtEndian>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <deque>
 
 #include <fcntl.h>
@@ -81,42 +80,11 @@ bool ownedByUserOrRoot(const struct stat& st)
     return st.st_uid == ::geteuid() || st.st_uid == 0;
 }
 
-// The folder's access list (ACL), as the kernel keeps it in an extended
-// attribute: a version, then entries of a tag, the permissions and the id
-// of the user or group the entry names, each little-endian.
-const char* const kAccessList = "system.posix_acl_access";
-
-struct AccessEntry
-{
-    quint16 tag;
-    quint16 perm;
-    quint32 id;
-};
-
-// Whether an entry of the list lets a user other than this one (or the
-// administrator), or a group other than this user's own, write in the
-// folder. Such entries count only as far as the list's mask lets them,
-// which the mode's group bits show: the caller asks only when they allow
-// writing.
-bool listLetsOthersWrite(const QByteArray& list)
-{
-    constexpr quint16 kNamedUser = 0x02, kNamedGroup = 0x08, kWrite = 0x02;
-    const int count = (list.size() - 4) / int(sizeof(AccessEntry));
-    for (int i = 0; i < count; ++i) {
-        AccessEntry entry;
-        std::memcpy(&entry, list.constData() + 4 + i * int(sizeof entry), sizeof entry);
-        const quint16 tag = qFromLittleEndian(entry.tag);
-        const quint32 id = qFromLittleEndian(entry.id);
-        if (!(qFromLittleEndian(entry.perm) & kWrite))
-            continue;
-        if ((tag == kNamedUser && id != ::geteuid() && id != 0) || (tag == kNamedGroup && id != ::getegid()))
-            return true;
-    }
-    return false;
-}
-
-// readList(buffer, size) reads the folder's access list as getxattr does.
-template <typename ReadList> bool othersMayChangeFolder(const struct stat& st, ReadList readList)
+// Whether someone other than this user (or the administrator) may change
+// what the folder holds: its owner, anyone its mode lets write, or a user or
+// group other than this user's own that its access list lets write.
+// readList reads that list as getxattr does.
+bool othersMayChangeFolder(const struct stat& st, const std::function<ssize_t(char*, size_t)>& readList)
 {
     if (!ownedByUserOrRoot(st))
         return true;
@@ -128,19 +96,14 @@ template <typename ReadList> bool othersMayChangeFolder(const struct stat& st, R
         return false;
     // With an access list the group bits are its mask: another user or
     // group the list names may write there.
-    QByteArray list(256, '\0');
-    ssize_t got = readList(list.data(), size_t(list.size()));
-    if (got < 0 && errno == ERANGE) {
-        got = readList(nullptr, 0);
-        if (got > 0) {
-            list.resize(int(got));
-            got = readList(list.data(), size_t(list.size()));
-        }
+    QList<AccessList::Writer> writers;
+    if (AccessList::writers(readList, &writers) != AccessList::Found::List)
+        return false; // no list, or none readable: the mode said it all
+    for (const AccessList::Writer& writer : qAsConst(writers)) {
+        if (writer.group ? writer.id != ::getegid() : (writer.id != ::geteuid() && writer.id != 0))
+            return true;
     }
-    if (got < 0)
-        return false; // no list, or a file system without lists: the mode said it all
-    list.truncate(int(got));
-    return listLetsOthersWrite(list);
+    return false;
 }
 
 } // namespace
@@ -163,14 +126,14 @@ bool ownedByUserOrRoot(const struct stat& st)
 bool othersMayChange(int folderFd, const struct stat& st)
 {
     return othersMayChangeFolder(st, [folderFd](char* buffer, size_t size) {
-        const ssize_t got = ::fgetxattr(folderFd, kAccessList, buffer, size);
+        const ssize_t got = ::fgetxattr(folderFd, AccessList::kAttribute, buffer, size);
         if (got >= 0 || errno != EBADF)
             return got;
         // A handle that only passes the folder (O_PATH) is asked through its
         // own name in /proc, which leads to that very folder.
         char name[64];
         std::snprintf(name, sizeof name, "/proc/self/fd/%d", folderFd);
-        return ::getxattr(name, kAccessList, buffer, size);
+        return ::getxattr(name, AccessList::kAttribute, buffer, size);
     });
 }
 
@@ -178,7 +141,7 @@ bool othersMayChange(const QString& folder, const struct stat& st)
 {
     const QByteArray native = QFile::encodeName(folder);
     return othersMayChangeFolder(st, [&native](char* buffer, size_t size) {
-        return ::lgetxattr(native.constData(), kAccessList, buffer, size);
+        return ::lgetxattr(native.constData(), AccessList::kAttribute, buffer, size);
     });
 }
 

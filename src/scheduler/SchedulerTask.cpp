@@ -4,6 +4,7 @@
 
 #include "app/VantorApp.h"
 #include "pages/FileFolder.h"
+#include "platform/AccessList.h"
 #include "platform/CommandRunner.h"
 #include "platform/DataFolder.h"
 #include "platform/FileModes.h"
@@ -383,45 +384,24 @@ QString changerOf(const struct stat& st)
 // so, and sets *unread.
 QString listChanger(const QString& path, const struct stat& st, bool* unread)
 {
+    *unread = false;
     if (S_ISLNK(st.st_mode))
         return QString();
     const QByteArray name = QFile::encodeName(path);
-    const char* key = "system.posix_acl_access";
-    const ssize_t needed = ::lgetxattr(name.constData(), key, nullptr, 0);
-    if (needed < 0 && (errno == ENODATA || errno == ENOTSUP))
-        return QString();
-    QByteArray list(needed > 0 ? int(needed) : 0, '\0');
-    const ssize_t size = needed < 0 ? needed : ::lgetxattr(name.constData(), key, list.data(), size_t(list.size()));
-    const int failure = size < 0 ? errno : EINVAL;
-    // The kernel's form: a four-byte version, then entries of a tag and the
-    // rights (two bytes each) and an id (four), all little-endian.
-    auto number = [&list](int at, int bytes) {
-        quint32 value = 0;
-        for (int i = bytes - 1; i >= 0; --i)
-            value = value << 8 | quint8(list.at(at + i));
-        return value;
-    };
-    *unread = size < 4 || (size - 4) % 8 != 0 || number(0, 4) != 2;
+    QList<AccessList::Writer> writers;
+    int failure = 0;
+    const AccessList::Found found = AccessList::writers(
+        [&name](char* buffer, size_t size) {
+            return ::lgetxattr(name.constData(), AccessList::kAttribute, buffer, size);
+        },
+        &writers, &failure);
+    *unread = found == AccessList::Found::Unreadable;
     if (*unread)
         return QCoreApplication::translate("SchedulerTask", "%1 could not be looked at (%2)")
             .arg(FileNames::shown(path), QString::fromLocal8Bit(std::strerror(failure)));
-    enum { NamedUser = 0x02, NamedGroup = 0x08, Mask = 0x10 };
-    const int entries = int(size - 4) / 8;
-    bool maskWrites = true;
-    for (int i = 0; i < entries; ++i) {
-        if (number(4 + 8 * i, 2) == Mask)
-            maskWrites = number(4 + 8 * i + 2, 2) & 02;
-    }
-    for (int i = 0; maskWrites && i < entries; ++i) {
-        const int at = 4 + 8 * i;
-        const quint32 tag = number(at, 2);
-        const quint32 id = number(at + 4, 4);
-        if (!(number(at + 2, 2) & 02) || id == 0)
-            continue;
-        if (tag == NamedUser)
-            return userName(uid_t(id));
-        if (tag == NamedGroup)
-            return groupName(gid_t(id));
+    for (const AccessList::Writer& writer : qAsConst(writers)) {
+        if (writer.id != 0)
+            return writer.group ? groupName(gid_t(writer.id)) : userName(uid_t(writer.id));
     }
     return QString();
 }
