@@ -410,6 +410,15 @@ QString listChanger(const QString& path, const struct stat& st, bool* unread)
 
 namespace {
 
+// The folders Qt 5 looks for its plug-ins in, below each folder it takes
+// them from: those of the modules the program links and of what they load.
+const char* const kPluginKinds[] = {"platforms", "platformthemes", "platforminputcontexts", "imageformats",
+                                    "iconengines", "styles", "generic", "xcbglintegrations",
+                                    "egldeviceintegrations", "sqldrivers", "bearer", "printsupport",
+                                    "accessible", "accessiblebridge", "wayland-decoration-client",
+                                    "wayland-graphics-integration-client", "wayland-shell-integration",
+                                    "wayland-inputdevice-integration"};
+
 // Who other than root can change what a start of the program as root runs
 // or loads, and what that is ("the program ...", "the folder ...", "the file
 // ..."); false when nobody but root can change any of it. A lookup that
@@ -447,12 +456,19 @@ public:
         if (!outer.isEmpty()) {
             found = chain(Launcher::outerLauncherOf(outer)) || walk(outer);
         } else {
-            // Qt looks for plug-ins in folders beside the program (and reads
-            // a qt.conf there) as it looks in its own.
-            for (const char* beside : {"", "/../Resources", "/../PlugIns"}) {
+            for (const char* beside : {"/../Resources", "/../PlugIns"}) {
                 const QString loaded = QDir::cleanPath(folder + QLatin1String(beside));
                 if (!found && QFileInfo(loaded).isDir())
                     found = chain(loaded) || walk(loaded);
+            }
+            // Qt reads a qt.conf in the program's own folder and looks there
+            // for plug-ins in a folder of each kind, as in its own plug-in
+            // folder. Nothing else there is run or loaded.
+            found = found || look(folder + QStringLiteral("/qt.conf"));
+            for (const char* kind : kPluginKinds) {
+                const QString loaded = folder + QLatin1Char('/') + QLatin1String(kind);
+                if (!found && QFileInfo(loaded).isDir())
+                    found = look(loaded) || chain(QFileInfo(loaded).canonicalFilePath()) || walk(loaded);
             }
         }
         if (found) {

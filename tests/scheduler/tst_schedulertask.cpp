@@ -765,6 +765,10 @@ void TestSchedulerTask::rootRefusesProgramOthersCanChange_data()
         << "translation link" << "the user nobody can change the file %elsewhere";
     QTest::newRow("plug-in folder of another user beside a program outside a bundle")
         << "plug-ins beside" << "the user nobody can change the folder %plugins";
+    QTest::newRow("qt.conf of another user beside a program outside a bundle")
+        << "qt.conf beside" << "the user nobody can change the file %qtconf";
+    QTest::newRow("other files of another user beside a program outside a bundle")
+        << "notes beside" << QString();
 }
 
 // The administrator's tasks run as root: a program, or anything its bundle
@@ -787,7 +791,7 @@ void TestSchedulerTask::rootRefusesProgramOthersCanChange()
     });
     QVERIFY(bundle.make());
     // A program outside a bundle: its own folder is where Qt looks for plug-ins too.
-    const bool beside = change == "plug-ins beside";
+    const bool beside = change.endsWith(" beside");
     const QString program = beside ? m_root.base() + "/root's apps/bin/VantorFileEraser" : bundle.program();
     const QString folder = QFileInfo(program).path();
     const QString plugins = folder + "/imageformats";
@@ -805,10 +809,17 @@ void TestSchedulerTask::rootRefusesProgramOthersCanChange()
         QCOMPARE(::chmod(native(folder).constData(), 01777), 0);
     else if (beside) {
         QVERIFY(QDir().mkpath(folder) && QFile::copy(bundle.program(), program));
-        QVERIFY(QDir().mkpath(plugins));
         QVERIFY(QFile::setPermissions(folder, QFileInfo(bundle.macOs()).permissions()));
-        QVERIFY(QFile::setPermissions(plugins, QFileInfo(bundle.macOs()).permissions()));
-        QCOMPARE(::chown(native(plugins).constData(), nobody, nobody), 0);
+        // What another user owns there: a plug-in folder Qt looks in, a qt.conf
+        // it reads, or a folder of notes Qt never opens.
+        const QString theirs = change == "plug-ins beside" ? plugins
+                               : change == "qt.conf beside" ? folder + "/qt.conf"
+                                                            : folder + "/notes";
+        if (change == "qt.conf beside")
+            QVERIFY(TestRoot::writeFile(theirs, "[Paths]\nPlugins = /elsewhere\n"));
+        else
+            QVERIFY(QDir().mkpath(theirs));
+        QCOMPARE(::chown(native(theirs).constData(), nobody, nobody), 0);
     } else if (change.contains(" list ")) {
         const bool group = change.endsWith("group");
         const bool masked = change.endsWith("masked");
@@ -838,7 +849,8 @@ void TestSchedulerTask::rootRefusesProgramOthersCanChange()
         .replace("%module", bundle.module())
         .replace("%translation", bundle.translation())
         .replace("%elsewhere", elsewhere)
-        .replace("%plugins", plugins);
+        .replace("%plugins", plugins)
+        .replace("%qtconf", folder + "/qt.conf");
     const QString refusal = "the administrator's tasks run as root, and " + named +
                             ": the task would run as root whatever is put there.";
 
