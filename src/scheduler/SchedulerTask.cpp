@@ -37,7 +37,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <future>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -385,7 +384,9 @@ QString changerOf(const struct stat& st)
 QString listChanger(const QString& path, const struct stat& st, bool* unread)
 {
     *unread = false;
-    if (S_ISLNK(st.st_mode))
+    // With a list the group's bits are its mask: when they keep writing out,
+    // no user or group the list names may write, and it is not read.
+    if (S_ISLNK(st.st_mode) || !(st.st_mode & S_IWGRP))
         return QString();
     const QByteArray name = QFile::encodeName(path);
     QList<AccessList::Writer> writers;
@@ -502,7 +503,8 @@ private:
                 continue;
             if (look(path))
                 return true;
-            if (QFileInfo(path).isSymLink()) {
+            // What the listing said of the entry: no look of its own.
+            if (it.fileInfo().isSymLink()) {
                 const QString target = QFileInfo(path).canonicalFilePath();
                 if (!target.isEmpty() && chain(target))
                     return true;
@@ -546,35 +548,12 @@ private:
     QString m_what;
 };
 
-// A check of RootTrust begun ahead (beginRootCheck), for the program it looked at.
-struct RootCheck
-{
-    QString program;
-    bool changeable = false;
-    QString who;
-    QString what;
-};
-
-std::future<RootCheck>& rootCheckAhead()
-{
-    static std::future<RootCheck> check;
-    return check;
-}
-
 // Who other than root can change what a start of the program as root runs
 // or loads; false for any other user, whose starts run as that user alone.
 bool changeableByOthers(const QString& program, QString* who, QString* what)
 {
     if (::geteuid() != 0)
         return false;
-    if (rootCheckAhead().valid()) {
-        const RootCheck check = rootCheckAhead().get();
-        if (check.program == program) {
-            *who = check.who;
-            *what = check.what;
-            return check.changeable;
-        }
-    }
     return RootTrust().changeable(program, who, what);
 }
 
@@ -593,18 +572,6 @@ QString programRefusal(const QString& program)
                "root whatever is put there. Install Vantor File Eraser in a folder only the "
                "administrator can change (such as /opt) and schedule the task from there")
         .arg(who, what);
-}
-
-void beginRootCheck(const QString& program)
-{
-    if (::geteuid() != 0 || rootCheckAhead().valid())
-        return;
-    rootCheckAhead() = std::async(std::launch::async, [program] {
-        RootCheck check;
-        check.program = program;
-        check.changeable = RootTrust().changeable(program, &check.who, &check.what);
-        return check;
-    });
 }
 
 QString rootStartRefusal(const QString& program)

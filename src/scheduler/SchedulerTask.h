@@ -60,10 +60,6 @@ QString programRefusal(const QString& program);
 // The same check for a start of the program as root: why it does not start,
 // for the user; empty when it may, and always for any other user.
 QString rootStartRefusal(const QString& program);
-// Begins that check for `program` on a thread of its own, for a start as
-// root that has other work to do meanwhile; the first of the two refusals
-// asked about the same program takes its answer, any later one looks again.
-void beginRootCheck(const QString& program);
 
 // A start of the program from another place than the one its tasks name,
 // while nothing is left at that place (the program was moved): the tasks

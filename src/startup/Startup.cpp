@@ -71,6 +71,10 @@ int handOffQuitDelayMs = 50;
 
 namespace {
 
+// The program that a start as root found nobody else can change, before
+// Qt's application object was made; the start does not look at it again.
+QString s_trustedAtStart;
+
 // The name the running instance's mark carries in the temporary folder.
 const char* const kInstanceKey = "MmgfbdcsnOccz";
 
@@ -602,7 +606,8 @@ int relaunch(const QString& applicationDir)
     // Only the bundle this program came in is started: whatever else lies in
     // the folder around it may be anybody's. Root starts it only when nobody
     // else can change what it runs.
-    const QString untrusted = SchedulerTask::rootStartRefusal(applicationDir + QStringLiteral("/VantorFileEraser"));
+    const QString program = applicationDir + QStringLiteral("/VantorFileEraser");
+    const QString untrusted = program == s_trustedAtStart ? QString() : SchedulerTask::rootStartRefusal(program);
     if (!untrusted.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(untrusted));
         return 1;
@@ -908,17 +913,21 @@ int start(const QString& taskName, const QString& applicationDir)
     // or folder in the bundle (or above it), nothing of the bundle is read,
     // no default file, no translation, no module, and nothing is started.
     const QString program = applicationDir + QStringLiteral("/VantorFileEraser");
-    if (role == Role::HandOff || !handedOff.isEmpty()) {
-        const QString untrusted = SchedulerTask::programRefusal(program);
-        if (!untrusted.isEmpty()) {
-            qWarning().noquote() << QStringLiteral("Scheduled erasure not run: %1").arg(untrusted);
-            return 1;
-        }
-    } else {
-        const QString untrusted = SchedulerTask::rootStartRefusal(program);
-        if (!untrusted.isEmpty()) {
-            tell(false, QStringLiteral("Vantor File Eraser"), untrusted);
-            return 1;
+    // Already looked at before Qt's application object was made, when the
+    // program started as root.
+    if (program != s_trustedAtStart) {
+        if (role == Role::HandOff || !handedOff.isEmpty()) {
+            const QString untrusted = SchedulerTask::programRefusal(program);
+            if (!untrusted.isEmpty()) {
+                qWarning().noquote() << QStringLiteral("Scheduled erasure not run: %1").arg(untrusted);
+                return 1;
+            }
+        } else {
+            const QString untrusted = SchedulerTask::rootStartRefusal(program);
+            if (!untrusted.isEmpty()) {
+                tell(false, QStringLiteral("Vantor File Eraser"), untrusted);
+                return 1;
+            }
         }
     }
     // A data folder another user may change is not used, not even created in:
@@ -1196,12 +1205,6 @@ int main(int argc, char** argv)
         Logging::useTimestamps();
         if (!fontsFirst)
             Theme::beginFontSetUp();
-        // As root, the program and all it loads are looked at meanwhile
-        // too, from where the system says the program is, as Qt finds it;
-        // the answer is waited for before Qt's application object is made.
-        // Any other user's start has nothing to look at.
-        if (!rootProgram.isEmpty())
-            SchedulerTask::beginRootCheck(rootProgram);
         // A start that shows windows draws its first ones with these sheets:
         // the focus ring's, given to the whole application right after it
         // is made, the splash's and the home screen's. They are compiled in.
@@ -1223,6 +1226,9 @@ int main(int argc, char** argv)
     // drawings (style sheets, icons) and keep their size in device-independent
     // pixels, so they are as sharp as the text.
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    // As root, the program and all it loads are looked at, from where the
+    // system says the program is, as Qt finds it, while the threads begun
+    // above work; any other user's start has nothing to look at.
     if (!rootProgram.isEmpty()) {
         const int refused = refuseUntrustedRootStart(role, rootProgram);
         // Ended at once: the threads begun above may still be at work, and
@@ -1231,6 +1237,7 @@ int main(int argc, char** argv)
             std::fflush(nullptr);
             ::_exit(refused);
         }
+        s_trustedAtStart = rootProgram;
     }
     QApplication application(argc, argv);
     // A hand-off shows no window and ends at once.
