@@ -37,6 +37,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <future>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -427,7 +428,7 @@ const char* const kPluginKinds[] = {"platforms", "platformthemes", "platforminpu
 class RootTrust
 {
 public:
-    bool changeable(const QString& program, QString* who, QString* what)
+    bool changeable(const QString& program, QString* who, QString* what, RootReach reach)
     {
         // The path the line names, and where its links lead. What is not
         // there (yet) can be put there by whoever may change the folder that
@@ -439,15 +440,25 @@ public:
         m_program = real;
         found = found || (!real.isEmpty() && real != named && chain(real));
         m_program = named;
-        if (found) {
+        // Qt reads a qt.conf in the program's own folder and looks there for
+        // plug-ins in a folder of each kind, as in its own plug-in folder,
+        // while its application object is made.
+        const QString folder = QFileInfo(named).absolutePath();
+        found = found || look(folder + QStringLiteral("/qt.conf"));
+        for (const char* kind : kPluginKinds) {
+            const QString loaded = folder + QLatin1Char('/') + QLatin1String(kind);
+            if (!found && QFileInfo(loaded).isDir())
+                found = look(loaded) || chain(QFileInfo(loaded).canonicalFilePath()) || walk(loaded);
+        }
+        if (found || reach == RootReach::WhatQtLoads) {
             *who = m_who;
             *what = m_what;
-            return true;
+            return found;
         }
         // Everything else it starts or loads: the outer bundle's launcher, the
         // modules and translations. With an outer bundle, all that bundle
-        // holds; without one, what lies beside the program.
-        const QString folder = QFileInfo(named).absolutePath();
+        // holds; without one, what lies beside the program (nothing else in
+        // its own folder is run or loaded).
         const QString outer = Launcher::outerBundleOf(folder);
         // An update's copy beside the inner bundle is neither run nor loaded
         // (an update makes its own afresh, and a start removes what one left).
@@ -461,15 +472,6 @@ public:
                 const QString loaded = QDir::cleanPath(folder + QLatin1String(beside));
                 if (!found && QFileInfo(loaded).isDir())
                     found = chain(loaded) || walk(loaded);
-            }
-            // Qt reads a qt.conf in the program's own folder and looks there
-            // for plug-ins in a folder of each kind, as in its own plug-in
-            // folder. Nothing else there is run or loaded.
-            found = found || look(folder + QStringLiteral("/qt.conf"));
-            for (const char* kind : kPluginKinds) {
-                const QString loaded = folder + QLatin1Char('/') + QLatin1String(kind);
-                if (!found && QFileInfo(loaded).isDir())
-                    found = look(loaded) || chain(QFileInfo(loaded).canonicalFilePath()) || walk(loaded);
             }
         }
         if (found) {
@@ -548,21 +550,44 @@ private:
     QString m_what;
 };
 
+// A look at all of it begun ahead (beginRootCheck), for the program it looked at.
+struct RootCheck
+{
+    QString program;
+    bool changeable = false;
+    QString who;
+    QString what;
+};
+
+std::future<RootCheck>& rootCheckAhead()
+{
+    static std::future<RootCheck> check;
+    return check;
+}
+
 // Who other than root can change what a start of the program as root runs
 // or loads; false for any other user, whose starts run as that user alone.
-bool changeableByOthers(const QString& program, QString* who, QString* what)
+bool changeableByOthers(const QString& program, QString* who, QString* what, RootReach reach)
 {
     if (::geteuid() != 0)
         return false;
-    return RootTrust().changeable(program, who, what);
+    if (reach == RootReach::Everything && rootCheckAhead().valid()) {
+        const RootCheck check = rootCheckAhead().get();
+        if (check.program == program) {
+            *who = check.who;
+            *what = check.what;
+            return check.changeable;
+        }
+    }
+    return RootTrust().changeable(program, who, what, reach);
 }
 
 } // namespace
 
-QString programRefusal(const QString& program)
+QString programRefusal(const QString& program, RootReach reach)
 {
     QString who, what;
-    if (!changeableByOthers(program, &who, &what))
+    if (!changeableByOthers(program, &who, &what, reach))
         return QString();
     if (what.isEmpty())
         return who;
@@ -574,10 +599,22 @@ QString programRefusal(const QString& program)
         .arg(who, what);
 }
 
-QString rootStartRefusal(const QString& program)
+void beginRootCheck(const QString& program)
+{
+    if (::geteuid() != 0 || rootCheckAhead().valid())
+        return;
+    rootCheckAhead() = std::async(std::launch::async, [program] {
+        RootCheck check;
+        check.program = program;
+        check.changeable = RootTrust().changeable(program, &check.who, &check.what, RootReach::Everything);
+        return check;
+    });
+}
+
+QString rootStartRefusal(const QString& program, RootReach reach)
 {
     QString who, what;
-    if (!changeableByOthers(program, &who, &what))
+    if (!changeableByOthers(program, &who, &what, reach))
         return QString();
     if (what.isEmpty())
         return QCoreApplication::translate("SchedulerTask",

@@ -56,10 +56,18 @@ bool setTask(Kind kind, int frequency, const QTime& time, const QDate& today, co
 // bundle's launcher, and whatever else that bundle holds (modules,
 // translations), each with the folders above it and, for a link, where it
 // leads.
-QString programRefusal(const QString& program);
+// What is looked at: all of it, or only what Qt reads and loads from the
+// program's own folder as its application object is made (a qt.conf and
+// the plug-in folders there), with the program and the folders above it.
+enum class RootReach { Everything, WhatQtLoads };
+QString programRefusal(const QString& program, RootReach reach = RootReach::Everything);
 // The same check for a start of the program as root: why it does not start,
 // for the user; empty when it may, and always for any other user.
-QString rootStartRefusal(const QString& program);
+QString rootStartRefusal(const QString& program, RootReach reach = RootReach::Everything);
+// Begins the look at all of it for `program` on a thread of its own, for a
+// start as root that has other work to do meanwhile; the first refusal asked
+// about all of the same program takes its answer, any later one looks again.
+void beginRootCheck(const QString& program);
 
 // A start of the program from another place than the one its tasks name,
 // while nothing is left at that place (the program was moved): the tasks

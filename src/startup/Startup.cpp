@@ -71,10 +71,6 @@ int handOffQuitDelayMs = 50;
 
 namespace {
 
-// The program that a start as root found nobody else can change, before
-// Qt's application object was made; the start does not look at it again.
-QString s_trustedAtStart;
-
 // The name the running instance's mark carries in the temporary folder.
 const char* const kInstanceKey = "MmgfbdcsnOccz";
 
@@ -606,8 +602,7 @@ int relaunch(const QString& applicationDir)
     // Only the bundle this program came in is started: whatever else lies in
     // the folder around it may be anybody's. Root starts it only when nobody
     // else can change what it runs.
-    const QString program = applicationDir + QStringLiteral("/VantorFileEraser");
-    const QString untrusted = program == s_trustedAtStart ? QString() : SchedulerTask::rootStartRefusal(program);
+    const QString untrusted = SchedulerTask::rootStartRefusal(applicationDir + QStringLiteral("/VantorFileEraser"));
     if (!untrusted.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(untrusted));
         return 1;
@@ -913,21 +908,17 @@ int start(const QString& taskName, const QString& applicationDir)
     // or folder in the bundle (or above it), nothing of the bundle is read,
     // no default file, no translation, no module, and nothing is started.
     const QString program = applicationDir + QStringLiteral("/VantorFileEraser");
-    // Already looked at before Qt's application object was made, when the
-    // program started as root.
-    if (program != s_trustedAtStart) {
-        if (role == Role::HandOff || !handedOff.isEmpty()) {
-            const QString untrusted = SchedulerTask::programRefusal(program);
-            if (!untrusted.isEmpty()) {
-                qWarning().noquote() << QStringLiteral("Scheduled erasure not run: %1").arg(untrusted);
-                return 1;
-            }
-        } else {
-            const QString untrusted = SchedulerTask::rootStartRefusal(program);
-            if (!untrusted.isEmpty()) {
-                tell(false, QStringLiteral("Vantor File Eraser"), untrusted);
-                return 1;
-            }
+    if (role == Role::HandOff || !handedOff.isEmpty()) {
+        const QString untrusted = SchedulerTask::programRefusal(program);
+        if (!untrusted.isEmpty()) {
+            qWarning().noquote() << QStringLiteral("Scheduled erasure not run: %1").arg(untrusted);
+            return 1;
+        }
+    } else {
+        const QString untrusted = SchedulerTask::rootStartRefusal(program);
+        if (!untrusted.isEmpty()) {
+            tell(false, QStringLiteral("Vantor File Eraser"), untrusted);
+            return 1;
         }
     }
     // A data folder another user may change is not used, not even created in:
@@ -1132,19 +1123,21 @@ void writeOutputToSchedulerLog()
     ::close(fd);
 }
 
-// A start as root that another user could change what it runs or loads ends
-// before Qt's application object is made: making it reads the program's
-// folder (a qt.conf there says where plug-ins come from, and its plug-in
-// folders are searched) and loads what it finds. So nothing is shown in a
-// window: the refusal goes where a start without one says things, a
-// scheduled start's to its log. 0 when the start may go on.
+// A start as root where another user could change what Qt's application
+// object reads and loads ends before that object is made: making it reads
+// the program's folder (a qt.conf there says where plug-ins come from, and
+// its plug-in folders are searched) and loads what it finds. So nothing is
+// shown in a window: the refusal goes where a start without one says
+// things, a scheduled start's to its log. 0 when the start may go on; the
+// rest of what the program runs and loads is looked at by the start.
 int refuseUntrustedRootStart(Role role, const QString& program)
 {
     const QByteArray mark = qgetenv(kHandOffMark);
     const bool scheduled = role == Role::HandOff ||
                            (role == Role::Privileged && (mark == "VantorLauncher" || mark == "VantorLauncherFileFolder"));
-    const QString untrusted =
-        scheduled ? SchedulerTask::programRefusal(program) : SchedulerTask::rootStartRefusal(program);
+    const auto reach = SchedulerTask::RootReach::WhatQtLoads;
+    const QString untrusted = scheduled ? SchedulerTask::programRefusal(program, reach)
+                                        : SchedulerTask::rootStartRefusal(program, reach);
     if (untrusted.isEmpty())
         return 0;
     if (scheduled)
@@ -1205,6 +1198,10 @@ int main(int argc, char** argv)
         Logging::useTimestamps();
         if (!fontsFirst)
             Theme::beginFontSetUp();
+        // As root, all the program runs and loads is looked at meanwhile
+        // too; the start takes the answer before it reads anything of it.
+        if (!rootProgram.isEmpty())
+            SchedulerTask::beginRootCheck(rootProgram);
         // A start that shows windows draws its first ones with these sheets:
         // the focus ring's, given to the whole application right after it
         // is made, the splash's and the home screen's. They are compiled in.
@@ -1226,9 +1223,10 @@ int main(int argc, char** argv)
     // drawings (style sheets, icons) and keep their size in device-independent
     // pixels, so they are as sharp as the text.
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-    // As root, the program and all it loads are looked at, from where the
-    // system says the program is, as Qt finds it, while the threads begun
-    // above work; any other user's start has nothing to look at.
+    // As root, what Qt's application object reads and loads from the
+    // program's folder is looked at before it is made, from where the system
+    // says the program is, as Qt finds it; any other user's start has
+    // nothing to look at.
     if (!rootProgram.isEmpty()) {
         const int refused = refuseUntrustedRootStart(role, rootProgram);
         // Ended at once: the threads begun above may still be at work, and
@@ -1237,7 +1235,6 @@ int main(int argc, char** argv)
             std::fflush(nullptr);
             ::_exit(refused);
         }
-        s_trustedAtStart = rootProgram;
     }
     QApplication application(argc, argv);
     // A hand-off shows no window and ends at once.
