@@ -25,7 +25,6 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 // What the erasure of chosen paths reaches and what each entry's row says:
@@ -114,21 +113,11 @@ private:
     // list is written as the kernel keeps it, in the folder's extended attribute.
     static bool letUserWrite(const QString& folder, uid_t user)
     {
-        struct AclEntry
-        {
-            quint16 tag;
-            quint16 perm;
-            quint32 id;
-        };
-        const quint32 none = 0xffffffffu;
-        const AclEntry entries[] = {{0x01, 7, none}, {0x02, 7, user}, {0x04, 5, none}, {0x10, 7, none},
-                                    {0x20, 5, none}};
-        QByteArray acl;
-        const quint32 version = 2;
-        acl.append(reinterpret_cast<const char*>(&version), sizeof version);
-        acl.append(reinterpret_cast<const char*>(entries), sizeof entries);
-        return ::setxattr(QFile::encodeName(folder).constData(), "system.posix_acl_access", acl.constData(),
-                          size_t(acl.size()), 0) == 0;
+        return QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                                 QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                 QFileDevice::ExeOther) &&
+               TestRoot::setAccessList(folder, 0x02, user, 7, 7);
     }
 
     static QString mountedText(const QString& path)

@@ -29,7 +29,6 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 class TestSchedulerTask : public QObject
@@ -88,38 +87,6 @@ private:
 namespace {
 
 // The agent as plistlib reads it: "key=type:value" lines, sorted.
-// Gives the file or folder an access list in the kernel's form: its owner,
-// its group and every user keep the rights of its mode, beside one named
-// user (tag 0x02) or group (0x08) with the rights given, and the mask.
-// errno says why when it is not taken.
-bool setAccessList(const QString& path, quint16 tag, quint32 id, quint16 rights, quint16 mask)
-{
-    struct stat st;
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return false;
-    QByteArray list;
-    auto add = [&list](quint32 value, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            list += char((value >> (8 * i)) & 0xff);
-    };
-    auto entry = [&add](quint16 entryTag, quint16 entryRights, quint32 entryId) {
-        add(entryTag, 2);
-        add(entryRights, 2);
-        add(entryId, 4);
-    };
-    add(2, 4);
-    entry(0x01, (st.st_mode >> 6) & 7, quint32(-1));
-    if (tag == 0x02)
-        entry(tag, rights, id);
-    entry(0x04, (st.st_mode >> 3) & 7, quint32(-1));
-    if (tag == 0x08)
-        entry(tag, rights, id);
-    entry(0x10, mask, quint32(-1));
-    entry(0x20, st.st_mode & 7, quint32(-1));
-    return ::setxattr(QFile::encodeName(path).constData(), "system.posix_acl_access", list.constData(),
-                      size_t(list.size()), 0) == 0;
-}
-
 QString agentAsPython(const QString& path)
 {
     QByteArray out;
@@ -823,7 +790,7 @@ void TestSchedulerTask::rootRefusesProgramOthersCanChange()
     } else if (change.contains(" list ")) {
         const bool group = change.endsWith("group");
         const bool masked = change.endsWith("masked");
-        if (!setAccessList(change.startsWith("folder") ? folder : program, group ? 0x08 : 0x02, nobody, 07,
+        if (!TestRoot::setAccessList(change.startsWith("folder") ? folder : program, group ? 0x08 : 0x02, nobody, 07,
                            masked ? 05 : 07)) {
             if (errno == ENOTSUP)
                 QSKIP("the file system keeps no access lists");

@@ -18,6 +18,7 @@
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
@@ -277,4 +278,32 @@ int runPython(const QString& code, const QStringList& args, QByteArray* output)
     if (output)
         *output = p.readAllStandardOutput();
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+bool TestRoot::setAccessList(const QString& path, quint16 tag, quint32 id, quint16 rights, quint16 mask)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    QByteArray list;
+    auto add = [&list](quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            list += char((value >> (8 * i)) & 0xff);
+    };
+    auto entry = [&add](quint16 entryTag, quint16 entryRights, quint32 entryId) {
+        add(entryTag, 2);
+        add(entryRights, 2);
+        add(entryId, 4);
+    };
+    add(2, 4);
+    entry(0x01, (st.st_mode >> 6) & 7, quint32(-1));
+    if (tag == 0x02)
+        entry(tag, rights, id);
+    entry(0x04, (st.st_mode >> 3) & 7, quint32(-1));
+    if (tag == 0x08)
+        entry(tag, rights, id);
+    entry(0x10, mask, quint32(-1));
+    entry(0x20, st.st_mode & 7, quint32(-1));
+    return ::setxattr(QFile::encodeName(path).constData(), "system.posix_acl_access", list.constData(),
+                      size_t(list.size()), 0) == 0;
 }

@@ -47,6 +47,11 @@ public:
     // and backslashes as octal escapes, so a fixture's table reads like the
     // real one wherever the test's folder lies.
     static QByteArray mountTableField(const QString& path);
+    // Gives the file or folder an access list in the kernel's form: its
+    // owner, its group and every user keep the rights of its mode, beside one
+    // named user (tag 0x02) or group (0x08) with the rights given, and the
+    // mask. errno says why when it is not taken.
+    static bool setAccessList(const QString& path, quint16 tag, quint32 id, quint16 rights, quint16 mask);
 
 private:
     QTemporaryDir m_dir;
