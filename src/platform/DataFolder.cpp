@@ -1,5 +1,6 @@
 #include "platform/DataFolder.h"
 
+#include "platform/AccessList.h"
 #include "platform/FileModes.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -48,13 +50,33 @@ bool isOwnGroup(gid_t gid)
     return true;
 }
 
-DataFolder::Ownership ownershipOf(const struct stat& folder, bool stickyAllowed)
+// Whether the folder's access list lets a user other than this one (or the
+// administrator), or a group other than this user's own, write in it. With
+// a list the group's bits are its mask: asked only when they let writing through.
+bool listLetsOthersWrite(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    QList<AccessList::Writer> writers;
+    // The folder as it is used: a link is judged by where it leads.
+    if (AccessList::writers([&native](char* buffer, size_t size) {
+            return ::getxattr(native.constData(), AccessList::kAttribute, buffer, size);
+        },
+                            &writers) != AccessList::Found::List)
+        return false;
+    for (const AccessList::Writer& writer : qAsConst(writers)) {
+        if (writer.group ? !isOwnGroup(gid_t(writer.id)) : (writer.id != ::geteuid() && writer.id != 0))
+            return true;
+    }
+    return false;
+}
+
+DataFolder::Ownership ownershipOf(const QString& path, const struct stat& folder, bool stickyAllowed)
 {
     const uid_t me = ::geteuid();
     if (folder.st_uid != me && folder.st_uid != 0)
         return DataFolder::Ownership::OtherOwner;
-    const bool othersWrite =
-        (folder.st_mode & S_IWOTH) || ((folder.st_mode & S_IWGRP) && !isOwnGroup(folder.st_gid));
+    const bool othersWrite = (folder.st_mode & S_IWOTH) ||
+                             ((folder.st_mode & S_IWGRP) && (!isOwnGroup(folder.st_gid) || listLetsOthersWrite(path)));
     if (othersWrite && !(stickyAllowed && (folder.st_mode & S_ISVTX)))
         return DataFolder::Ownership::OthersCanWrite;
     return DataFolder::Ownership::Own;
@@ -120,7 +142,7 @@ Ownership chainOwnership(const QString& data, const QString& base, QString* fold
         // The folder as it is used: a link in the way is judged by where it leads.
         if (::stat(QFile::encodeName(current).constData(), &st) == 0) {
             const Ownership own =
-                S_ISDIR(st.st_mode) ? ownershipOf(st, current != data) : Ownership::Own;
+                S_ISDIR(st.st_mode) ? ownershipOf(current, st, current != data) : Ownership::Own;
             if (own != Ownership::Own) {
                 if (folder)
                     *folder = current;

@@ -1566,7 +1566,8 @@ void tst_Startup::foreignDataFolderIsRefused_data()
 {
     QTest::addColumn<QString>("base");     // XDG_DATA_HOME below the test's folder; empty: the default
     QTest::addColumn<QString>("folder");   // the folder made another user's or opened to others
-    QTest::addColumn<int>("mode");         // its mode; -1: owned by another user instead
+    QTest::addColumn<int>("mode");         // its mode; -1: owned by another user instead; -2: another
+                                           // user may write in it by its access list
     QTest::addColumn<QString>("task");
     QTest::addColumn<bool>("shown");       // said in a message box, else in the log
     const QString privileged = QString::fromLatin1(Startup::privilegedMarker());
@@ -1576,6 +1577,8 @@ void tst_Startup::foreignDataFolderIsRefused_data()
     QTest::newRow("data folder of another user, scheduled") << QString() << data << -1 << handOff << false;
     QTest::newRow("folder above of another user") << QString() << "home/.local" << -1 << privileged << true;
     QTest::newRow("folder above open to all") << QString() << "home/.local/share" << 0777 << privileged << true;
+    QTest::newRow("folder above another user may write by its access list")
+        << QString() << "home/.local" << -2 << privileged << true;
     QTest::newRow("data folder open to all, sticky") << QString() << data << 01777 << privileged << true;
     QTest::newRow("data folder open to its group") << QString() << data << 0770 << handOff << false;
     // A data folder another user made in a shared folder: its links would take the records.
@@ -1611,8 +1614,18 @@ void tst_Startup::foreignDataFolderIsRefused()
     const QString planted = data + QStringLiteral("/VantorFile.unwritten");
     QVERIFY(QFile::link(top + QStringLiteral("elsewhere"), planted));
     const QByteArray native = QFile::encodeName(top + folder);
-    if (mode < 0) {
+    const bool otherOwner = mode == -1;
+    if (otherOwner) {
         QCOMPARE(::chown(native.constData(), kOtherUser, kOtherUser), 0);
+    } else if (mode == -2) {
+        // The folder's group is the user's own, and its group bits, the
+        // list's mask, let writing through to the user the list names.
+        QCOMPARE(::chmod(native.constData(), 0755), 0);
+        if (!TestRoot::setAccessList(top + folder, 0x02, kOtherUser, 7, 7)) {
+            if (errno == ENOTSUP)
+                QSKIP("the file system keeps no access lists");
+            QFAIL(std::strerror(errno));
+        }
     } else {
         // Opened to a group with other members than the user.
         QCOMPARE(::chown(native.constData(), uid_t(-1), kOtherUser), 0);
@@ -1622,11 +1635,11 @@ void tst_Startup::foreignDataFolderIsRefused()
     const QString foreign = QDir::cleanPath(top + folder);
     const QString expected =
         foreign != data ? QStringLiteral("The data folder ") + data + QStringLiteral(" cannot be used: ") +
-                              (mode < 0 ? QStringLiteral("the folder ") + foreign +
+                              (otherOwner ? QStringLiteral("the folder ") + foreign +
                                               QStringLiteral(" belongs to another user.")
                                         : QStringLiteral("other users can change what the folder ") + foreign +
                                               QStringLiteral(" holds."))
-        : mode < 0 ? QStringLiteral("The data folder ") + data + QStringLiteral(" belongs to another user.")
+        : otherOwner ? QStringLiteral("The data folder ") + data + QStringLiteral(" belongs to another user.")
                    : QStringLiteral("Other users can change what the data folder ") + data +
                          QStringLiteral(" holds.");
     if (!shown)
