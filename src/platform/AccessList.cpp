@@ -21,8 +21,8 @@ quint32 number(const QByteArray& list, int at, int bytes)
     return value;
 }
 
-} // namespace
-
+// The writers the list names, as the attribute holds it; false when it is
+// in no known form.
 bool parse(const QByteArray& list, QList<Writer>* out)
 {
     out->clear();
@@ -43,6 +43,8 @@ bool parse(const QByteArray& list, QList<Writer>* out)
     }
     return true;
 }
+
+} // namespace
 
 Found writers(const std::function<ssize_t(char*, size_t)>& get, QList<Writer>* out, int* error)
 {

@@ -35,7 +35,4 @@ enum class Found {
 // names. *error gets the system's reason when the list is unreadable.
 Found writers(const std::function<ssize_t(char*, size_t)>& get, QList<Writer>* out, int* error = nullptr);
 
-// The same for the list itself, as the attribute holds it.
-bool parse(const QByteArray& list, QList<Writer>* out);
-
 } // namespace AccessList

@@ -75,18 +75,13 @@ bool readLink(int dirFd, const char* name, QByteArray* target)
     }
 }
 
-bool ownedByUserOrRoot(const struct stat& st)
-{
-    return st.st_uid == ::geteuid() || st.st_uid == 0;
-}
-
 // Whether someone other than this user (or the administrator) may change
 // what the folder holds: its owner, anyone its mode lets write, or a user or
 // group other than this user's own that its access list lets write.
 // readList reads that list as getxattr does.
 bool othersMayChangeFolder(const struct stat& st, const std::function<ssize_t(char*, size_t)>& readList)
 {
-    if (!ownedByUserOrRoot(st))
+    if (!EntryRoad::ownedByUserOrRoot(st))
         return true;
     if (st.st_mode & S_ISVTX)
         return false;
@@ -120,7 +115,7 @@ const char* const kLinkOutOfOwn =
 
 bool ownedByUserOrRoot(const struct stat& st)
 {
-    return ::ownedByUserOrRoot(st);
+    return st.st_uid == ::geteuid() || st.st_uid == 0;
 }
 
 bool othersMayChange(int folderFd, const struct stat& st)
