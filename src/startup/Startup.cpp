@@ -572,15 +572,22 @@ void tell(bool unattended, const QString& title, const QString& text)
 // start is a scheduled one, whatever it then finds of its records.
 const char* const kHandOffMark = "VANTOR_HANDED_OFF";
 
-// The launcher word of the hand-off that opened this start, or empty. The
-// mark is taken away at once, so nothing this process starts inherits it.
-QString takeHandOffMark()
+// The launcher word of the hand-off that opened this start, or empty.
+QString handOffMark()
 {
     const QString word = QString::fromLatin1(qgetenv(kHandOffMark));
-    qunsetenv(kHandOffMark);
     if (word == QLatin1String("VantorLauncher") || word == QLatin1String("VantorLauncherFileFolder"))
         return word;
     return QString();
+}
+
+// The same, with the mark taken away at once, so nothing this process
+// starts inherits it.
+QString takeHandOffMark()
+{
+    const QString word = handOffMark();
+    qunsetenv(kHandOffMark);
+    return word;
 }
 
 // A scheduled start that cannot run its task says why in the log and records
@@ -1132,9 +1139,7 @@ void writeOutputToSchedulerLog()
 // rest of what the program runs and loads is looked at by the start.
 int refuseUntrustedRootStart(Role role, const QString& program)
 {
-    const QByteArray mark = qgetenv(kHandOffMark);
-    const bool scheduled = role == Role::HandOff ||
-                           (role == Role::Privileged && (mark == "VantorLauncher" || mark == "VantorLauncherFileFolder"));
+    const bool scheduled = role == Role::HandOff || (role == Role::Privileged && !handOffMark().isEmpty());
     const auto reach = SchedulerTask::RootReach::WhatQtLoads;
     const QString untrusted = scheduled ? SchedulerTask::programRefusal(program, reach)
                                         : SchedulerTask::rootStartRefusal(program, reach);
