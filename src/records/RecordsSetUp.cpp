@@ -1,5 +1,7 @@
 #include "records/RecordsSetUp.h"
 
+#include "platform/SideThreads.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -42,7 +44,8 @@ void RecordsSetUp::begin(std::function<void()> work)
     if (s.thread.joinable())
         s.thread.join();
     s.running = true;
-    s.thread = std::thread([work = std::move(work)] {
+    s.thread = std::thread([work = std::move(work), core = SideThreads::currentCore()] {
+        SideThreads::leaveCore(core);
         SetUp& s = setUp();
         // The thread's id is known to wait() once begin() lets go of the lock.
         { std::lock_guard<std::mutex> known(s.mutex); }

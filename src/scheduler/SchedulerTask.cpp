@@ -15,6 +15,7 @@
 #include "platform/LaunchAgentCron.h"
 #include "platform/Logging.h"
 #include "platform/PlistFormat.h"
+#include "platform/SideThreads.h"
 #include "records/ErasingList.h"
 #include "records/LocalDb.h"
 #include "records/RecordsJournal.h"
@@ -603,7 +604,7 @@ void beginRootCheck(const QString& program)
 {
     if (::geteuid() != 0 || rootCheckAhead().valid())
         return;
-    rootCheckAhead() = std::async(std::launch::async, [program] {
+    rootCheckAhead() = SideThreads::start([program] {
         RootCheck check;
         check.program = program;
         check.changeable = RootTrust().changeable(program, &check.who, &check.what, RootReach::Everything);

@@ -5,6 +5,7 @@
 #include "app/VantorApp.h"
 #include "widgets/PageFormat.h"
 #include "platform/PlistFormat.h"
+#include "platform/SideThreads.h"
 #include "records/RecordsSetUp.h"
 #include "shell/VantorMain.h"
 
@@ -23,7 +24,7 @@ constexpr unsigned long kShortWaitMs = 150;
 
 } // namespace
 
-SplashThread::SplashThread(QObject* parent) : QThread(parent)
+SplashThread::SplashThread(QObject* parent) : QThread(parent), m_starterCore(SideThreads::currentCore())
 {
     // Connected before the thread can start: its end is never missed, even
     // when it comes before anyone listens for it.
@@ -51,6 +52,7 @@ SplashThread* SplashThread::takeEarly()
 
 void SplashThread::run()
 {
+    SideThreads::leaveCore(m_starterCore);
     // Nothing reads a list of installed application locations on this system
     // (the catalog finds applications at their known places), so the
     // inventory starts with the settings.

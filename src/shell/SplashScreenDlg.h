@@ -38,6 +38,8 @@ protected:
 
 private:
     bool m_ended = false;
+    // The core of the thread that made it, which it leaves (it is started right after).
+    int m_starterCore = -1;
 };
 
 // The splash shown while the start-up thread runs; when the thread is done it

@@ -13,6 +13,7 @@
 #include "platform/Logging.h"
 #include "platform/PlistFormat.h"
 #include "platform/Root.h"
+#include "platform/SideThreads.h"
 #include "platform/SystemFacts.h"
 #include "platform/UserTempFolder.h"
 #include "run/CloudPoster.h"
@@ -755,7 +756,7 @@ std::shared_future<void> beginRemovingLeftovers()
     // An update cut short by a kill leaves its staging folder and the copy
     // beside the bundle.
     const QString bundle = UpdateInstaller::bundlePathFor(QCoreApplication::applicationDirPath());
-    return std::async(std::launch::async, [bundle] {
+    return SideThreads::start([bundle] {
                removeLeftoverFills();
                UpdateStaging::removeLeftovers(bundle);
            })

@@ -1,5 +1,7 @@
 #include "theme/Images.h"
 
+#include "platform/SideThreads.h"
+
 #include <QFileInfo>
 #include <QHash>
 #include <QGuiApplication>
@@ -133,9 +135,10 @@ void beginDecoding(const QStringList& paths)
     // the GUI thread a millisecond and more while the start's other threads
     // fault their memory in.
     raw->helpers.resize(threads - 1);
-    b->workers.push_back(std::async(std::launch::async, [raw] {
+    const int windowCore = SideThreads::currentCore();
+    b->workers.push_back(SideThreads::startAwayFrom(windowCore, [raw, windowCore] {
         for (auto& helper : raw->helpers)
-            helper = std::async(std::launch::async, [raw] { raw->decode(); });
+            helper = SideThreads::startAwayFrom(windowCore, [raw] { raw->decode(); });
         raw->decode();
         for (auto& helper : raw->helpers)
             helper.get();
@@ -219,8 +222,7 @@ std::future<void>& warmUp()
 void beginWarmUp()
 {
     if (!warmUp().valid())
-        warmUp() = std::async(std::launch::async,
-                              [] { read(QStringLiteral(":/images/images/TitleBar/img_Close.png")); });
+        warmUp() = SideThreads::start([] { read(QStringLiteral(":/images/images/TitleBar/img_Close.png")); });
 }
 
 void finishDecoding()
@@ -284,7 +286,7 @@ void primeSheetPictures(const QWidget* root)
     const int helpers = qMin(left.size(), qBound(1, QThread::idealThreadCount(), 4)) - 1;
     std::vector<std::future<void>> running;
     for (int i = 0; i < helpers; ++i)
-        running.push_back(std::async(std::launch::async, decode));
+        running.push_back(SideThreads::start(decode));
     decode();
     for (auto& helper : running)
         helper.get();

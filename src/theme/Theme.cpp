@@ -1,6 +1,7 @@
 #include "theme/Theme.h"
 
 #include "app/VantorApp.h"
+#include "platform/SideThreads.h"
 
 #include <QScreen>
 #include <QAbstractItemView>
@@ -350,7 +351,7 @@ void Theme::beginReadingSheetsOf(const QStringList& windows)
 {
     static std::future<void> reading;
     if (!reading.valid())
-        reading = std::async(std::launch::async, [windows] {
+        reading = SideThreads::start([windows] {
             const QMutexLocker lock(&s_storeLock);
             for (const QString& window : windows)
                 loadSheets(store(), window);
@@ -388,7 +389,7 @@ void Theme::beginFontSetUp()
     // font asked for costs; it needs nothing of Qt. The configuration it
     // makes is the process's own, which Qt's font database then finds made.
     if (!s_fontSetUp.valid())
-        s_fontSetUp = std::async(std::launch::async, [] { FcInit(); });
+        s_fontSetUp = SideThreads::start([] { FcInit(); });
 }
 
 bool Theme::typewritten(const QFont& font)

@@ -1,5 +1,7 @@
 #include "widgets/TileShadows.h"
 
+#include "platform/SideThreads.h"
+
 #include <QEvent>
 #include <QHash>
 #include <QPaintEvent>
@@ -177,7 +179,7 @@ TileShadows::TileShadows(QWidget* parent, const QList<QWidget*>& tiles, const Lo
     }
     if (!keys.isEmpty()) {
         m_made = std::make_shared<MadePictures>();
-        m_making = std::async(std::launch::async, [keys, look = m_look, made = m_made] {
+        m_making = SideThreads::start([keys, look = m_look, made = m_made] {
             for (const PictureKey& key : keys)
                 made->pictures.append({key, makePicture(key, look)});
         });
