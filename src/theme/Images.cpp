@@ -14,8 +14,10 @@
 #include <QWidget>
 
 #include <atomic>
+#include <condition_variable>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace Images {
@@ -48,10 +50,17 @@ namespace {
 QImage premultiplied(QImage image)
 {
     if (image.format() == QImage::Format_ARGB32) {
+        // Most pixels of a drawing are opaque or empty, which need no multiplying.
+        const int width = image.width();
         for (int y = 0; y < image.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x)
-                line[x] = qPremultiply(line[x]);
+            for (int x = 0; x < width; ++x) {
+                const int alpha = qAlpha(line[x]);
+                if (alpha == 0)
+                    line[x] = 0;
+                else if (alpha != 255)
+                    line[x] = qPremultiply(line[x]);
+            }
         }
         image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
     }
@@ -64,21 +73,54 @@ QPixmap toPixmap(QImage image)
 }
 
 // The pictures beginDecoding() is decoding, by the file each is read from.
-// Only the GUI thread looks at the batch; its threads fill their own slotOf.
+// Its threads take the pictures in order; the GUI thread waits for the one it
+// asks for only, and decodes it itself when no thread has begun it yet.
 struct Batch
 {
-    QStringList files;
-    QVector<QImage> images;
+    explicit Batch(const QStringList& names)
+        : files(names), images(names.size()), begun(size_t(names.size())), done(size_t(names.size()))
+    {
+    }
+
+    const QStringList files;
+    QHash<QString, int> slotOf; // the GUI thread's alone
     std::atomic<int> next{0};
     std::vector<std::future<void>> workers;
     std::vector<std::future<void>> helpers; // started by the first worker
-    QHash<QString, int> slotOf;
+
+    // Whoever takes a picture first decodes it.
+    bool begin(int slot) { return !begun[size_t(slot)].exchange(true); }
 
     void decode()
     {
-        for (int i = next++; i < files.size(); i = next++)
-            images[i] = premultiplied(read(files.at(i)));
+        for (int i = next++; i < files.size(); i = next++) {
+            if (!begin(i))
+                continue;
+            QImage image = premultiplied(read(files.at(i)));
+            {
+                const std::lock_guard<std::mutex> lock(mutex);
+                images[i] = std::move(image);
+                done[size_t(i)] = true;
+            }
+            decodedOne.notify_all();
+        }
     }
+
+    QImage take(int slot)
+    {
+        if (begin(slot))
+            return premultiplied(read(files.at(slot)));
+        std::unique_lock<std::mutex> lock(mutex);
+        decodedOne.wait(lock, [&] { return bool(done[size_t(slot)]); });
+        return std::move(images[slot]);
+    }
+
+private:
+    QVector<QImage> images;
+    std::vector<std::atomic<bool>> begun;
+    std::vector<char> done;
+    std::mutex mutex;
+    std::condition_variable decodedOne;
 };
 
 std::unique_ptr<Batch>& batch()
@@ -96,13 +138,9 @@ QImage takeDecoded(const QString& file)
     const auto slot = b->slotOf.constFind(file);
     if (slot == b->slotOf.constEnd())
         return QImage();
-    for (auto& worker : b->workers) {
-        if (worker.valid())
-            worker.get();
-    }
-    QImage image = std::move(b->images[*slot]);
+    const int at = *slot;
     b->slotOf.erase(slot);
-    return image;
+    return b->take(at);
 }
 
 } // namespace
@@ -116,19 +154,21 @@ void beginDecoding(const QStringList& paths)
         }
         old.reset();
     }
-    auto b = std::make_unique<Batch>();
     const qreal r = ratio();
+    QStringList files;
+    QHash<QString, int> slotOf;
     for (const QString& path : paths) {
         // The drawing Qt and pixmap() pick for the screens' ratio.
         const QString file = qt_findAtNxFile(path, r);
-        if (!b->slotOf.contains(file)) {
-            b->slotOf.insert(file, b->files.size());
-            b->files << file;
+        if (!slotOf.contains(file)) {
+            slotOf.insert(file, files.size());
+            files << file;
         }
     }
-    if (b->files.isEmpty())
+    if (files.isEmpty())
         return;
-    b->images.resize(b->files.size());
+    auto b = std::make_unique<Batch>(files);
+    b->slotOf = std::move(slotOf);
     const int threads = qMin(b->files.size(), qBound(1, QThread::idealThreadCount() - 1, 3));
     Batch* raw = b.get();
     // One thread is started here and starts the others: making a thread costs

@@ -2,10 +2,18 @@
 #include "theme/Images.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QPainter>
 #include <QLabel>
 #include <QtTest>
+
+#include <sys/stat.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -30,6 +38,7 @@ private slots:
     void sheetPicturesFoundRead();
     void asQtReadsIt_data();
     void asQtReadsIt();
+    void aPictureWaitsForItselfOnly();
 
 private:
     TestRoot m_root;
@@ -104,6 +113,65 @@ void TestPictureReading::asQtReadsIt()
              byQt.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     // A second reading is the same picture.
     QCOMPARE(Images::pixmap(path).toImage(), ours);
+}
+
+void TestPictureReading::aPictureWaitsForItselfOnly()
+{
+    // The first picture of the batch is a pipe whose reading blocks until
+    // something is written into it: the window asking for the second one
+    // gets it all the same.
+    const QString pipe = m_root.base() + QStringLiteral("/held.png");
+    const QString picture = m_root.base() + QStringLiteral("/ready.png");
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    QImage drawn(16, 16, QImage::Format_ARGB32);
+    drawn.fill(qRgba(10, 200, 30, 128));
+    QVERIFY(drawn.save(picture, "png"));
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(drawn.save(&buffer, "png"));
+    }
+    // Lets the pipe's reader go on, once.
+    std::atomic<bool> released{false};
+    auto release = [&] {
+        if (released.exchange(true))
+            return false;
+        QFile writer(pipe);
+        if (writer.open(QIODevice::WriteOnly))
+            writer.write(png);
+        return true;
+    };
+    // Should the window wait for the pipe, the watchdog lets it go on after a
+    // long while, and the case fails rather than hangs.
+    std::mutex mutex;
+    std::condition_variable answered;
+    bool gotIt = false;
+    bool watchdogReleased = false;
+    std::thread watchdog([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (!answered.wait_for(lock, std::chrono::seconds(60), [&] { return gotIt; })) {
+            lock.unlock();
+            watchdogReleased = release();
+        }
+    });
+
+    Images::beginDecoding({pipe, picture});
+    const QImage got = Images::pixmap(picture).toImage();
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        gotIt = true;
+    }
+    answered.notify_all();
+    watchdog.join();
+    release();
+    Images::finishDecoding();
+    QVERIFY2(!watchdogReleased, "the window waited for a picture it did not ask for");
+    QCOMPARE(got.size(), drawn.size());
+    QCOMPARE(got.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    // The held picture arrives whole once it could be read.
+    QCOMPARE(Images::pixmap(pipe).toImage().size(), drawn.size());
 }
 
 QTEST_MAIN(TestPictureReading)
