@@ -1165,12 +1165,6 @@ int main(int argc, char** argv)
     // already has all the open files the system allows.
     ProcessLimits::prepare();
     const Role role = roleOf(taskName);
-    // For a start as root, the program as the system knows it, as Qt finds
-    // it and its folder; empty for any other user's.
-    const QString rootProgram =
-        ::geteuid() == 0 ? QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path() +
-                               QStringLiteral("/VantorFileEraser")
-                         : QString();
     // The environment is set whole before any thread of the start runs:
     // changing it while another thread reads it may leave that thread
     // reading freed memory.
@@ -1190,6 +1184,14 @@ int main(int argc, char** argv)
     const bool fontsFirst = role != Role::Relaunch && role != Role::HandOff;
     if (fontsFirst)
         Theme::beginFontSetUp();
+    // For a start as root, the program as the system knows it, as Qt finds
+    // it and its folder; empty for any other user's. Worked out once the
+    // fonts' set-up is under way: it is the first use of Qt's files and
+    // names, which costs a millisecond.
+    const QString rootProgram =
+        ::geteuid() == 0 ? QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path() +
+                               QStringLiteral("/VantorFileEraser")
+                         : QString();
     // Names the user picks or drops are carried as the bytes they are on disk.
     FileNames::useExactNames();
     // A start by a task's crontab line writes what it and the run it hands
