@@ -165,6 +165,10 @@ public:
     // home folder, the top nodes in the interface language, the volume nodes
     // and the five families, in that order. Always true.
     bool GetVXFInfo();
+    // Every entry of the trace catalog, as the catalog words it: that of the
+    // catalog built for the traces page, or, in a process that built none (a
+    // scheduled run), of one built now as the page's is, and kept nowhere.
+    QVector<PATHINFO> catalogEntries();
     QStringList m_selectedFilesFolders; // erase-request lists
     QStringList m_selectedVolumes;
     QStringList m_selectedTraces;

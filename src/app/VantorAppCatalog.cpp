@@ -210,3 +210,27 @@ bool VantorApp::GetVXFInfo()
     addFamily(m_systemtraces.m_recordList, &VantorApp::FillSystemTracesList);
     return true;
 }
+
+QVector<PATHINFO> VantorApp::catalogEntries()
+{
+    QVector<APPLICATIONINFO> records = m_appList;
+    if (records.isEmpty()) {
+        macapplication desktop;
+        chatapplication chat;
+        otherapplication other;
+        internetactivity browsers;
+        systemtraces system;
+        desktop.MacApplicationList(20);
+        chat.ChatApplicationList(30);
+        other.OtherApplicationList(40);
+        browsers.InetrnetApplicationList(5);
+        system.SystemTracesList(3);
+        for (const TraceCatalog* family :
+             std::initializer_list<const TraceCatalog*>{&desktop, &chat, &other, &browsers, &system})
+            records += family->m_recordList;
+    }
+    QVector<PATHINFO> entries;
+    for (const APPLICATIONINFO& record : qAsConst(records))
+        entries += record.patterns;
+    return entries;
+}

@@ -92,6 +92,24 @@ quint64 keyHash(const QString& key, bool named)
     return named ? ~hash : hash;
 }
 
+// Where a clean path lies against the paths a request spares: at or below
+// one of them, on the way to one (a folder holding it), or clear of them.
+enum class Spared { Clear, At, Holds };
+
+Spared sparedRelation(const QString& path, const QStringList& spared)
+{
+    Spared relation = Spared::Clear;
+    const int length = path.size();
+    for (const QString& kept : spared) {
+        const int keptLength = kept.size();
+        if (length >= keptLength && (length == keptLength || path.at(keptLength) == QLatin1Char('/')) &&
+            path.startsWith(kept))
+            return Spared::At;
+        if (keptLength > length && kept.at(length) == QLatin1Char('/') && kept.startsWith(path))
+            relation = Spared::Holds;
+    }
+    return relation;
+}
 
 } // namespace
 
@@ -373,7 +391,17 @@ bool EraseRequestBuilder::addWalked(const QString& path, bool contentsOnly)
         laterNote.push_back(holdNote(hold, true));
         laterDepth.push_back(int(folder.count(QLatin1Char('/'))));
     };
-    FolderWalk::below(path, [this, &keepForLater, cleanBelow](const FolderWalk::Entry& entry) {
+    // What the traces left out of the request name below the folder is not
+    // taken, and a folder on the way to it is no item: erasing it would
+    // take all it holds. The folder's other entries are taken as ever.
+    const QStringList spared = sparedBelow(chosen.absoluteFilePath());
+    FolderWalk::below(path, [this, &keepForLater, &spared, cleanBelow](const FolderWalk::Entry& entry) {
+        if (!spared.isEmpty()) {
+            const Spared relation = sparedRelation(cleanBelow ? entry.path : cleanKey(entry.path), spared);
+            if (relation == Spared::At ||
+                (relation == Spared::Holds && entry.isRealFolder() && !entry.mountPoint))
+                return;
+        }
         // This entry, those after it in its folder, and the chosen folder,
         // which comes last.
         makeRoom(entry.laterInFolder + 2);
@@ -388,8 +416,9 @@ bool EraseRequestBuilder::addWalked(const QString& path, bool contentsOnly)
     // The chosen folder comes last: its erasure walks what is left by name
     // bytes, so an entry the walk could not name is erased too, and a folder
     // that cannot be emptied fails instead of being skipped. A folder whose
-    // contents alone were asked for stays.
-    if (!contentsOnly)
+    // contents alone were asked for stays, and so does one that holds what
+    // is spared.
+    if (!contentsOnly && spared.isEmpty())
         keepForLater(chosen.absoluteFilePath(), chosenSeen, chosenHold);
     std::vector<int> order(laterDepth.size());
     std::iota(order.begin(), order.end(), 0);
@@ -469,6 +498,56 @@ void EraseRequestBuilder::addRefused(const QString& path, const QString& why, bo
         item.noteSubject = why;
     }
     append(item, asWritten);
+}
+
+void EraseRequestBuilder::spareTraces(const QVector<PATHINFO>& catalog, const QStringList& chosen)
+{
+    const QSet<QString> taken(chosen.cbegin(), chosen.cend());
+    for (const PATHINFO& node : catalog) {
+        if (!node.path.isEmpty() && !taken.contains(node.path)) {
+            // A part of a shared file spares the file: a folder walked for
+            // another trace would take it whole.
+            QString file;
+            if (SharedTraces::parseEntry(node.path, &file, nullptr)) {
+                spare(file);
+            } else {
+                for (const QString& path : TraceCatalog::ExpandPattern(node.path))
+                    spare(path.endsWith(QLatin1String("/*")) ? path.left(path.size() - 2) : path);
+            }
+        }
+        if (!node.second.isEmpty() && !taken.contains(node.second))
+            spare(node.second);
+    }
+}
+
+void EraseRequestBuilder::spare(const QString& path)
+{
+    if (!path.startsWith(QLatin1Char('/')))
+        return;
+    const QString clean = QDir::cleanPath(path);
+    m_spared.insert(clean);
+    // A scheduled run walks its traces through the real folders above them
+    // (a home folder reached by a link): the same entry named that way.
+    const int slash = clean.lastIndexOf(QLatin1Char('/'));
+    const QString parent =
+        QFileInfo(slash <= 0 ? QStringLiteral("/") : clean.left(slash)).canonicalFilePath();
+    if (!parent.isEmpty() && slash > 0)
+        m_spared.insert(QDir::cleanPath(parent + clean.mid(slash)));
+}
+
+QStringList EraseRequestBuilder::sparedBelow(const QString& folder) const
+{
+    QStringList below;
+    if (m_spared.isEmpty())
+        return below;
+    const QString key = cleanKey(folder);
+    const QString prefix = key.endsWith(QLatin1Char('/')) ? key : key + QLatin1Char('/');
+    for (const QString& path : m_spared) {
+        // One that is not there now holds nothing to keep, and no folder is kept for it.
+        if (path.startsWith(prefix) && natureOf(path) != Nature::Missing)
+            below << path;
+    }
+    return below;
 }
 
 void EraseRequestBuilder::addTracePath(const PATHINFO& node, const QString& home)

@@ -69,6 +69,14 @@ public:
     // no path at all (asWritten) is known by its text as it is: never cleaned
     // into another entry's path and never taken for a repeat of one.
     void addRefused(const QString& path, const QString& why, bool asWritten = false);
+    // The catalog's entries the request leaves alone: every one whose text
+    // (as schedulerEntries words it) is not among chosen, expanded now as a
+    // checked one is. Given before the checked traces are added: a trace
+    // folder walked for them takes nothing at or below what these name, and
+    // no folder on the way to it is made an item (its other contents are).
+    // What a checked entry names itself, or names below one of these, is
+    // still erased: the entry that names a path most closely decides.
+    void spareTraces(const QVector<PATHINFO>& catalog, const QStringList& chosen);
     // One entry of a checked trace as the catalog words it: a path or pattern,
     // and/or a property list. The pattern is kept for the traces task list
     // and expanded now (TraceCatalog::ExpandPattern), each path it names
@@ -131,6 +139,10 @@ private:
     // folder itself last unless contentsOnly. False when it is no folder.
     bool addWalked(const QString& path, bool contentsOnly);
     void addTraceFolder(const QString& folder, bool contentsOnly);
+    // One path spareTraces keeps, as written and through the real folders above it.
+    void spare(const QString& path);
+    // The spared paths there are now strictly below a folder.
+    QStringList sparedBelow(const QString& folder) const;
     // The owner of a trace the administrator erases, when another account.
     void noteTraceOwner(const QString& path);
     // A folder below a chosen one where something else is mounted: an item
@@ -184,5 +196,6 @@ private:
     // The mount points met below chosen folders, by key, with their items.
     QHash<QString, int> m_mountPoints;
     QSet<QString> m_contentsWalked; // trace folders whose contents were walked, by key
+    QSet<QString> m_spared;         // clean paths the traces of the request leave alone (spareTraces)
     QSet<uid_t> m_traceOwners;
 };

@@ -908,6 +908,10 @@ EraseRequest scheduledRequest(const QStringList& entries, bool traces, int algor
     EraseRequestBuilder builder(algorithm, verification);
     // The protected folders as they are when the run starts, looked up once for all its entries.
     const SystemPathCheck protectedFolders;
+    // The traces the task did not choose are spared as on the traces page:
+    // the catalog as it is now, less the task's own entries.
+    if (traces && refusal.isEmpty())
+        builder.spareTraces(VantorApp::GetInstance()->catalogEntries(), entries);
     int sinceMeanwhile = 0;
     for (QString entry : entries) {
         if (meanwhile && ++sinceMeanwhile == 256) {

@@ -193,7 +193,14 @@ void buildTraces(TracesMain* window, EraseRequestBuilder& builder, AfterProceed&
     // live meanwhile.
     const QVector<PATHINFO>& patterns = collector.patterns();
     const QString home = app->m_homePath;
-    BusyWork::run([&builder, &patterns, &home] {
+    // What the unchecked traces name stays, also where it lies inside what a
+    // checked one names (the thumbnails inside the caches).
+    QStringList chosen;
+    for (const PATHINFO& node : patterns)
+        chosen << node.path << node.second;
+    const QVector<PATHINFO> catalog = app->catalogEntries();
+    BusyWork::run([&builder, &patterns, &home, &catalog, &chosen] {
+        builder.spareTraces(catalog, chosen);
         for (const PATHINFO& node : patterns)
             builder.addTracePath(node, home);
     });

@@ -75,6 +75,8 @@ private slots:
     void scheduledItems_data();
     void scheduledItems();
     void tracesListFindsLaterFiles();
+    void untakenTracesSpared_data();
+    void untakenTracesSpared();
     void listOfNothingFails_data();
     void listOfNothingFails();
 
@@ -1455,6 +1457,68 @@ void TestSchedulerTask::tracesListFindsLaterFiles()
     seen.sort();
     QCOMPARE(seen, QStringList({"0:/Cache_Data/f_000001:30", "0:/History-wal:20", "0:/History:10"}));
     QDir(profile).removeRecursively();
+}
+
+// A traces task erases what its own entries name and nothing another entry
+// of the catalog, built when it runs, names: the caches of the players and
+// browsers, or the saved sessions, inside the user's caches.
+void TestSchedulerTask::untakenTracesSpared_data()
+{
+    QTest::addColumn<QStringList>("entries"); // below the home folder
+    QTest::addColumn<bool>("homeByLink");     // the home folder named through a link to it
+    QTest::addColumn<QStringList>("items");   // "type:path", below the home folder
+
+    const QStringList others{"0:/.cache/other/x", "1:/.cache/other"};
+    QTest::newRow("all caches alone") << QStringList{"/.cache/*"} << false << others;
+    QTest::newRow("all caches and saved sessions")
+        << QStringList{"/.cache/*", "/.cache/sessions/*"} << false
+        << others + QStringList{"0:/.cache/sessions/s1", "1:/.cache/sessions"};
+    QTest::newRow("home reached through a link") << QStringList{"/.cache/*"} << true << others;
+    // The thumbnails' own entry erases them, though the caches' entry, not
+    // taken, names them too: the entry naming them most closely decides.
+    QTest::newRow("thumbnails alone")
+        << QStringList{"/.cache/thumbnails/*"} << false << QStringList{"0:/.cache/thumbnails/t1"};
+}
+
+void TestSchedulerTask::untakenTracesSpared()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(bool, homeByLink);
+    QFETCH(QStringList, items);
+    SetCatalogPlatform(TracePlatform::Linux);
+    VantorApp* app = VantorApp::GetInstance();
+    const QString realHome = m_root.home();
+    const QString link = m_root.base() + "/homelink";
+    const QString home = homeByLink ? link : realHome;
+    const QString oldHome = app->m_homePath;
+    auto restore = qScopeGuard([&] {
+        app->m_homePath = oldHome;
+        QFile::remove(link);
+    });
+    // The photo viewer and the browser whose caches lie there are installed.
+    for (const char* package : {"shotwell", "google-chrome-stable"})
+        QVERIFY(TestRoot::writeFile(m_root.path("/var/lib/dpkg/info/") + package + ".list", "/usr/bin\n"));
+    for (const char* file : {"/.cache/other/x", "/.cache/sessions/s1", "/.cache/thumbnails/t1",
+                             "/.cache/google-chrome/Default/Cache/Cache_Data/f_000001"})
+        QVERIFY(TestRoot::writeFile(realHome + file, "cached"));
+    QVERIFY(QDir().mkpath(realHome + "/.cache/shotwell"));
+    if (homeByLink)
+        QVERIFY(QFile::link(realHome, link));
+    app->m_homePath = home;
+
+    QStringList written;
+    for (const QString& entry : entries)
+        written << home + entry;
+    const QString list = m_root.data("/vxf_tracesscheduler.plist");
+    QVERIFY(SchedulerList::write(list, written));
+    QStringList seen;
+    for (const APPWIPINGINFO& item : SchedulerTask::scheduledRun(list, true, 4, 2).items.toList()) {
+        QVERIFY2(item.path.startsWith(realHome + '/'), qPrintable(item.path));
+        seen << QStringLiteral("%1:%2").arg(item.type).arg(item.path.mid(realHome.size()));
+    }
+    seen.sort();
+    items.sort();
+    QCOMPARE(seen, items);
 }
 
 // A task whose list names nothing runs nothing: the run is one failed item,

@@ -459,6 +459,7 @@ void TestEraseRequest::makeTraceFixtures()
         record("Player", 100, 106,
                {pattern(h + "/Library/Containers/com.apple.QuickTimePlayerX/Data/history")}),
         record("Browser caches", 100, 107, {pattern(h + "/Caches/Cache*/*")}),
+        record("All caches", 100, 108, {pattern(h + "/Caches/*")}),
     };
     app->m_appList = records;
     app->m_applicationTracesList = records;
@@ -510,7 +511,16 @@ void TestEraseRequest::traces_data()
     QTest::newRow("folder wildcard") << QStringList{"App/Browser caches"} << caches << QString() << QStringList();
     QTest::newRow("player and its preferences")
         << QStringList{"App/Player"} << QStringList{history, playerPrefs} << QString() << QStringList();
-    QStringList all = QStringList{p1, p2, history, playerPrefs} + cache + logs + caches;
+    // The browsers' caches lie inside all caches: what an unchecked entry
+    // names is left, folders and all; checked too, it goes.
+    const QStringList otherCaches{"0 name= path=~/Caches/Other/z size=1",
+                                  "1 name= path=~/Caches/Other size=0"};
+    const QStringList cacheFolders{"1 name= path=~/Caches/CacheA size=0",
+                                   "1 name= path=~/Caches/CacheB size=0"};
+    QTest::newRow("all caches, the browsers' left")
+        << QStringList{"App/All caches"} << otherCaches << QString() << QStringList();
+    QStringList all =
+        QStringList{p1, p2, history, playerPrefs} + cache + logs + caches + otherCaches + cacheFolders;
     all.sort();
     QTest::newRow("parent and all children, each once") << QStringList{"App"} << all << QString() << QStringList();
     QTest::newRow("FIFO and missing path")
