@@ -81,6 +81,14 @@ struct Batch
         : files(names), images(names.size()), begun(size_t(names.size())), done(size_t(names.size()))
     {
     }
+    // Its threads use what it holds to the end: they end first.
+    ~Batch()
+    {
+        for (auto& worker : workers) {
+            if (worker.valid())
+                worker.wait();
+        }
+    }
 
     const QStringList files;
     QHash<QString, int> slotOf; // the GUI thread's alone
