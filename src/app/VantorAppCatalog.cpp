@@ -15,6 +15,19 @@
 
 namespace {
 
+// The catalog's five families, each built under the id of its top node: the
+// desktop, chat and other applications, the browsers and the system. The
+// traces page and a scheduled run's catalog are built alike.
+void buildFamilies(macapplication& desktop, chatapplication& chat, otherapplication& other,
+                   internetactivity& browsers, systemtraces& system)
+{
+    desktop.MacApplicationList(20);
+    chat.ChatApplicationList(30);
+    other.OtherApplicationList(40);
+    browsers.InetrnetApplicationList(5);
+    system.SystemTracesList(3);
+}
+
 // The top nodes of the traces trees. Their labels are chosen by language
 // (French tested first) and then offered to the installed translator. Each is
 // a whole word or phrase of its language: the tree has room for it.
@@ -183,30 +196,26 @@ bool VantorApp::GetVXFInfo()
         (this->*fillTraces)(records);
     };
 
+    buildFamilies(m_macapplication, m_chatapplication, m_otherapplication, m_internetactivity, m_systemtraces);
     addCategory(kApplicationTraces, 4, QStringLiteral(":/images/images/Traces/Application_Traces.png"));
     const LabelDef& desktop = OnMacOSTables() ? kMacApplication : kDesktopApplication;
     FillVXFAppListInit(topLabel(desktop), true, 4, 20,
                        QStringLiteral(":/images/images/Applications/mac_application.png"),
                        LabelNames(desktop));
-    m_macapplication.MacApplicationList(20);
     addFamily(m_macapplication.m_recordList, &VantorApp::FillApplicationTracesList);
     FillVXFAppListInit(topLabel(kChatApplication), true, 4, 30,
                        QStringLiteral(":/images/images/Applications/chat_application.png"),
                        LabelNames(kChatApplication));
-    m_chatapplication.ChatApplicationList(30);
     addFamily(m_chatapplication.m_recordList, &VantorApp::FillApplicationTracesList);
     FillVXFAppListInit(topLabel(kOtherApplication), true, 4, 40,
                        QStringLiteral(":/images/images/Applications/other_application.png"),
                        LabelNames(kOtherApplication));
-    m_otherapplication.OtherApplicationList(40);
     addFamily(m_otherapplication.m_recordList, &VantorApp::FillApplicationTracesList);
 
     addCategory(kBrowsingActivity, 5, QStringLiteral(":/images/images/Traces/InternetActivity.png"));
-    m_internetactivity.InetrnetApplicationList(5);
     addFamily(m_internetactivity.m_recordList, &VantorApp::FillInternetTracesList);
 
     addCategory(kSystemTraces, 3, QStringLiteral(":/images/images/Traces/System_Traces.png"));
-    m_systemtraces.SystemTracesList(3);
     addFamily(m_systemtraces.m_recordList, &VantorApp::FillSystemTracesList);
     return true;
 }
@@ -220,11 +229,7 @@ QVector<PATHINFO> VantorApp::catalogEntries()
         otherapplication other;
         internetactivity browsers;
         systemtraces system;
-        desktop.MacApplicationList(20);
-        chat.ChatApplicationList(30);
-        other.OtherApplicationList(40);
-        browsers.InetrnetApplicationList(5);
-        system.SystemTracesList(3);
+        buildFamilies(desktop, chat, other, browsers, system);
         for (const TraceCatalog* family :
              std::initializer_list<const TraceCatalog*>{&desktop, &chat, &other, &browsers, &system})
             records += family->m_recordList;
