@@ -14,6 +14,7 @@
 #include "platform/PlistFormat.h"
 #include "platform/Root.h"
 #include "platform/SideThreads.h"
+#include "platform/StartHeap.h"
 #include "platform/SystemFacts.h"
 #include "platform/UserTempFolder.h"
 #include "run/CloudPoster.h"
@@ -54,7 +55,6 @@
 #include <fcntl.h>
 #include <functional>
 #include <future>
-#include <malloc.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -1165,6 +1165,10 @@ int main(int argc, char** argv)
     // already has all the open files the system allows.
     ProcessLimits::prepare();
     const Role role = roleOf(taskName);
+    // A start that shows windows has the heap its window's thread needs up
+    // to the first one made ready before anything else takes from it.
+    const bool showsWindows = role != Role::Relaunch && role != Role::HandOff;
+    StartHeap::prepare(showsWindows ? StartHeap::kFirstWindowBytes : 0);
     // The environment is set whole before any thread of the start runs:
     // changing it while another thread reads it may leave that thread
     // reading freed memory.
@@ -1181,8 +1185,7 @@ int main(int argc, char** argv)
     // The fonts' set-up is the longest step before the first window: it is
     // under way first, while Qt and the settings are made ready. A hand-off's
     // begins once what the start says goes to the log.
-    const bool fontsFirst = role != Role::Relaunch && role != Role::HandOff;
-    if (fontsFirst)
+    if (showsWindows)
         Theme::beginFontSetUp();
     // For a start as root, the program as the system knows it, as Qt finds
     // it and its folder; empty for any other user's. Worked out once the
@@ -1204,7 +1207,7 @@ int main(int argc, char** argv)
         // Scheduled runs append what they say to Scheduler.log: each line
         // carries its time.
         Logging::useTimestamps();
-        if (!fontsFirst)
+        if (!showsWindows)
             Theme::beginFontSetUp();
         // As root, all the program runs and loads is looked at meanwhile
         // too; the start takes the answer before it reads anything of it.
@@ -1217,16 +1220,6 @@ int main(int argc, char** argv)
             Theme::beginReadingSheetsOf(
                 {QStringLiteral("Focus"), QStringLiteral("SplashScreenDlg"), QStringLiteral("VantorMain")});
     }
-    // The windows' pictures are decoded, scaled and blurred at start in
-    // buffers of one to a few megabytes that live only for a moment. Served
-    // from the heap, the pages of one are used again for the next; mapped
-    // fresh from the system each time (glibc's default above 128 KB), every
-    // one of them is faulted in anew: a thousand page faults and more for one
-    // start to the home screen. Freed heap is given back to the system only
-    // past twice that size, so the same pages are not returned and taken
-    // again between two pictures either.
-    mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 8 * 1024 * 1024);
     // On a screen that scales the interface, pictures come from their "@2x"
     // drawings (style sheets, icons) and keep their size in device-independent
     // pixels, so they are as sharp as the text.

@@ -4,6 +4,8 @@
 
 #include <sched.h>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -27,16 +29,21 @@ class TestSideThreads : public QObject
 private slots:
     void leavesTheStartersCore_data()
     {
-        QTest::addColumn<int>("cores"); // the cores the side thread may use first
+        QTest::addColumn<int>("cores"); // the cores the starter may use
+        QTest::addColumn<bool>("started"); // work handed to a side thread, or a thread that leaves by itself
         QTest::addColumn<bool>("leaves");
-        QTest::newRow("three cores") << 3 << true;
-        QTest::newRow("two cores") << 2 << false;
-        QTest::newRow("one core") << 1 << false;
+        for (const bool started : {false, true}) {
+            const char* how = started ? "side work" : "a thread of its own";
+            QTest::addRow("three cores, %s", how) << 3 << started << true;
+            QTest::addRow("two cores, %s", how) << 2 << started << false;
+            QTest::addRow("one core, %s", how) << 1 << started << false;
+        }
     }
 
     void leavesTheStartersCore()
     {
         QFETCH(int, cores);
+        QFETCH(bool, started);
         QFETCH(bool, leaves);
         const cpu_set_t all = allowedCores();
         if (CPU_COUNT(&all) < cores)
@@ -54,8 +61,12 @@ private slots:
         cpu_set_t after;
         std::thread side([&] {
             sched_setaffinity(0, sizeof first, &first);
-            SideThreads::leaveCore(starter);
-            after = allowedCores();
+            if (started) {
+                SideThreads::startAwayFrom(starter, [&] { after = allowedCores(); }).get();
+            } else {
+                SideThreads::leaveCore(starter);
+                after = allowedCores();
+            }
         });
         side.join();
         QCOMPARE(bool(CPU_ISSET(starter, &after)), !leaves);
@@ -69,6 +80,23 @@ private slots:
         QCOMPARE(answer.get(), 42);
         auto unknownCore = SideThreads::startAwayFrom(-1, [] { return QStringLiteral("done"); });
         QCOMPARE(unknownCore.get(), QStringLiteral("done"));
+        auto shared = SideThreads::start([] { return 7; }).share();
+        QCOMPARE(shared.get(), 7);
+        QCOMPARE(shared.get(), 7);
+    }
+
+    void workNobodyTakesIsWaitedFor()
+    {
+        // Whoever drops the last handle of the work waits for its thread:
+        // what the work uses is not taken down under it.
+        std::atomic<bool> done{false};
+        {
+            auto dropped = SideThreads::start([&done] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                done = true;
+            });
+        }
+        QVERIFY(done);
     }
 };
 
