@@ -1166,7 +1166,8 @@ int main(int argc, char** argv)
     ProcessLimits::prepare();
     const Role role = roleOf(taskName);
     // A start that shows windows has the heap its window's thread needs up
-    // to the first one made ready before anything else takes from it.
+    // to the first one made ready beside it, taken before anything else
+    // takes from the heap.
     const bool showsWindows = role != Role::Relaunch && role != Role::HandOff;
     StartHeap::prepare(showsWindows ? StartHeap::kFirstWindowBytes : 0);
     // The environment is set whole before any thread of the start runs:

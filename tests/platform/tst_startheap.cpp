@@ -18,8 +18,8 @@ class TestStartHeap : public QObject
 private slots:
     void nextBlocksAreReady()
     {
-        if (!StartHeap::prepare(2 * 1024 * 1024))
-            QSKIP("not possible here: the kernel cannot make pages ready ahead (Linux 5.14 and later can)");
+        StartHeap::prepare(2 * 1024 * 1024);
+        QVERIFY(StartHeap::ready());
         const std::size_t size = 1024 * 1024;
         void* block = std::malloc(size);
         QVERIFY(block);
