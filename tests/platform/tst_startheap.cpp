@@ -18,6 +18,9 @@ class TestStartHeap : public QObject
 private slots:
     void nextBlocksAreReady()
     {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        QSKIP("not possible here: a sanitizer's allocator serves no block from what another freed just before");
+#endif
         StartHeap::prepare(2 * 1024 * 1024);
         QVERIFY(StartHeap::ready());
         const std::size_t size = 1024 * 1024;
