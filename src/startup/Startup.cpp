@@ -1165,11 +1165,6 @@ int main(int argc, char** argv)
     // already has all the open files the system allows.
     ProcessLimits::prepare();
     const Role role = roleOf(taskName);
-    // A start that shows windows has the heap its window's thread needs up
-    // to the first one made ready beside it, taken before anything else
-    // takes from the heap.
-    const bool showsWindows = role != Role::Relaunch && role != Role::HandOff;
-    StartHeap::prepare(showsWindows ? StartHeap::kFirstWindowBytes : 0);
     // The environment is set whole before any thread of the start runs:
     // changing it while another thread reads it may leave that thread
     // reading freed memory.
@@ -1186,8 +1181,12 @@ int main(int argc, char** argv)
     // The fonts' set-up is the longest step before the first window: it is
     // under way first, while Qt and the settings are made ready. A hand-off's
     // begins once what the start says goes to the log.
+    const bool showsWindows = role != Role::Relaunch && role != Role::HandOff;
     if (showsWindows)
         Theme::beginFontSetUp();
+    // A start that shows windows has the heap its window's thread needs up
+    // to the first one made ready beside it.
+    StartHeap::prepare(showsWindows ? StartHeap::kFirstWindowBytes : 0);
     // For a start as root, the program as the system knows it, as Qt finds
     // it and its folder; empty for any other user's. Worked out once the
     // fonts' set-up is under way: it is the first use of Qt's files and
