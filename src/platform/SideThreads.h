@@ -24,7 +24,8 @@ int currentCore();
 
 // Lets the calling thread run anywhere it may now except `core`. Nothing
 // changes when `core` is -1 or the thread may run on fewer than two others.
-// For threads made elsewhere (QThread), which can only move once they run.
+// For threads made elsewhere (a QThread, the records' set-up thread, which
+// is known by its id), which can only move once they run.
 void leaveCore(int core);
 
 // A running thread of a side's work, joined when the object goes: whoever
