@@ -14,6 +14,7 @@
 #include "updates/QCheckUpdate.h"
 #include "updates/UpdateNotice.h"
 #include "widgets/TileShadows.h"
+#include "widgets/TileText.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -288,6 +289,13 @@ void VantorMain::setupForm()
         l->setGeometry(geometry);
         return l;
     };
+    // The tiles' titles and sentences, and the name in the title bar.
+    auto makeText = [](QWidget* parent, const char* name, const QRect& geometry) {
+        QLabel* l = new TileText(parent);
+        l->setObjectName(QLatin1String(name));
+        l->setGeometry(geometry);
+        return l;
+    };
     auto makeButton = [](QWidget* parent, const char* name, const QRect& geometry, bool fixed) {
         auto* b = new QPushButton(parent);
         b->setObjectName(QLatin1String(name));
@@ -323,7 +331,7 @@ void VantorMain::setupForm()
     pushButton_max = makeButton(central_wedget, "pushButton_max", QRect(60, 15, 12, 12), false);
     pushButton_max->setStyleSheet(titleBarSheet(QStringLiteral("img_Maximize")));
 
-    m_CentralLogo = makeLabel(central_wedget, "m_CentralLogo", QRect(385, 10, 133, 25));
+    m_CentralLogo = makeText(central_wedget, "m_CentralLogo", QRect(385, 10, 133, 25));
     m_CentralLogo->setAlignment(Qt::AlignCenter);
     label_16 = makeLabel(central_wedget, "label_16", QRect(373, 14, 16, 16));
     label_16->setPixmap(fitted(kTitleBar + QStringLiteral("Vantor logo.png"), label_16->size()));
@@ -350,38 +358,38 @@ void VantorMain::setupForm()
     main_frame->setFrameShape(QFrame::NoFrame);
 
     filefoder_frame = makeFrame(main_frame, "filefoder_frame", QRect(20, 3, 434, 302));
-    label_2 = makeLabel(filefoder_frame, "label_2", QRect(0, 12, 434, 19));
-    label_3 = makeLabel(filefoder_frame, "label_3", QRect(8, 28, 416, 38));
+    label_2 = makeText(filefoder_frame, "label_2", QRect(0, 12, 434, 19));
+    label_3 = makeText(filefoder_frame, "label_3", QRect(8, 28, 416, 38));
     pushButton_filefolder =
         makeButton(filefoder_frame, "pushButton_filefolder", QRect(28, 89, 378, 177), true);
 
     freespace_frame = makeFrame(main_frame, "freespace_frame", QRect(475, 2, 207, 220));
-    label = makeLabel(freespace_frame, "label", QRect(0, 5, 207, 16));
-    label_4 = makeLabel(freespace_frame, "label_4", QRect(0, 25, 204, 41));
+    label = makeText(freespace_frame, "label", QRect(0, 5, 207, 16));
+    label_4 = makeText(freespace_frame, "label_4", QRect(0, 25, 204, 41));
     pushButton_freespace = makeButton(freespace_frame, "pushButton_freespace", QRect(26, 83, 150, 120), true);
 
     traces_frame = makeFrame(main_frame, "traces_frame", QRect(700, 3, 207, 220));
-    label_5 = makeLabel(traces_frame, "label_5", QRect(0, 5, 207, 16));
-    label_6 = makeLabel(traces_frame, "label_6", QRect(0, 25, 207, 43));
+    label_5 = makeText(traces_frame, "label_5", QRect(0, 5, 207, 16));
+    label_6 = makeText(traces_frame, "label_6", QRect(0, 25, 207, 43));
     pushButton_traces = makeButton(traces_frame, "pushButton_traces", QRect(30, 80, 150, 120), true);
 
     setting_frame = makeFrame(main_frame, "setting_frame", QRect(20, 320, 207, 100));
-    label_11 = makeLabel(setting_frame, "label_11", QRect(0, 5, 207, 16));
+    label_11 = makeText(setting_frame, "label_11", QRect(0, 5, 207, 16));
     pushButton_setting = makeButton(setting_frame, "pushButton_setting", QRect(82, 40, 42, 42), false);
 
     scheduler_frame = makeFrame(main_frame, "scheduler_frame", QRect(246, 320, 207, 220));
-    label_9 = makeLabel(scheduler_frame, "label_9", QRect(0, 5, 207, 16));
-    label_10 = makeLabel(scheduler_frame, "label_10", QRect(0, 25, 207, 35));
+    label_9 = makeText(scheduler_frame, "label_9", QRect(0, 5, 207, 16));
+    label_10 = makeText(scheduler_frame, "label_10", QRect(0, 25, 207, 35));
     pushButton_scheduler = makeButton(scheduler_frame, "pushButton_scheduler", QRect(46, 90, 115, 115), true);
 
     report_frame = makeFrame(main_frame, "report_frame", QRect(475, 236, 434, 302));
-    label_7 = makeLabel(report_frame, "label_7", QRect(0, 5, 434, 16));
-    label_8 = makeLabel(report_frame, "label_8", QRect(0, 25, 434, 35));
+    label_7 = makeText(report_frame, "label_7", QRect(0, 5, 434, 16));
+    label_8 = makeText(report_frame, "label_8", QRect(0, 25, 434, 35));
     // Centred in its tile like the other pictures.
     pushButton_report = makeButton(report_frame, "pushButton_report", QRect(46, 86, 342, 192), true);
 
     theme_frame = makeFrame(main_frame, "theme_frame", QRect(20, 439, 207, 100));
-    label_12 = makeLabel(theme_frame, "label_12", QRect(0, 7, 207, 16));
+    label_12 = makeText(theme_frame, "label_12", QRect(0, 7, 207, 16));
     theme2_frame = new QFrame(theme_frame);
     theme2_frame->setObjectName(QStringLiteral("theme2_frame"));
     theme2_frame->setGeometry(41, 37, 124, 42);
