@@ -19,6 +19,8 @@
 namespace {
 
 SplashThread* s_early = nullptr;
+// The home screen's widgets made by makeHomeAhead(), for the next splash.
+VantorMain* s_homeAhead = nullptr;
 // How long a start waits for the start-up thread before it shows the splash.
 constexpr unsigned long kShortWaitMs = 150;
 
@@ -92,6 +94,7 @@ SplashScreenDlg::SplashScreenDlg(QWidget* parent) : QDialog(parent)
     // start, or here, it is under way while the splash makes its look and its
     // window (on X a translucent one, which takes a while).
     m_thread = SplashThread::takeEarly();
+    m_prepared = takeHomeAhead();
     const bool early = m_thread != nullptr;
     if (early)
         m_thread->setParent(this);
@@ -165,12 +168,13 @@ void SplashScreenDlg::setVisible(bool visible)
     // widgets need nothing the thread reads: made (and styled) first, they
     // are ready when it ends, and a thread that ends meanwhile leaves no
     // splash to show either.
-    if (visible && !m_thread->isFinished() && !m_home && !m_prepared) {
-        m_prepared = VantorMain::makeWidgets();
-        m_prepared->ensurePolished();
+    if (visible && !m_thread->isFinished() && !m_home && !m_waitedShortly) {
+        if (!m_prepared)
+            m_prepared = makeHomeWidgets();
         // A thread about to end makes the splash not worth its picture and
         // its window, which take longer to make than a short wait: no window
         // is on the screen yet, and the home screen comes right after.
+        m_waitedShortly = true;
         m_thread->wait(kShortWaitMs);
     }
     if (visible && m_thread->isFinished())
@@ -180,6 +184,26 @@ void SplashScreenDlg::setVisible(bool visible)
     if (visible)
         makeLook();
     QDialog::setVisible(visible);
+}
+
+VantorMain* SplashScreenDlg::makeHomeWidgets()
+{
+    VantorMain* home = VantorMain::makeWidgets();
+    home->ensurePolished();
+    return home;
+}
+
+void SplashScreenDlg::makeHomeAhead()
+{
+    if (!s_homeAhead)
+        s_homeAhead = makeHomeWidgets();
+}
+
+VantorMain* SplashScreenDlg::takeHomeAhead()
+{
+    VantorMain* home = s_homeAhead;
+    s_homeAhead = nullptr;
+    return home;
 }
 
 void SplashScreenDlg::SplashInit()

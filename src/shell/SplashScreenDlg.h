@@ -61,6 +61,10 @@ public:
     // The picture of the look in use, the text and the animation; made when
     // the splash is shown, once.
     void makeLook();
+    // Makes and styles the home screen's widgets now, for the splash made next.
+    static void makeHomeAhead();
+    // The widgets makeHomeAhead() made, now the caller's; null when none were made.
+    static VantorMain* takeHomeAhead();
     // The home screen opened at the end of the start, null until then.
     VantorMain* homeScreen() const { return m_home; }
 
@@ -75,6 +79,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    static VantorMain* makeHomeWidgets();
     void retranslateForm();
 
     QLabel* logo = nullptr;
@@ -84,5 +89,6 @@ private:
     QMovie* m_movie = nullptr;
     VantorMain* m_home = nullptr;
     VantorMain* m_prepared = nullptr; // the home screen's widgets, made while the thread runs
+    bool m_waitedShortly = false;
     WindowDrag m_drag;
 };

@@ -424,6 +424,22 @@ void loadTranslators(VantorApp* app, const QString& resourcesPath)
     QCoreApplication::installTranslator(&app->m_appTranslators[chosen]);
 }
 
+void chooseInterfaceFont(bool japanese, bool homeNext)
+{
+    // A Japanese interface always gets a family of its own: its widgets
+    // wait for it.
+    const bool ahead = homeNext && !japanese;
+    if (ahead) {
+        Theme::waitForFontSetUp();
+        SplashScreenDlg::makeHomeAhead();
+    }
+    // Chosen by what the fonts draw, which needs Qt's list of them.
+    if (Theme::applyInterfaceFont(japanese) && ahead) {
+        delete SplashScreenDlg::takeHomeAhead();
+        SplashScreenDlg::makeHomeAhead();
+    }
+}
+
 void secondInstanceWarning(const VantorApp* app, QString* title, QString* text)
 {
     // Fixed texts, not translations: they must read right even when the
@@ -996,21 +1012,22 @@ int start(const QString& taskName, const QString& applicationDir)
     }
     loadTranslators(app, app->m_bundleResourcesPath);
     QString settingsNotice;
+    bool homeNext = false;
     if (splashLoads) {
         app->ReadSettingsChoices();
         // Taken before the thread starts: from now on it alone looks at the file.
         settingsNotice = app->takeSettingsNotice();
         // The inventory writes the start to the log: before the agreement is
         // accepted it waits for the splash, as it always did.
-        if (LicenseAgreement::agreementAccepted())
+        if (LicenseAgreement::agreementAccepted()) {
             SplashThread::startEarly();
+            homeNext = true;
+        }
     }
     // Nothing that draws can be made before the system's fonts are read, on
     // a thread of their own since the start, as are the first windows' sheets.
-    // Chosen by what the fonts draw, which loads the font database: the
-    // longest step before the first window.
     if (dataUsable)
-        Theme::applyInterfaceFont(app->languageType() == LangJapanese);
+        chooseInterfaceFont(app->languageType() == LangJapanese, homeNext);
     if (!dataProblem.isEmpty()) {
         // Without its data folder the program could keep no settings and no
         // record of what it erases: it says so and does not start.
@@ -1239,8 +1256,10 @@ int main(int argc, char** argv)
     }
     QApplication application(argc, argv);
     // A hand-off shows no window and ends at once.
-    if (role != Role::Relaunch && role != Role::HandOff)
+    if (role != Role::Relaunch && role != Role::HandOff) {
         Images::beginWarmUp();
+        Theme::beginFontList();
+    }
     // A termination request stops a run as its Stop button does, then ends the process.
     SignalStop::install();
     Launcher::setDesktopOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); });

@@ -100,6 +100,14 @@ void loadTranslators(VantorApp* app, const QString& resourcesPath);
 // again, e.g. by tests).
 void removeTranslators(VantorApp* app);
 
+// Chooses the interface font (Theme::applyInterfaceFont). With `homeNext`
+// the home screen's widgets, which need the fonts' set-up but not Qt's list
+// of fonts, are made and styled first, while that list is read, for the
+// splash made next; not for a Japanese interface, which gets a family of its
+// own, and made again when the choice gives another one, since a styled
+// widget keeps the family it was styled in.
+void chooseInterfaceFont(bool japanese, bool homeNext);
+
 // The second-instance warning, chosen by the language flags (fixed texts).
 void secondInstanceWarning(const VantorApp* app, QString* title, QString* text);
 

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QFocusEvent>
@@ -379,7 +380,8 @@ void Theme::applyFormSheets(QWidget* root, const QString& window)
 
 namespace {
 
-std::future<void> s_fontSetUp;
+std::shared_future<void> s_fontSetUp;
+std::future<void> s_fontList;
 
 } // namespace
 
@@ -389,7 +391,25 @@ void Theme::beginFontSetUp()
     // font asked for costs; it needs nothing of Qt. The configuration it
     // makes is the process's own, which Qt's font database then finds made.
     if (!s_fontSetUp.valid())
-        s_fontSetUp = SideThreads::start([] { FcInit(); });
+        s_fontSetUp = SideThreads::start([] { FcInit(); }).share();
+}
+
+void Theme::beginFontList()
+{
+    // Qt's list of the system's fonts is the process's, made once, under
+    // its own lock, by whichever thread first asks for a font by name: made
+    // here, it is ready when the first text is measured.
+    if (s_fontSetUp.valid() && !s_fontList.valid())
+        s_fontList = SideThreads::start([setUp = s_fontSetUp] {
+            setUp.wait();
+            const QFontDatabase fonts;
+        });
+}
+
+void Theme::waitForFontSetUp()
+{
+    if (s_fontSetUp.valid())
+        s_fontSetUp.wait();
 }
 
 bool Theme::typewritten(const QFont& font)
@@ -399,7 +419,7 @@ bool Theme::typewritten(const QFont& font)
            metrics.horizontalAdvance(QStringLiteral("MMMM"));
 }
 
-void Theme::applyInterfaceFont(bool japanese)
+bool Theme::applyInterfaceFont(bool japanese)
 {
     // Best first. A Japanese session makes the system offer its Japanese
     // gothic, whose Latin letters are those of a typewriter. A family is
@@ -408,8 +428,9 @@ void Theme::applyInterfaceFont(bool japanese)
                                                    "VL PGothic"};
     static const char* const latinFamilies[] = {"DejaVu Sans", "Noto Sans", "Liberation Sans"};
     // Begun at start: two set-ups at once would each read it all.
-    if (s_fontSetUp.valid())
-        s_fontSetUp.get();
+    waitForFontSetUp();
+    if (s_fontList.valid())
+        s_fontList.get();
     const QFont current = QGuiApplication::font();
     auto firstUsable = [&](const auto& families, bool kana) {
         for (const char* family : families) {
@@ -423,8 +444,8 @@ void Theme::applyInterfaceFont(bool japanese)
     QString chosen = japanese ? firstUsable(japaneseFamilies, true) : QString();
     if (chosen.isEmpty() && typewritten(current))
         chosen = firstUsable(latinFamilies, false);
-    if (chosen.isEmpty())
-        return;
+    if (chosen.isEmpty() || chosen == current.family())
+        return false;
     QFont font = current;
     font.setFamily(chosen);
     QGuiApplication::setFont(font);
@@ -433,6 +454,7 @@ void Theme::applyInterfaceFont(bool japanese)
         QFont::removeSubstitutions(QLatin1String(family));
         QFont::insertSubstitution(QLatin1String(family), chosen);
     }
+    return true;
 }
 
 QString Theme::fill(const QString& text, bool dark)

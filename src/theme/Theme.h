@@ -69,10 +69,18 @@ public:
     // Japanese one that also holds kana and kanji, in every language when the
     // family the system offers draws Latin letters on a fixed grid. The
     // families the windows name (none installed here) take it too.
-    static void applyInterfaceFont(bool japanese);
+    // True when it gave the interface another family.
+    static bool applyInterfaceFont(bool japanese);
     // Begins reading the system's font configuration on a thread of its
     // own, before anything asks for a font; applyInterfaceFont() waits for it.
     static void beginFontSetUp();
+    // Once the application object is made: reads Qt's list of the system's
+    // fonts on a thread of its own, after the set-up; applyInterfaceFont()
+    // waits for it too.
+    static void beginFontList();
+    // Waits for the set-up begun by beginFontSetUp(), if any: widgets may
+    // be made from then on.
+    static void waitForFontSetUp();
     // Whether `font` draws Latin letters all of one width.
     static bool typewritten(const QFont& font);
 

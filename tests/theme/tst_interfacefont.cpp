@@ -1,11 +1,18 @@
+#include "app/VantorApp.h"
+#include "shell/SplashScreenDlg.h"
+#include "shell/VantorMain.h"
+#include "startup/Startup.h"
 #include "support/TestRoot.h"
 #include "theme/Theme.h"
 #include "widgets/PageFormat.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFontInfo>
 #include <QLabel>
 #include <QtTest>
+
+#include <memory>
 
 // Run in a Japanese session, as a Japanese user starts the program: the
 // system then offers its Japanese gothic for every family it lacks.
@@ -14,9 +21,46 @@ class tst_InterfaceFont : public QObject
     Q_OBJECT
 
 private slots:
+    // First: before any font is chosen.
+    void homeMadeBeforeTheChoice_data();
+    void homeMadeBeforeTheChoice();
     void proportional_data();
     void proportional();
 };
+
+// A start makes the home screen's widgets while the list of fonts is read,
+// before the interface font is chosen: the home screen it opens is in the
+// font chosen all the same, when the session's own is kept and when a
+// session's typewriter font is replaced.
+void tst_InterfaceFont::homeMadeBeforeTheChoice_data()
+{
+    QTest::addColumn<QString>("sessionFamily");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("kept") << QString() << false;
+    QTest::newRow("typewriter replaced") << QStringLiteral("DejaVu Sans Mono") << true;
+}
+
+void tst_InterfaceFont::homeMadeBeforeTheChoice()
+{
+    QFETCH(QString, sessionFamily);
+    QFETCH(bool, replaced);
+    VantorApp* app = VantorApp::GetInstance();
+    app->setDefaultPaths();
+    QVERIFY(QDir().mkpath(app->m_dataPath));
+    if (!sessionFamily.isEmpty()) {
+        QFont font = QApplication::font();
+        font.setFamily(sessionFamily);
+        QApplication::setFont(font);
+        QVERIFY(Theme::typewritten(font));
+    }
+    const QString family = QApplication::font().family();
+    Startup::chooseInterfaceFont(false, true);
+    const std::unique_ptr<VantorMain> home(SplashScreenDlg::takeHomeAhead());
+    QVERIFY(home);
+    QCOMPARE(QApplication::font().family() != family, replaced);
+    for (const QLabel* label : home->findChildren<QLabel*>())
+        QCOMPARE(label->font().family(), QApplication::font().family());
+}
 
 void tst_InterfaceFont::proportional_data()
 {
