@@ -1272,6 +1272,7 @@ int main(int argc, char** argv)
     Frameless::cutRoundedWindows();
     const int result = start(taskName, QCoreApplication::applicationDirPath());
     Images::finishDecoding();
+    Theme::waitForFontList();
     // Ended by a signal, whichever loop saw the end first: the caller hears which.
     return SignalStop::pendingSignal() != 0 ? 128 + SignalStop::pendingSignal() : result;
 }

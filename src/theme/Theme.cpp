@@ -406,6 +406,12 @@ void Theme::beginFontList()
         });
 }
 
+void Theme::waitForFontList()
+{
+    if (s_fontList.valid())
+        s_fontList.get();
+}
+
 void Theme::waitForFontSetUp()
 {
     if (s_fontSetUp.valid())
@@ -429,8 +435,7 @@ bool Theme::applyInterfaceFont(bool japanese)
     static const char* const latinFamilies[] = {"DejaVu Sans", "Noto Sans", "Liberation Sans"};
     // Begun at start: two set-ups at once would each read it all.
     waitForFontSetUp();
-    if (s_fontList.valid())
-        s_fontList.get();
+    waitForFontList();
     const QFont current = QGuiApplication::font();
     auto firstUsable = [&](const auto& families, bool kana) {
         for (const char* family : families) {

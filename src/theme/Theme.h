@@ -78,6 +78,9 @@ public:
     // fonts on a thread of its own, after the set-up; applyInterfaceFont()
     // waits for it too.
     static void beginFontList();
+    // Waits for that list, if it is being read: the application object,
+    // whose font database it fills, is not taken down under it.
+    static void waitForFontList();
     // Waits for the set-up begun by beginFontSetUp(), if any: widgets may
     // be made from then on.
     static void waitForFontSetUp();
