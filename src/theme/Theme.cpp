@@ -398,11 +398,16 @@ void Theme::beginFontList()
 {
     // Qt's list of the system's fonts is the process's, made once, under
     // its own lock, by whichever thread first asks for a font by name: made
-    // here, it is ready when the first text is measured.
+    // here, it is ready when the first text is measured. So are the families
+    // the interface's font falls back on, which Qt keeps for every thread
+    // once a text in it is measured (in a font of its own: a copy would share
+    // its record of engines with the original, which each thread replaces).
     if (s_fontSetUp.valid() && !s_fontList.valid())
         s_fontList = SideThreads::start([setUp = s_fontSetUp] {
             setUp.wait();
             const QFontDatabase fonts;
+            const QFont interface(QGuiApplication::font().family());
+            (void)QFontMetrics(interface).height();
         });
 }
 
