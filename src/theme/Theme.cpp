@@ -454,17 +454,20 @@ bool Theme::applyInterfaceFont(bool japanese)
     QString chosen = japanese ? firstUsable(japaneseFamilies, true) : QString();
     if (chosen.isEmpty() && typewritten(current))
         chosen = firstUsable(latinFamilies, false);
-    if (chosen.isEmpty() || chosen == current.family())
+    if (chosen.isEmpty())
         return false;
-    QFont font = current;
-    font.setFamily(chosen);
-    QGuiApplication::setFont(font);
+    const bool another = chosen != current.family();
+    if (another) {
+        QFont font = current;
+        font.setFamily(chosen);
+        QGuiApplication::setFont(font);
+    }
     // The families the windows name: none of them is installed here.
     for (const char* family : {"Helvetica Neue", "Helvetica", "Roboto", "Arial"}) {
         QFont::removeSubstitutions(QLatin1String(family));
         QFont::insertSubstitution(QLatin1String(family), chosen);
     }
-    return true;
+    return another;
 }
 
 QString Theme::fill(const QString& text, bool dark)
