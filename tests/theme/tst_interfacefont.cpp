@@ -26,6 +26,7 @@ private slots:
     void homeMadeBeforeTheChoice();
     void proportional_data();
     void proportional();
+    void namedFamiliesFollowAKeptFamily();
 };
 
 // A start makes the home screen's widgets while the list of fonts is read,
@@ -83,6 +84,18 @@ void tst_InterfaceFont::proportional()
         QLabel label(QStringLiteral("ファイルとフォルダー"));
         QVERIFY(QFontMetrics(label.font()).inFontUcs4(0x30D5)); // フ
     }
+}
+
+// Chosen again, the family is the interface's already: the families the
+// windows name still stand for it.
+void tst_InterfaceFont::namedFamiliesFollowAKeptFamily()
+{
+    Theme::applyInterfaceFont(true);
+    const QString family = QApplication::font().family();
+    QFont::removeSubstitutions(QStringLiteral("Helvetica Neue"));
+    QVERIFY(!Theme::applyInterfaceFont(true));
+    QCOMPARE(QApplication::font().family(), family);
+    QCOMPARE(QFont::substitute(QStringLiteral("Helvetica Neue")).toLower(), family.toLower());
 }
 
 int main(int argc, char** argv)
