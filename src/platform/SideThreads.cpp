@@ -4,28 +4,21 @@
 
 namespace SideThreads {
 
-int currentCore()
-{
-    return ::sched_getcpu();
-}
-
-void leaveCore(int core)
-{
-    if (core < 0 || core >= CPU_SETSIZE)
-        return;
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    // With two cores the side threads would share the one left, and the
-    // window's thread, which waits for some of their work, would wait longer.
-    if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0 || !CPU_ISSET(core, &allowed) ||
-        CPU_COUNT(&allowed) < 3)
-        return;
-    CPU_CLR(core, &allowed);
-    // A failure leaves the thread where the kernel put it, as without this.
-    ::sched_setaffinity(0, sizeof allowed, &allowed);
-}
-
 namespace {
+
+// The cores the calling thread may run on (`allowed`) and those of them
+// besides `core` (`others`): the number allowed, 0 when the system cannot
+// say or `core` is none of them.
+int coresBesides(int core, cpu_set_t* allowed, cpu_set_t* others)
+{
+    CPU_ZERO(allowed);
+    if (core < 0 || core >= CPU_SETSIZE || ::sched_getaffinity(0, sizeof *allowed, allowed) != 0 ||
+        !CPU_ISSET(core, allowed))
+        return 0;
+    *others = *allowed;
+    CPU_CLR(core, others);
+    return CPU_COUNT(allowed);
+}
 
 void* runBody(void* body)
 {
@@ -36,21 +29,34 @@ void* runBody(void* body)
 
 } // namespace
 
+int currentCore()
+{
+    return ::sched_getcpu();
+}
+
+void leaveCore(int core)
+{
+    cpu_set_t allowed;
+    cpu_set_t others;
+    // With two cores the side threads would share the one left, and the
+    // window's thread, which waits for some of their work, would wait longer.
+    if (coresBesides(core, &allowed, &others) < 3)
+        return;
+    // A failure leaves the thread where the kernel put it, as without this.
+    ::sched_setaffinity(0, sizeof others, &others);
+}
+
 Thread::Thread(int core, std::function<void()> body)
 {
     cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    const bool known = ::sched_getaffinity(0, sizeof allowed, &allowed) == 0;
-    const int cores = known ? CPU_COUNT(&allowed) : 0;
-    const bool away = known && core >= 0 && core < CPU_SETSIZE && CPU_ISSET(core, &allowed) && cores >= 2;
+    cpu_set_t others;
+    const int cores = coresBesides(core, &allowed, &others);
+    const bool away = cores >= 2;
     pthread_attr_t attributes;
     const bool attributed = ::pthread_attr_init(&attributes) == 0;
-    if (attributed && away) {
-        cpu_set_t others = allowed;
-        CPU_CLR(core, &others);
-        // Without it the thread begins where the kernel puts it, as any thread.
+    // Without it the thread begins where the kernel puts it, as any thread.
+    if (attributed && away)
         ::pthread_attr_setaffinity_np(&attributes, sizeof others, &others);
-    }
     // As leaveCore(): with two cores the thread only begins on the other one.
     std::function<void()> run = std::move(body);
     if (away && cores < 3)
