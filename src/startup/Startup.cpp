@@ -1256,7 +1256,7 @@ int main(int argc, char** argv)
     }
     QApplication application(argc, argv);
     // A hand-off shows no window and ends at once.
-    if (role != Role::Relaunch && role != Role::HandOff) {
+    if (showsWindows) {
         Images::beginWarmUp();
         Theme::beginFontList();
     }
